@@ -1,0 +1,27 @@
+#pragma once
+// The command line: the project's own interface for players, tests and tools. Keep it stable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;   // run this many game seconds, then quit
+    float dt = 1.f / 60.f;           // fixed frame delta of headless and offscreen runs
+    uint64_t seed = 1;
+    bool validateContent = false;
+    std::string contentDir = "content";
+    std::string saveDir;             // empty: the user's data folder
+    std::string scene;               // empty: the game's first stage
+    std::string screenshot;          // PNG written at the end of the run
+    std::string input;               // JSON script of timed joystick/tap events
+    std::string dump;                // JSON state dump written at the end of the run
+};
+
+// Parses argv. Returns an exit code when the program should stop at once (--help,
+// --version, a bad option), with the text already printed.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+}  // namespace App

@@ -1,0 +1,52 @@
+#include "App/GameApp.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+
+namespace App {
+
+namespace {
+volatile std::sig_atomic_t g_stopSignal = 0;
+void OnSignal(int) { g_stopSignal = 1; }
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
+        std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
+                     "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";
+        return 2;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    Engine::Time::Reset();
+    Engine::Random::InitState(options.seed);
+    Engine::SceneManager scenes;
+    Engine::GameLoop loop(scenes);
+
+    const double limit = options.seconds.value_or(-1.0);
+    while (!loop.quitRequested() && !g_stopSignal) {
+        if (limit >= 0 && Engine::Time::time() + 1e-9 >= limit) break;
+        loop.RunFrame(options.dt);
+    }
+    Engine::Application::RaiseQuit();
+    Engine::Log::Info("Ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
+                      std::to_string(Engine::Time::time()) + " game seconds");
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,42 @@
+#pragma once
+// One frame, always in this order:
+//  1 input  2 fixed steps (FixedUpdate -> physics -> triggers) while the accumulator allows
+//  3 Update  3b after-update systems  4 routines  5 LateUpdate  6 animators/tweens/particles
+//  7 render  then deferred destroys and scene loads.
+#include <vector>
+
+#include "Engine/Core/EngineSystem.h"
+
+namespace Engine {
+
+class SceneManager;
+
+class GameLoop {
+public:
+    explicit GameLoop(SceneManager& scenes);
+
+    // Systems run in the order given by `order` (lower first), then insertion order.
+    void AddSystem(EngineSystem* system, int order = 0);
+    void RemoveSystem(EngineSystem* system);
+
+    // Runs one frame that lasted `unscaledDelta` real seconds.
+    void RunFrame(float unscaledDelta);
+    int fixedStepsLastFrame() const { return _fixedStepsLastFrame; }
+    double accumulator() const { return _accumulator; }
+
+    void RequestQuit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+
+private:
+    struct Slot {
+        EngineSystem* system;
+        int order;
+    };
+    SceneManager& _scenes;
+    std::vector<Slot> _systems;
+    double _accumulator = 0.0;
+    int _fixedStepsLastFrame = 0;
+    bool _quitRequested = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#pragma once
+// A named node of the scene: a transform, a list of components, a layer and a tag.
+// Objects are owned by their Scene; everything else holds plain or Ref<> pointers.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+
+namespace Engine {
+
+class Scene;
+class SceneManager;
+
+class GameObject : public Object {
+public:
+    GameObject(std::string name, Scene* scene, SceneManager* manager);
+    ~GameObject() override;
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    Transform* transform() { return &_transform; }
+    const Transform* transform() const { return &_transform; }
+    Scene* scene() const { return _scene; }
+    SceneManager* sceneManager() const { return _manager; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        AttachComponent(std::move(component));
+        return raw;
+    }
+    // Adds a component made elsewhere (the content loader's factories use this).
+    Component* AddComponent(std::unique_ptr<Component> component) { return AttachComponent(std::move(component)); }
+
+    // Lookups work for any base class or interface the component implements.
+    template <class T> T* GetComponent() const {
+        for (const auto& c : _components)
+            if (!c->IsDestroyRequested())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : _components)
+            if (!c->IsDestroyRequested())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth-first, this object first; inactive objects are skipped unless asked for.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : _transform.children())
+            if (T* t = child->gameObject()->template GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // This object first, then up the parent chain.
+    template <class T> T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t; t = t->parent())
+            if (T* c = t->gameObject()->template GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+    // Internal: called by Transform after a re-parent may have flipped activeInHierarchy.
+    void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
+
+private:
+    friend class SceneManager;
+    friend class Scene;
+    Component* AttachComponent(std::unique_ptr<Component> component);
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : _transform.children())
+            child->gameObject()->template CollectInChildren<T>(out, includeInactive);
+    }
+
+    std::string _name;
+    Scene* _scene;
+    SceneManager* _manager;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+};
+
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#include "Engine/Core/Random.h"
+
+#include <cmath>
+
+namespace Engine {
+
+void Random::InitState(uint64_t seed) {
+    s_seed = seed;
+    s_engine.seed(seed);
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    // Own mapping instead of std::uniform_int_distribution so runs replay the same on any library.
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return minInclusive + static_cast<int>(s_engine() % span);
+}
+
+float Random::value() {
+    return static_cast<float>(static_cast<double>(s_engine() >> 11) / static_cast<double>((1ULL << 53) - 1));
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+Vector2 Random::onUnitCircle() {
+    float a = value() * 2.f * Mathf::PI;
+    return {std::cos(a), std::sin(a)};
+}
+
+Vector2 Random::insideUnitCircle() {
+    float r = std::sqrt(value());
+    return onUnitCircle() * r;
+}
+
+}  // namespace Engine

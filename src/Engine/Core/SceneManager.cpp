@@ -1,0 +1,343 @@
+#include "Engine/Core/SceneManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+namespace {
+SceneManager* g_current = nullptr;
+}
+
+SceneManager::SceneManager()
+    : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)), _active(std::make_unique<Scene>("Untitled", -1)) {
+    g_current = this;
+}
+
+SceneManager::~SceneManager() {
+    // Tear down as a quitting app would: every component gets OnDisable and OnDestroy.
+    for (Scene* scene : {_active.get(), _persistent.get()})
+        for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
+    _routines.Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+SceneManager& SceneManager::Current() {
+    if (!g_current) throw std::logic_error("no SceneManager is running");
+    return *g_current;
+}
+SceneManager* SceneManager::CurrentOrNull() { return g_current; }
+void SceneManager::MakeCurrent() { g_current = this; }
+
+// --- objects ---------------------------------------------------------------------------------
+
+GameObject* SceneManager::CreateGameObject(const std::string& name, Transform* parent) {
+    Scene* scene = parent ? parent->gameObject()->scene() : _active.get();
+    scene->_objects.push_back(std::make_unique<GameObject>(name, scene, this));
+    GameObject* go = scene->_objects.back().get();
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
+    ConstructionScope scope(*this);
+    return prefab.Build(*this, parent);
+}
+
+GameObject* SceneManager::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    ConstructionScope scope(*this);
+    GameObject* go = prefab.Build(*this, parent);
+    if (go) {
+        go->transform()->SetPosition(position);
+        go->transform()->SetRotation(rotation);
+    }
+    return go;
+}
+
+void SceneManager::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
+}
+
+void SceneManager::Destroy(GameObject* object) {
+    if (!object || object->IsDestroyRequested()) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) go->_destroyRequested = true;
+    _pendingDestroyObjects.push_back(object);
+}
+
+void SceneManager::Destroy(Component* component) {
+    if (!component || component->IsDestroyRequested()) return;
+    component->_destroyRequested = true;
+    _pendingDestroyComponents.push_back(component);
+}
+
+void SceneManager::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    _pendingDestroyObjects.erase(std::remove(_pendingDestroyObjects.begin(), _pendingDestroyObjects.end(), object),
+                                 _pendingDestroyObjects.end());
+    DestroyNow(object);
+}
+
+void SceneManager::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) go->_destroyRequested = true;
+    for (GameObject* go : subtree)
+        for (auto& c : go->_components)
+            if (c->_onEnableCalled) {
+                c->_onEnableCalled = false;
+                _routines.StopAll(c.get());
+                c->OnDisable();
+            }
+    for (GameObject* go : subtree)
+        for (auto& c : go->_components) {
+            _routines.StopAll(c.get());
+            if (c->_awoken) c->OnDestroy();
+        }
+    object->transform()->DetachFromParent();
+    RemoveObjectStorage(object);
+}
+
+void SceneManager::RemoveObjectStorage(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::unordered_set<const Component*> dead;
+    std::unordered_set<const GameObject*> deadObjects(subtree.begin(), subtree.end());
+    for (GameObject* go : subtree)
+        for (auto& c : go->_components) dead.insert(c.get());
+    for (auto& c : _components)
+        if (c && dead.count(c)) c = nullptr;
+    auto dropDead = [&](std::vector<Component*>& v) {
+        std::erase_if(v, [&](Component* c) { return dead.count(c) > 0; });
+    };
+    dropDead(_pendingAwake);
+    dropDead(_pendingStart);
+    dropDead(_pendingDestroyComponents);
+    std::erase_if(_pendingDestroyObjects, [&](GameObject* g) { return deadObjects.count(g) > 0; });
+    // Children must go before their parent's Transform, which they point into.
+    Scene* scene = object->scene();
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    auto& objs = scene->_objects;
+    for (auto& o : objs)
+        if (deadObjects.count(o.get())) doomed.push_back(std::move(o));
+    std::erase_if(objs, [](const std::unique_ptr<GameObject>& o) { return !o; });
+    for (auto& o : doomed) o->transform()->_children.clear();
+    doomed.clear();
+}
+
+void SceneManager::DestroyComponentNow(Component* c) {
+    if (c->_onEnableCalled) {
+        c->_onEnableCalled = false;
+        _routines.StopAll(c);
+        c->OnDisable();
+    }
+    _routines.StopAll(c);
+    if (c->_awoken) c->OnDestroy();
+    for (auto& slot : _components)
+        if (slot == c) slot = nullptr;
+    std::erase(_pendingAwake, c);
+    std::erase(_pendingStart, c);
+    auto& owned = c->_gameObject->_components;
+    std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object->transform()->root()->gameObject();
+    Scene* from = root->scene();
+    if (from == _persistent.get()) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    std::unordered_set<const GameObject*> moving(subtree.begin(), subtree.end());
+    for (auto& o : from->_objects)
+        if (o && moving.count(o.get())) {
+            o->_scene = _persistent.get();
+            _persistent->_objects.push_back(std::move(o));
+        }
+    std::erase_if(from->_objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
+}
+
+GameObject* SceneManager::Find(const std::string& name) const {
+    for (Scene* scene : {_active.get(), _persistent.get()})
+        for (const auto& o : scene->_objects)
+            if (o->name() == name && o->activeInHierarchy() && !o->IsDestroyRequested()) return o.get();
+    return nullptr;
+}
+
+size_t SceneManager::liveObjectCount() const { return _active->_objects.size() + _persistent->_objects.size(); }
+
+size_t SceneManager::componentCount() const {
+    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(), [](Component* c) { return c; }));
+}
+
+// --- lifecycle ------------------------------------------------------------------------------
+
+void SceneManager::OnComponentAdded(Component* c) {
+    c->_creationIndex = _nextCreationIndex++;
+    _components.push_back(c);
+    if (_constructionDepth > 0) _pendingAwake.push_back(c);
+    else WakeIfReady(c);
+}
+
+void SceneManager::WakeIfReady(Component* c) {
+    GameObject* go = c->_gameObject;
+    if (c->IsDestroyRequested() || !go->activeInHierarchy()) return;
+    if (!c->_awoken) {
+        c->_awoken = true;
+        c->Awake();
+    }
+    if (c->_enabled && !c->_onEnableCalled && go->activeInHierarchy() && !c->IsDestroyRequested()) {
+        c->_onEnableCalled = true;
+        c->OnEnable();
+        if (!c->_started && std::find(_pendingStart.begin(), _pendingStart.end(), c) == _pendingStart.end())
+            _pendingStart.push_back(c);
+    }
+}
+
+void SceneManager::FlushPendingAwake() {
+    auto pending = std::move(_pendingAwake);
+    _pendingAwake.clear();
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        // A wake may destroy later entries (a duplicate singleton destroys its object).
+        if (std::find(_components.begin(), _components.end(), c) == _components.end()) continue;
+        WakeIfReady(c);
+    }
+}
+
+void SceneManager::SetComponentActive(Component* c, bool active) {
+    if (active) {
+        if (_constructionDepth > 0) {
+            if (std::find(_pendingAwake.begin(), _pendingAwake.end(), c) == _pendingAwake.end()) _pendingAwake.push_back(c);
+            return;
+        }
+        WakeIfReady(c);
+    } else if (c->_onEnableCalled) {
+        c->_onEnableCalled = false;
+        _routines.StopAll(c);
+        c->OnDisable();
+    }
+}
+
+void SceneManager::OnObjectActivationChanged(GameObject* go, bool active) {
+    std::vector<GameObject*> affected;
+    // Only the part of the subtree whose own flags let the change through.
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g != go && !g->_activeSelf) continue;  // the root flipped; below it, own flags hold
+        affected.push_back(g);
+        for (auto it = g->transform()->children().rbegin(); it != g->transform()->children().rend(); ++it)
+            stack.push_back((*it)->gameObject());
+    }
+    for (GameObject* g : affected) {
+        std::vector<Component*> comps;
+        for (auto& c : g->_components) comps.push_back(c.get());
+        for (Component* c : comps) SetComponentActive(c, active && c->_enabled);
+    }
+}
+
+void SceneManager::RunPendingStarts() {
+    auto pending = std::move(_pendingStart);
+    _pendingStart.clear();
+    std::vector<Component*> keep;
+    for (Component* c : pending) {
+        if (c->IsDestroyRequested() || c->_started) continue;
+        if (!c->isActiveAndEnabled()) { keep.push_back(c); continue; }
+        c->_started = true;
+        c->Start();
+    }
+    // Starts may have queued new components; keep both lists.
+    keep.insert(keep.end(), _pendingStart.begin(), _pendingStart.end());
+    _pendingStart = std::move(keep);
+}
+
+void SceneManager::RunFixedUpdate() {
+    size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+}
+
+void SceneManager::RunUpdate() {
+    size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void SceneManager::RunLateUpdate() {
+    size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void SceneManager::EndOfFrame() {
+    // OnDestroy handlers may destroy more; keep going until nothing is queued.
+    while (!_pendingDestroyComponents.empty() || !_pendingDestroyObjects.empty()) {
+        auto comps = std::move(_pendingDestroyComponents);
+        _pendingDestroyComponents.clear();
+        for (Component* c : comps) DestroyComponentNow(c);
+        if (!_pendingDestroyObjects.empty()) {
+            GameObject* go = _pendingDestroyObjects.front();
+            _pendingDestroyObjects.erase(_pendingDestroyObjects.begin());
+            DestroyNow(go);
+        }
+    }
+    std::erase(_components, nullptr);
+    if (_pendingLoad >= 0) {
+        int index = std::exchange(_pendingLoad, -1);
+        DoLoadScene(index);
+    }
+}
+
+// --- scenes ---------------------------------------------------------------------------------
+
+void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    _registered[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    if (!_registered.count(buildIndex))
+        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+    if (_inFrame) _pendingLoad = buildIndex;
+    else DoLoadScene(buildIndex);
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    for (const auto& [index, entry] : _registered)
+        if (entry.first == name) return LoadScene(index);
+    throw std::out_of_range("Scene '" + name + "' is not registered");
+}
+
+void SceneManager::DoLoadScene(int buildIndex) {
+    for (GameObject* root : _active->GetRootGameObjects()) DestroyNow(root);
+    std::erase(_components, nullptr);
+    const auto& [name, builder] = _registered.at(buildIndex);
+    _active = std::make_unique<Scene>(name, buildIndex);
+    Log::Debug("Loading scene " + name);
+    ConstructionScope scope(*this);
+    builder(*this);
+}
+
+// --- free functions ---------------------------------------------------------------------------
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return SceneManager::Current().Instantiate(prefab, parent); }
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    return SceneManager::Current().Instantiate(prefab, position, rotation, parent);
+}
+void Destroy(GameObject* object) { SceneManager::Current().Destroy(object); }
+void Destroy(Component* component) { SceneManager::Current().Destroy(component); }
+void DontDestroyOnLoad(GameObject* object) { SceneManager::Current().DontDestroyOnLoad(object); }
+
+}  // namespace Engine

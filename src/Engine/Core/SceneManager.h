@@ -1,0 +1,137 @@
+#pragma once
+// Owns the scenes and drives every component's lifecycle. One SceneManager is "current" at a
+// time (the app's, or a test's own); the free functions below (Instantiate, Destroy,
+// FindObjectOfType) go to it, the way game code expects a runtime to work.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Prefab.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Routines/RoutineScheduler.h"
+
+namespace Engine {
+
+class SceneManager {
+public:
+    SceneManager();
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // The manager that the free functions and singletons use. A new manager makes itself
+    // current; destroying it clears the slot if it held it.
+    static SceneManager& Current();
+    static SceneManager* CurrentOrNull();
+    void MakeCurrent();
+
+    Scene& activeScene() { return *_active; }
+    Scene& persistentScene() { return *_persistent; }
+
+    // --- objects -------------------------------------------------------------------
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    // Deferred to the end of the frame; takes the whole subtree. OnDisable and OnDestroy run then.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Destroys now; only for tear-down paths that are outside any frame.
+    void DestroyImmediate(GameObject* object);
+    // Moves the object's root to the scene that survives LoadScene.
+    void DontDestroyOnLoad(GameObject* object);
+
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : _components)
+            if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    // Finds an active root-level or nested object by name (first in creation order).
+    GameObject* Find(const std::string& name) const;
+
+    // --- scenes ------------------------------------------------------------------------
+    using SceneBuilder = std::function<void(SceneManager&)>;
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    // Replaces the active scene at the end of the current frame (now, when outside a frame);
+    // objects in the DontDestroyOnLoad scene stay.
+    void LoadScene(int buildIndex);
+    void LoadScene(const std::string& name);
+    int sceneCountInBuildSettings() const { return static_cast<int>(_registered.size()); }
+
+    // --- construction scope --------------------------------------------------------------
+    // While a scope is open, new components are not woken; closing the last scope wakes them
+    // in creation order (Awake, then OnEnable) if their object is active in the hierarchy.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(SceneManager& m) : _m(m) { ++_m._constructionDepth; }
+        ~ConstructionScope() { if (--_m._constructionDepth == 0) _m.FlushPendingAwake(); }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+    private:
+        SceneManager& _m;
+    };
+
+    // --- frame phases (GameLoop calls these in order) ----------------------------------------
+    void RunPendingStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Deferred destroys and scene loads.
+    void EndOfFrame();
+
+    RoutineScheduler& routines() { return _routines; }
+    size_t liveObjectCount() const;
+    size_t componentCount() const;
+
+    // Internal hooks used by GameObject / Component.
+    void OnComponentAdded(Component* c);
+    void SetComponentActive(Component* c, bool active);
+    void OnObjectActivationChanged(GameObject* go, bool active);
+
+private:
+    void FlushPendingAwake();
+    void WakeIfReady(Component* c);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void RemoveObjectStorage(GameObject* object);
+    void DoLoadScene(int buildIndex);
+    static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
+
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _active;
+    std::vector<Component*> _components;  // creation order; null slots compacted at frame end
+    std::vector<Component*> _pendingAwake;
+    std::vector<Component*> _pendingStart;
+    std::vector<GameObject*> _pendingDestroyObjects;
+    std::vector<Component*> _pendingDestroyComponents;
+    std::map<int, std::pair<std::string, SceneBuilder>> _registered;
+    int _pendingLoad = -1;
+    int _constructionDepth = 0;
+    bool _inFrame = false;
+    unsigned long long _nextCreationIndex = 0;
+    RoutineScheduler _routines;
+
+    friend class GameLoop;
+};
+
+// Free functions in the runtime's usual spelling; all go to SceneManager::Current().
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    return SceneManager::Current().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace Engine

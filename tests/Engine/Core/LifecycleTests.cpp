@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string id = "r") : _id(std::move(id)) {}
+    void Awake() override { g_calls.push_back(_id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(_id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(_id + ".Start"); }
+    void Update() override { g_calls.push_back(_id + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(_id + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(_id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(_id + ".OnDestroy"); }
+
+private:
+    std::string _id;
+};
+
+struct IGreeter {
+    virtual ~IGreeter() = default;
+    virtual int Greet() const = 0;
+};
+class Greeter : public Component, public IGreeter {
+public:
+    int Greet() const override { return 7; }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        g_calls.clear();
+    }
+    SceneManager scenes;
+    GameLoop loop{scenes};
+};
+
+TEST_F(LifecycleTest, AwakeAndOnEnableAtOnceStartBeforeFirstUpdate) {
+    GameObject* go = scenes.CreateGameObject("A");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    loop.RunFrame(1.f / 60);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectIsNotWokenOrUpdatedUntilActivated) {
+    GameObject* parent = scenes.CreateGameObject("P");
+    GameObject* child = scenes.CreateGameObject("C", parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Recorder>();
+    loop.RunFrame(1.f / 60);
+    EXPECT_TRUE(g_calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    g_calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndTakesTheSubtree) {
+    GameObject* parent = scenes.CreateGameObject("P");
+    parent->AddComponent<Recorder>("p");
+    GameObject* child = scenes.CreateGameObject("C", parent->transform());
+    auto* childRec = child->AddComponent<Recorder>("c");
+    Ref<Recorder> ref(childRec);
+    loop.RunFrame(1.f / 60);
+    g_calls.clear();
+    scenes.Destroy(parent);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    scenes.EndOfFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(scenes.liveObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ConstructionScopeWakesOnlyAfterTheTreeIsBuilt) {
+    FunctionPrefab prefab("Tree", [](SceneManager& s, Transform* parent) {
+        GameObject* root = s.CreateGameObject("Root", parent);
+        root->AddComponent<Recorder>("root");
+        g_calls.push_back("built root");
+        GameObject* leaf = s.CreateGameObject("Leaf", root->transform());
+        leaf->AddComponent<Recorder>("leaf");
+        return root;
+    });
+    GameObject* go = scenes.Instantiate(prefab, Vector3{2, 3, 0}, Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"}));
+    EXPECT_EQ(go->transform()->position(), (Vector3{2, 3, 0}));
+    EXPECT_NE(go->transform()->Find("Leaf"), nullptr);
+}
+
+TEST_F(LifecycleTest, LookupsFindInterfacesInChildrenAndParents) {
+    GameObject* root = scenes.CreateGameObject("Root");
+    GameObject* mid = scenes.CreateGameObject("Mid", root->transform());
+    GameObject* leaf = scenes.CreateGameObject("Leaf", mid->transform());
+    mid->AddComponent<Greeter>();
+    EXPECT_EQ(root->GetComponentInChildren<IGreeter>()->Greet(), 7);
+    EXPECT_NE(leaf->GetComponentInParent<IGreeter>(), nullptr);
+    EXPECT_EQ(root->GetComponent<IGreeter>(), nullptr);
+    EXPECT_NE(scenes.FindObjectOfType<IGreeter>(), nullptr);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<IGreeter>(), nullptr);
+    EXPECT_NE(root->GetComponentInChildren<IGreeter>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, LoadSceneKeepsDontDestroyOnLoadObjects) {
+    scenes.RegisterScene(0, "First", [](SceneManager& s) { s.CreateGameObject("FromFirst")->AddComponent<Recorder>("f"); });
+    scenes.RegisterScene(1, "Second", [](SceneManager& s) { s.CreateGameObject("FromSecond"); });
+    scenes.LoadScene(0);
+    GameObject* keeper = scenes.CreateGameObject("Keeper");
+    scenes.DontDestroyOnLoad(keeper);
+    scenes.LoadScene(1);
+    EXPECT_EQ(scenes.Find("FromFirst"), nullptr);
+    EXPECT_NE(scenes.Find("FromSecond"), nullptr);
+    EXPECT_NE(scenes.Find("Keeper"), nullptr);
+    EXPECT_EQ(scenes.activeScene().buildIndex(), 1);
+}
+
+TEST(TransformTest, SetParentKeepsOrResetsWorldPosition) {
+    SceneManager scenes;
+    GameObject* parent = scenes.CreateGameObject("P");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    GameObject* a = scenes.CreateGameObject("A");
+    a->transform()->SetPosition({11, 0, 0});
+    a->transform()->SetParent(parent->transform(), true);
+    EXPECT_NEAR(a->transform()->position().x, 11, 1e-4);
+    EXPECT_NEAR(a->transform()->position().y, 0, 1e-4);
+    GameObject* b = scenes.CreateGameObject("B");
+    b->transform()->SetLocalPosition({1, 0, 0});
+    b->transform()->SetParent(parent->transform(), false);
+    EXPECT_NEAR(b->transform()->position().x, 10, 1e-4);  // (1,0) turned by 90 degrees
+    EXPECT_NEAR(b->transform()->position().y, 1, 1e-4);
+    // rotation composes: parent 90 + local 30 reads back as 120
+    b->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    EXPECT_NEAR(b->transform()->rotation().eulerAngles().z, 120, 1e-4);
+}
+
+// Fixed steps per frame for a sequence of frame deltas (step 0.02 s, cap 0.25 s a frame).
+struct FixedStepCase {
+    std::vector<float> deltas;
+    std::vector<int> steps;
+    float timeScale;
+};
+
+class FixedStepTest : public ::testing::TestWithParam<FixedStepCase> {};
+
+TEST_P(FixedStepTest, CountsStepsFromTheAccumulator) {
+    Time::Reset();
+    Time::SetTimeScale(GetParam().timeScale);
+    SceneManager scenes;
+    GameLoop loop(scenes);
+    std::vector<int> got;
+    for (float d : GetParam().deltas) {
+        loop.RunFrame(d);
+        got.push_back(loop.fixedStepsLastFrame());
+    }
+    EXPECT_EQ(got, GetParam().steps);
+    Time::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
+                         ::testing::Values(FixedStepCase{{0.01f, 0.01f, 0.01f, 0.01f}, {0, 1, 0, 1}, 1.f},
+                                           FixedStepCase{{0.05f, 0.05f}, {2, 3}, 1.f},
+                                           FixedStepCase{{1.f / 60, 1.f / 60, 1.f / 60}, {0, 1, 1}, 1.f},
+                                           FixedStepCase{{5.f}, {12}, 1.f},  // one slow frame is capped
+                                           FixedStepCase{{0.04f, 0.04f}, {1, 1}, 0.5f},
+                                           FixedStepCase{{0.1f, 0.1f}, {0, 0}, 0.f}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
