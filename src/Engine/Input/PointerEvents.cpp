@@ -1,0 +1,56 @@
+#include "Engine/Input/PointerEvents.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Engine {
+
+namespace {
+struct RouterState {
+    std::vector<IPointerHandler*> handlers;
+    std::map<int, IPointerHandler*> captured;
+};
+RouterState& State() {
+    static RouterState s;
+    return s;
+}
+}  // namespace
+
+void PointerRouter::Add(IPointerHandler* h) {
+    auto& v = State().handlers;
+    if (std::find(v.begin(), v.end(), h) == v.end()) v.push_back(h);
+}
+
+void PointerRouter::Remove(IPointerHandler* h) {
+    std::erase(State().handlers, h);
+    std::erase_if(State().captured, [h](const auto& kv) { return kv.second == h; });
+}
+
+void PointerRouter::Reset() { State() = RouterState{}; }
+
+bool PointerRouter::Dispatch(const PointerEvent& e) {
+    auto& s = State();
+    auto handlers = s.handlers;
+    std::stable_sort(handlers.begin(), handlers.end(),
+                     [](IPointerHandler* a, IPointerHandler* b) { return a->pointerPriority() > b->pointerPriority(); });
+    if (e.phase == PointerPhase::Down) {
+        for (IPointerHandler* h : handlers)
+            if (h->HandlePointer(e)) {
+                s.captured[e.pointerId] = h;
+                return true;
+            }
+        return false;
+    }
+    auto it = s.captured.find(e.pointerId);
+    if (it != s.captured.end()) {
+        IPointerHandler* h = it->second;
+        if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel) s.captured.erase(it);
+        h->HandlePointer(e);
+        return true;
+    }
+    bool consumed = false;
+    for (IPointerHandler* h : handlers) consumed = h->HandlePointer(e) || consumed;
+    return consumed;
+}
+
+}  // namespace Engine
