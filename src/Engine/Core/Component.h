@@ -40,6 +40,8 @@ public:
 
     // The scene's type name for this component (content and debug output use it).
     virtual std::string TypeName() const;
+    // Lists the fields that content may set (see Engine/Core/Reflect.h).
+    virtual void Reflect(class FieldVisitor& /*v*/) {}
 
     // Lifecycle, in the order the scene calls them.
     virtual void Awake() {}
@@ -55,9 +57,6 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
-
-    // Which optional per-frame callbacks this type overrides; lets the scene skip the rest.
-    // (Every component is visited otherwise; this is only an optimisation hook.)
 
 private:
     friend class GameObject;

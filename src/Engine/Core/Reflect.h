@@ -1,0 +1,181 @@
+#pragma once
+// Field reflection: every type whose values come from content (components, nested setting
+// records, data assets) lists its fields once in `void Reflect(FieldVisitor& v)`:
+//
+//   void Reflect(FieldVisitor& v) override {
+//       Field(v, "speed", _speed);                // numbers, bools, strings
+//       Field(v, "bodyType", _bodyType);          // CANNERY_ENUM members by name
+//       Field(v, "offset", _offset);              // Vector2 / Vector3 / Color
+//       Field(v, "spawnPoints", _spawnPoints);    // std::vector of any of these
+//       Field(v, "defaultSetting", _setting);     // a record type with its own Reflect
+//       Field(v, "tradeZone", _tradeZone);        // GameObject*, Transform* or Component-derived T*
+//       Field(v, "playerData", _playerData);      // const T* where T derives from DataAsset
+//       Field(v, "itemTemplate", _itemTemplate);  // const Prefab*
+//   }
+//
+// The content loader implements FieldVisitor to read JSON (with errors that name file, path
+// and field); other visitors can dump or compare values. Types register a name and a factory
+// with CANNERY_REGISTER_COMPONENT / CANNERY_REGISTER_DATA_ASSET; the loader finds them there.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Engine/Core/Enum.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Transform;
+class Prefab;
+
+// A named value loaded from content/data (a "data asset"). Shared and read-only at run time.
+class DataAsset : public Object {
+public:
+    ~DataAsset() override = default;
+    const std::string& name() const { return _name; }
+    void SetName(std::string n) { _name = std::move(n); }
+    virtual std::string TypeName() const;
+    virtual void Reflect(class FieldVisitor& /*v*/) {}
+
+private:
+    std::string _name;
+};
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void Visit(const char* name, bool& v) = 0;
+    virtual void Visit(const char* name, int& v) = 0;
+    virtual void Visit(const char* name, float& v) = 0;
+    virtual void Visit(const char* name, double& v) = 0;
+    virtual void Visit(const char* name, std::string& v) = 0;
+    virtual void Visit(const char* name, Vector2& v) = 0;
+    virtual void Visit(const char* name, Vector3& v) = 0;
+    virtual void Visit(const char* name, Color& v) = 0;
+    // An enumeration by member name. `get`/`set` move the value as its integer.
+    virtual void VisitEnum(const char* name, const std::vector<std::pair<std::string, long long>>& members,
+                           const std::function<long long()>& get, const std::function<void(long long)>& set) = 0;
+    // A nested record: `inner` visits its fields with this visitor positioned inside it.
+    virtual void VisitRecord(const char* name, const std::function<void(FieldVisitor&)>& inner) = 0;
+    // A list: `size`/`resize` manage the elements, `element(i, visitor)` visits element i as
+    // a field named "" (so element types reuse the same Field() overloads).
+    virtual void VisitList(const char* name, const std::function<size_t()>& size,
+                           const std::function<void(size_t)>& resize,
+                           const std::function<void(size_t, FieldVisitor&)>& element) = 0;
+    // References, resolved after the whole content set is loaded. `accept` returns false
+    // when the target has the wrong type; `typeName` is for error messages.
+    virtual void VisitObjectRef(const char* name, const std::function<void(GameObject*)>& set,
+                                const std::function<GameObject*()>& get) = 0;
+    virtual void VisitComponentRef(const char* name, const std::string& typeName,
+                                   const std::function<bool(Component*)>& accept,
+                                   const std::function<Component*()>& get) = 0;
+    virtual void VisitAssetRef(const char* name, const std::string& typeName,
+                               const std::function<bool(const DataAsset*)>& accept,
+                               const std::function<const DataAsset*()>& get) = 0;
+    virtual void VisitPrefabRef(const char* name, const std::function<void(const Prefab*)>& set,
+                                const std::function<const Prefab*()>& get) = 0;
+};
+
+template <class T>
+concept Reflectable = requires(T& t, FieldVisitor& v) { t.Reflect(v); };
+
+std::string ReflectTypeName(const std::type_info& t);  // simple name for messages
+
+// --- Field() overloads -------------------------------------------------------------------
+inline void Field(FieldVisitor& v, const char* n, bool& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, int& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, float& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, double& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, std::string& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, Vector2& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, Vector3& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, Color& x) { v.Visit(n, x); }
+
+template <NamedEnum E>
+void Field(FieldVisitor& v, const char* n, E& x) {
+    v.VisitEnum(n, EnumInfo<E>::Entries(), [&x] { return static_cast<long long>(x); },
+                [&x](long long i) { x = static_cast<E>(i); });
+}
+
+template <Reflectable R>
+    requires(!std::is_base_of_v<Component, R>)
+void Field(FieldVisitor& v, const char* n, R& x) {
+    v.VisitRecord(n, [&x](FieldVisitor& inner) { x.Reflect(inner); });
+}
+
+void Field(FieldVisitor& v, const char* n, GameObject*& x);
+void Field(FieldVisitor& v, const char* n, Transform*& x);
+void Field(FieldVisitor& v, const char* n, const Prefab*& x);
+
+template <class T>
+    requires(std::is_base_of_v<Component, T>)
+void Field(FieldVisitor& v, const char* n, T*& x) {
+    v.VisitComponentRef(
+        n, ReflectTypeName(typeid(T)),
+        [&x](Component* c) {
+            if (!c) { x = nullptr; return true; }
+            auto* t = dynamic_cast<T*>(c);
+            if (!t) return false;
+            x = t;
+            return true;
+        },
+        [&x]() -> Component* { return x; });
+}
+
+template <class T>
+    requires(std::is_base_of_v<DataAsset, T>)
+void Field(FieldVisitor& v, const char* n, const T*& x) {
+    v.VisitAssetRef(
+        n, ReflectTypeName(typeid(T)),
+        [&x](const DataAsset* a) {
+            if (!a) { x = nullptr; return true; }
+            auto* t = dynamic_cast<const T*>(a);
+            if (!t) return false;
+            x = t;
+            return true;
+        },
+        [&x]() -> const DataAsset* { return x; });
+}
+
+template <class T>
+void Field(FieldVisitor& v, const char* n, std::vector<T>& list) {
+    v.VisitList(
+        n, [&list] { return list.size(); }, [&list](size_t s) { list.resize(s); },
+        [&list](size_t i, FieldVisitor& inner) { Field(inner, "", list[i]); });
+}
+
+// --- registries ----------------------------------------------------------------------------
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+    static bool Register(const std::string& typeName, Factory factory);
+    static const Factory* Find(const std::string& typeName);
+    static std::vector<std::string> Names();
+};
+
+class DataAssetRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<DataAsset>()>;
+    static bool Register(const std::string& typeName, Factory factory);
+    static const Factory* Find(const std::string& typeName);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace Engine
+
+#define CANNERY_CONCAT_INNER(a, b) a##b
+#define CANNERY_CONCAT(a, b) CANNERY_CONCAT_INNER(a, b)
+// In the type's .cpp, at namespace scope. The name in content is the simple class name.
+// (The app links the engine and game libraries whole, so these registrations always run.)
+#define CANNERY_REGISTER_COMPONENT(Type)                                                    \
+    [[maybe_unused]] static const bool CANNERY_CONCAT(cannery_component_registered_, __LINE__) = \
+        ::Engine::ComponentRegistry::Register(#Type, [] { return std::unique_ptr<::Engine::Component>(new Type()); })
+#define CANNERY_REGISTER_DATA_ASSET(Type)                                                   \
+    [[maybe_unused]] static const bool CANNERY_CONCAT(cannery_asset_registered_, __LINE__) =     \
+        ::Engine::DataAssetRegistry::Register(#Type, [] { return std::unique_ptr<::Engine::DataAsset>(new Type()); })
