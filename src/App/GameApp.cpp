@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "App/ContentCheck.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
@@ -25,6 +26,7 @@ bool HasDisplay() {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+    if (options.validateContent) return ValidateContent(options.contentDir, std::cout);
     if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
         std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
                      "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";

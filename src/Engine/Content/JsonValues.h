@@ -1,0 +1,26 @@
+#pragma once
+// Reading single values out of content JSON. Each returns false when the value has the wrong
+// shape; Expected*() names the shape for the error line ("expected a bool, got \"yes\"").
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Engine/Core/Math.h"
+
+namespace Engine::JsonValues {
+
+bool ReadBool(const nlohmann::json& j, bool& out);
+bool ReadInt(const nlohmann::json& j, int& out);
+bool ReadFloat(const nlohmann::json& j, float& out);
+bool ReadDouble(const nlohmann::json& j, double& out);
+bool ReadString(const nlohmann::json& j, std::string& out);
+bool ReadVector2(const nlohmann::json& j, Vector2& out);          // [x, y]
+bool ReadVector3(const nlohmann::json& j, Vector3& out);          // [x, y] or [x, y, z]
+bool ReadScale(const nlohmann::json& j, Vector3& out);            // a number, [x, y] or [x, y, z]
+bool ReadColor(const nlohmann::json& j, Color& out);              // "#RRGGBB", "#RRGGBBAA", [r, g, b(, a)]
+
+// The value as it appears in the file, shortened for one error line.
+std::string Describe(const nlohmann::json& j);
+// "path: expected X, got Y"
+std::string Mismatch(const std::string& path, const std::string& expected, const nlohmann::json& got);
+
+}  // namespace Engine::JsonValues

@@ -1,0 +1,6 @@
+#include "ContentTestTypes.h"
+
+CANNERY_REGISTER_COMPONENT(ContentTestMover);
+CANNERY_REGISTER_COMPONENT(ContentTestPartner);
+CANNERY_REGISTER_DATA_ASSET(ContentTestDataSO);
+CANNERY_REGISTER_DATA_ASSET(ContentTestOtherSO);
