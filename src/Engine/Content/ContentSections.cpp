@@ -26,7 +26,9 @@ bool ContentSections::Register(std::string pattern, Loader loader) {
     return true;
 }
 
-void ContentSections::Clear() { Table().clear(); }
+void ContentSections::Unregister(const std::string& pattern) {
+    std::erase_if(Table(), [&pattern](const Section& s) { return s.pattern == pattern; });
+}
 
 const std::vector<ContentSections::Section>& ContentSections::All() { return Table(); }
 

@@ -24,7 +24,7 @@ public:
         Loader loader;
     };
     static bool Register(std::string pattern, Loader loader);
-    static void Clear();  // tests only
+    static void Unregister(const std::string& pattern);  // tests take their loaders back out
     static const std::vector<Section>& All();
     // Whether `relativePath` ("animations/player.json") matches `pattern`.
     static bool Matches(const std::string& pattern, const std::string& relativePath);
@@ -33,7 +33,7 @@ public:
 }  // namespace Engine
 
 // At namespace scope in the system's .cpp: CANNERY_REGISTER_CONTENT_SECTION("sounds.json", LoadSounds);
-#define CANNERY_REGISTER_CONTENT_SECTION(Pattern, Fn)                                                     \
+#define CANNERY_REGISTER_CONTENT_SECTION(Pattern, Fn)                                                       \
     [[maybe_unused]] static const bool CANNERY_CONTENT_SECTION_CONCAT(cannery_content_section_, __LINE__) = \
         ::Engine::ContentSections::Register(Pattern, Fn)
 #define CANNERY_CONTENT_SECTION_CONCAT_INNER(a, b) a##b

@@ -34,8 +34,11 @@ bool ReadText(const fs::path& p, std::string& out) {
 std::pair<size_t, size_t> LineColumn(const std::string& text, size_t offset) {
     size_t line = 1, column = 1;
     for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') { ++line; column = 1; }
-        else ++column;
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else
+            ++column;
     }
     return {line, column};
 }
@@ -100,9 +103,12 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     for (const auto& [rel, doc] : _documents) {
         const std::string stem = fs::path(rel).stem().string();
         const std::string folder = Folder(rel);
-        if (folder == "data") LoadDataAsset(rel, _shownNames[rel], doc);
-        else if (folder == "templates") LoadTemplate(_shownNames[rel], doc, stem);
-        else if (folder == "scenes") LoadScene(_shownNames[rel], doc, stem);
+        if (folder == "data")
+            LoadDataAsset(rel, _shownNames[rel], doc);
+        else if (folder == "templates")
+            LoadTemplate(_shownNames[rel], doc, stem);
+        else if (folder == "scenes")
+            LoadScene(_shownNames[rel], doc, stem);
     }
 
     // Everything is known now, so references may point forward.
@@ -153,7 +159,8 @@ void ContentSet::LoadDataAsset(const std::string& rel, const std::string& shown,
         if (key != "type" && key != "name" && key != "fields") Error(shown + ": /" + key + ": unknown field");
     auto type = doc.find("type");
     if (type == doc.end() || !type->is_string())
-        return Error(shown + ": " + JsonValues::Mismatch("/type", "a data asset type", type == doc.end() ? json() : *type));
+        return Error(shown + ": " +
+                     JsonValues::Mismatch("/type", "a data asset type", type == doc.end() ? json() : *type));
     const auto* factory = DataAssetRegistry::Find(type->get<std::string>());
     if (!factory) return Error(shown + ": /type: unknown data asset type \"" + type->get<std::string>() + "\"");
     std::string name = fs::path(rel).stem().string();
@@ -193,8 +200,8 @@ void ContentSet::LoadScene(const std::string& shown, const json& doc, const std:
         Error(shown + ": " + JsonValues::Mismatch("/name", "a string", *n));
     auto index = doc.find("buildIndex");
     if (index == doc.end() || !JsonValues::ReadInt(*index, scene->buildIndex) || scene->buildIndex < 0)
-        Error(shown + ": " + JsonValues::Mismatch("/buildIndex", "a build index (0 or more)",
-                                                  index == doc.end() ? json() : *index));
+        Error(shown + ": " +
+              JsonValues::Mismatch("/buildIndex", "a build index (0 or more)", index == doc.end() ? json() : *index));
     for (const auto& other : _scenes)
         if (scene->buildIndex >= 0 && other->buildIndex == scene->buildIndex)
             Error(shown + ": /buildIndex: build index " + std::to_string(scene->buildIndex) + " is already used by " +
@@ -206,7 +213,8 @@ void ContentSet::LoadScene(const std::string& shown, const json& doc, const std:
             for (size_t i = 0; i < objects->size(); ++i) {
                 const json& o = (*objects)[i];
                 std::string label = std::to_string(i);
-                if (o.is_object() && o.contains("name") && o["name"].is_string()) label = o["name"].get<std::string>();
+                if (o.is_object() && o.contains("name") && o["name"].is_string())
+                    label = o["name"].get<std::string>();
                 else if (o.is_object() && o.contains("template") && o["template"].is_string())
                     label = o["template"].get<std::string>();
                 scene->objects.push_back(ParseObjectNode(o, "/objects/" + label, shown, _errors));

@@ -28,7 +28,11 @@ bool SplitRecords(std::string_view text, std::vector<Record>& out, std::vector<s
                 while (i < n) {
                     char c = text[i++];
                     if (c == '"') {
-                        if (i < n && text[i] == '"') { cell += '"'; ++i; continue; }
+                        if (i < n && text[i] == '"') {
+                            cell += '"';
+                            ++i;
+                            continue;
+                        }
                         closed = true;
                         break;
                     }

@@ -35,7 +35,8 @@ public:
     template <class T>
     bool Read(const nlohmann::json& record, const std::string& path, T& target,
               const std::set<std::string>& ignoredKeys = {}) {
-        return ReadRecord(record, path, [&target](FieldVisitor& v) { target.Reflect(v); }, ignoredKeys);
+        return ReadRecord(
+            record, path, [&target](FieldVisitor& v) { target.Reflect(v); }, ignoredKeys);
     }
     bool ReadRecord(const nlohmann::json& record, const std::string& path,
                     const std::function<void(FieldVisitor&)>& reflect, const std::set<std::string>& ignoredKeys = {});

@@ -13,10 +13,10 @@ bool ReadInt(const nlohmann::json& j, int& out);
 bool ReadFloat(const nlohmann::json& j, float& out);
 bool ReadDouble(const nlohmann::json& j, double& out);
 bool ReadString(const nlohmann::json& j, std::string& out);
-bool ReadVector2(const nlohmann::json& j, Vector2& out);          // [x, y]
-bool ReadVector3(const nlohmann::json& j, Vector3& out);          // [x, y] or [x, y, z]
-bool ReadScale(const nlohmann::json& j, Vector3& out);            // a number, [x, y] or [x, y, z]
-bool ReadColor(const nlohmann::json& j, Color& out);              // "#RRGGBB", "#RRGGBBAA", [r, g, b(, a)]
+bool ReadVector2(const nlohmann::json& j, Vector2& out);  // [x, y]
+bool ReadVector3(const nlohmann::json& j, Vector3& out);  // [x, y] or [x, y, z]
+bool ReadScale(const nlohmann::json& j, Vector3& out);    // a number, [x, y] or [x, y, z]
+bool ReadColor(const nlohmann::json& j, Color& out);      // "#RRGGBB", "#RRGGBBAA", [r, g, b(, a)]
 
 // The value as it appears in the file, shortened for one error line.
 std::string Describe(const nlohmann::json& j);

@@ -49,8 +49,7 @@ const ObjectNode* FindNode(const ContentSet& set, const ObjectNode& root, const 
     return Walk(set, &root, SplitPath(path), 0);
 }
 
-const ObjectNode* FindSceneNode(const ContentSet& set, const std::vector<ObjectNode>& roots,
-                                const std::string& path) {
+const ObjectNode* FindSceneNode(const ContentSet& set, const std::vector<ObjectNode>& roots, const std::string& path) {
     auto parts = SplitPath(path);
     for (const auto& r : roots)
         if (r.name == parts[0]) return Walk(set, &r, parts, 1);

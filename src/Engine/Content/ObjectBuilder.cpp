@@ -127,9 +127,13 @@ void ObjectBuilder::ResolveAll() {
                 }
                 bool found = false;
                 for (const auto& c : target->components())
-                    if (ref.acceptComponent(c.get())) { found = true; break; }
+                    if (ref.acceptComponent(c.get())) {
+                        found = true;
+                        break;
+                    }
                 if (!found)
-                    _errors.push_back(p.file + ": " + ref.jsonPath + ": no " + ref.typeName + " at \"" + ref.target + "\"");
+                    _errors.push_back(p.file + ": " + ref.jsonPath + ": no " + ref.typeName + " at \"" + ref.target +
+                                      "\"");
                 break;
             }
         }

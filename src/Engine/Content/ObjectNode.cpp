@@ -17,8 +17,8 @@ const ObjectNode* ObjectNode::Child(const std::string& childName) const {
 
 namespace {
 
-const std::set<std::string> kObjectKeys{"name",     "active", "layer",      "tag",      "position", "rotation",
-                                        "scale",    "components", "children", "template", "overrides"};
+const std::set<std::string> kObjectKeys{"name",  "active",     "layer",    "tag",      "position", "rotation",
+                                        "scale", "components", "children", "template", "overrides"};
 
 template <class T, class Fn>
 void Optional(const json& j, const char* key, std::optional<T>& out, Fn read, const char* expected,
@@ -26,8 +26,10 @@ void Optional(const json& j, const char* key, std::optional<T>& out, Fn read, co
     auto it = j.find(key);
     if (it == j.end()) return;
     T v{};
-    if (read(*it, v)) out = v;
-    else errors.push_back(file + ": " + JV::Mismatch(path + "/" + key, expected, *it));
+    if (read(*it, v))
+        out = v;
+    else
+        errors.push_back(file + ": " + JV::Mismatch(path + "/" + key, expected, *it));
 }
 
 }  // namespace
@@ -47,7 +49,8 @@ ObjectNode ParseObjectNode(const json& j, const std::string& path, const std::st
     if (auto it = j.find("template"); it != j.end()) {
         if (!it->is_string() || it->get<std::string>().empty())
             errors.push_back(file + ": " + JV::Mismatch(path + "/template", "a template name", *it));
-        else node.templateName = it->get<std::string>();
+        else
+            node.templateName = it->get<std::string>();
     }
     if (auto it = j.find("name"); it != j.end()) {
         if (!JV::ReadString(*it, node.name) || node.name.empty() || node.name.find('/') != std::string::npos)
@@ -64,7 +67,8 @@ ObjectNode ParseObjectNode(const json& j, const std::string& path, const std::st
 
     if (auto it = j.find("components"); it != j.end()) {
         if (node.isPlacement()) {
-            errors.push_back(file + ": " + path + "/components: a template placement takes \"overrides\", not components");
+            errors.push_back(file + ": " + path +
+                             "/components: a template placement takes \"overrides\", not components");
         } else if (!it->is_array()) {
             errors.push_back(file + ": " + JV::Mismatch(path + "/components", "a list of components", *it));
         } else {
@@ -103,7 +107,8 @@ ObjectNode ParseObjectNode(const json& j, const std::string& path, const std::st
                 const json& c = (*it)[i];
                 // Children appear in paths by name; fall back to the index until the name is known.
                 std::string childName;
-                if (c.is_object() && c.contains("name") && c["name"].is_string()) childName = c["name"].get<std::string>();
+                if (c.is_object() && c.contains("name") && c["name"].is_string())
+                    childName = c["name"].get<std::string>();
                 else if (c.is_object() && c.contains("template") && c["template"].is_string())
                     childName = c["template"].get<std::string>();
                 std::string childPath = path + "/children/" + (childName.empty() ? std::to_string(i) : childName);

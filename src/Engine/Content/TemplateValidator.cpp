@@ -16,8 +16,8 @@ bool ResolveNamedRef(const ContentSet& set, ContentRef& ref, std::string& error)
             return false;
         }
         if (!ref.acceptAsset(a)) {
-            error = ref.jsonPath + ": expected a " + ref.typeName + " data asset, got \"" + ref.target +
-                    "\" (a " + a->TypeName() + ")";
+            error = ref.jsonPath + ": expected a " + ref.typeName + " data asset, got \"" + ref.target + "\" (a " +
+                    a->TypeName() + ")";
             return false;
         }
         return true;

@@ -20,14 +20,13 @@ const char* kKitchen = R"({
   ]
 })";
 // Forward references: PlayerData names a template loaded after it, and the kitchen names both.
-const char* kPlayerData = R"({"type": "ContentTestDataSO", "name": "PlayerData", "fields": {"BaseHealth": 5, "spawn": "Coin", "next": "PlayerData"}})";
+const char* kPlayerData =
+    R"({"type": "ContentTestDataSO", "name": "PlayerData", "fields": {"BaseHealth": 5, "spawn": "Coin", "next": "PlayerData"}})";
 const char* kCoin = R"({"name": "Coin"})";
 
 class ContentBuildTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.errors());
-    }
+    void SetUp() override { ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.errors()); }
     ContentFolder folder{{{"templates/kitchen_a.json", kKitchen},
                           {"templates/coin.json", kCoin},
                           {"data/Player.json", kPlayerData},

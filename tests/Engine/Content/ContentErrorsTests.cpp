@@ -69,7 +69,8 @@ const ErrorCase kErrorCases[] = {
      "that name)"},
     {"OverrideOfAComponentTheTemplateLacks",
      {{"templates/k.json", R"({"name": "Kitchen", "components": [{"type": "ContentTestPartner"}]})"},
-      {"templates/a.json", R"({"name": "A", "children": [{"template": "Kitchen", "overrides": {"ContentTestMover": {}}}]})"}},
+      {"templates/a.json",
+       R"({"name": "A", "children": [{"template": "Kitchen", "overrides": {"ContentTestMover": {}}}]})"}},
      "content/templates/a.json: /children/Kitchen/overrides/ContentTestMover: template \"Kitchen\" has no "
      "ContentTestMover component at its root"},
     {"UnknownLayer",
@@ -99,8 +100,8 @@ TEST_P(ContentErrorTest, NamesFilePathAndWhatWasExpected) {
     ContentSet set;
     const auto& errors = folder.Load(set);
     ASSERT_FALSE(errors.empty());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end())
-        << "got:\n" << ::testing::PrintToString(errors);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end()) << "got:\n"
+                                                                                 << ::testing::PrintToString(errors);
     EXPECT_FALSE(set.ok());
 }
 
@@ -118,7 +119,8 @@ TEST(ContentErrors, EveryErrorOfTheSetIsReportedNotJustTheFirst) {
 }
 
 TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
-    ContentFolder folder({{"templates/a.json", R"({"name": "A", "components": [{"type": "Nope"}]})"}, {"x.json", "{}"}});
+    ContentFolder folder(
+        {{"templates/a.json", R"({"name": "A", "components": [{"type": "Nope"}]})"}, {"x.json", "{}"}});
     ContentSet set;
     folder.Load(set);
     Engine::SceneManager scenes;

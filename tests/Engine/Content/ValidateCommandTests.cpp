@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "ContentFixture.h"
+#include "Engine/Content/ContentSections.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunValidate(const std::string& contentDir) {
+    const std::string command =
+        std::string("\"") + CANNERY_BINARY + "\" --validate-content --content \"" + contentDir + "\" 2>&1";
+    RunResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 512> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+const std::string kFixtures = std::string(CANNERY_SOURCE_DIR) + "/tests/Engine/Content/fixtures";
+
+TEST(ValidateCommand, WholeSetPrintsContentOkAndExitsZero) {
+    RunResult r = RunValidate(kFixtures + "/good");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("content OK"), std::string::npos) << r.output;
+}
+
+TEST(ValidateCommand, BrokenSetPrintsEveryErrorAndExitsThree) {
+    RunResult r = RunValidate(kFixtures + "/broken");
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("/broken/templates/kitchen_a.json: /components/NoSuchComponent: unknown component type"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("/broken/templates/coin.json: invalid JSON at line 3, column 1"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("content OK"), std::string::npos);
+}
+
+TEST(ValidateCommand, MissingFolderExitsThree) { EXPECT_EQ(RunValidate(kFixtures + "/none").exitCode, 3); }
+
+TEST(ContentSections, RegisteredLoaderGetsItsFilesAndItsErrorsNameTheFile) {
+    std::vector<std::string> seen;
+    Engine::ContentSections::Register("animations/*.json",
+                                      [&seen](const nlohmann::json& doc, std::vector<std::string>& errors) {
+                                          seen.push_back(doc.value("clip", ""));
+                                          if (!doc.contains("frames"))
+                                              errors.push_back("/frames: expected a list of frames, got nothing");
+                                      });
+    ContentFolder folder({{"animations/run.json", R"({"clip": "run", "frames": []})"},
+                          {"animations/idle.json", R"({"clip": "idle"})"},
+                          {"animations/deep/x.json", R"({"clip": "deep"})"}});
+    Engine::ContentSet set;
+    const auto errors = folder.Load(set);
+    Engine::ContentSections::Unregister("animations/*.json");
+    EXPECT_EQ(seen, (std::vector<std::string>{"idle", "run"}));
+    EXPECT_EQ(
+        errors,
+        (std::vector<std::string>{"content/animations/idle.json: /frames: expected a list of frames, got nothing"}));
+}
+
+}  // namespace
