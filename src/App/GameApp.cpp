@@ -11,6 +11,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Content/ContentSet.h"
 
 namespace App {
 
@@ -35,10 +36,21 @@ int RunGame(const AppOptions& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Content first: a broken set is reported whole and nothing is built from it.
+    Engine::ContentSet content;
+    const auto& errors = content.Load(options.contentDir);
+    if (!errors.empty()) {
+        for (const auto& line : errors) std::cerr << line << "\n";
+        std::cerr << errors.size() << " content error(s); nothing was started.\n";
+        return 3;
+    }
+    content.MakeCurrent();
+
     Engine::Time::Reset();
     Engine::Random::InitState(options.seed);
     Engine::SceneManager scenes;
     Engine::GameLoop loop(scenes);
+    content.RegisterScenes(scenes);
 
     const double limit = options.seconds.value_or(-1.0);
     while (!loop.quitRequested() && !g_stopSignal) {
