@@ -15,9 +15,12 @@ IconSheet& Installed() {
 std::string PointerToken(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -28,8 +31,7 @@ const std::string* IconSheet::SpriteFor(int index) const {
     return it == _sprites.end() ? nullptr : &it->second;
 }
 
-IconSheet IconSheet::FromJson(const nlohmann::json& doc, std::string_view fileName,
-                              std::vector<std::string>& errors) {
+IconSheet IconSheet::FromJson(const nlohmann::json& doc, std::string_view fileName, std::vector<std::string>& errors) {
     std::map<int, std::string> sprites;
     auto fail = [&](std::string_view path, std::string_view what) {
         errors.push_back(std::string(fileName) + ": " + std::string(path) + ": " + std::string(what));

@@ -35,7 +35,10 @@ public:
     void SetCornerRadius(float r) { _cornerRadius = r; }
     Color outlineColor() const { return _outlineColor; }
     float outlineThickness() const { return _outlineThickness; }
-    void SetOutline(Color color, float thickness) { _outlineColor = color; _outlineThickness = thickness; }
+    void SetOutline(Color color, float thickness) {
+        _outlineColor = color;
+        _outlineThickness = thickness;
+    }
 
     // Sizes the rect transform to the sprite's natural size; sprite sizes live with the
     // renderer, so this takes effect on the next draw.

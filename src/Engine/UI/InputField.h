@@ -25,8 +25,14 @@ public:
     int characterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
     Text* textComponent() const { return _textComponent; }
-    void SetTextComponent(Text* t) { _textComponent = t; ShowText(); }
-    void SetPlaceholder(Graphic* g) { _placeholder = g; ShowText(); }
+    void SetTextComponent(Text* t) {
+        _textComponent = t;
+        ShowText();
+    }
+    void SetPlaceholder(Graphic* g) {
+        _placeholder = g;
+        ShowText();
+    }
 
     bool isFocused() const { return Focused() == this; }
     static InputField* Focused();

@@ -24,7 +24,10 @@ public:
     Vector2 sizeDelta() const { return _sizeDelta; }
     void SetAnchorMin(Vector2 v) { _anchorMin = v; }
     void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        _anchorMin = min;
+        _anchorMax = max;
+    }
     void SetPivot(Vector2 v) { _pivot = v; }
     void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
     void SetSizeDelta(Vector2 v) { _sizeDelta = v; }

@@ -19,8 +19,8 @@ enum class RichTextRunKind { Text, Icon };
 
 struct RichTextRun {
     RichTextRunKind kind = RichTextRunKind::Text;
-    std::string text;  // Text runs only
-    Color color;       // the colour in effect where the run stands
+    std::string text;      // Text runs only
+    Color color;           // the colour in effect where the run stands
     int spriteIndex = -1;  // Icon runs only
     bool operator==(const RichTextRun&) const = default;
 };

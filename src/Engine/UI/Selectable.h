@@ -21,7 +21,10 @@ public:
 
     // The graphic tinted by the state (default: the graphic on this object).
     Graphic* targetGraphic() const;
-    void SetTargetGraphic(Graphic* g) { _targetGraphic = g; ApplyState(); }
+    void SetTargetGraphic(Graphic* g) {
+        _targetGraphic = g;
+        ApplyState();
+    }
 
     // Scale applied on top of the Transform's while pressed.
     float visualScale() const { return _pressed ? _pressedScale : 1.f; }

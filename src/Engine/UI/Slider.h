@@ -25,12 +25,21 @@ public:
     float maxValue() const { return _maxValue; }
     void SetRange(float min, float max);
     bool wholeNumbers() const { return _wholeNumbers; }
-    void SetWholeNumbers(bool v) { _wholeNumbers = v; SetValueWithoutNotify(_value); }
+    void SetWholeNumbers(bool v) {
+        _wholeNumbers = v;
+        SetValueWithoutNotify(_value);
+    }
 
     RectTransform* fillRect() const { return _fillRect; }
-    void SetFillRect(RectTransform* r) { _fillRect = r; UpdateVisuals(); }
+    void SetFillRect(RectTransform* r) {
+        _fillRect = r;
+        UpdateVisuals();
+    }
     RectTransform* handleRect() const { return _handleRect; }
-    void SetHandleRect(RectTransform* r) { _handleRect = r; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* r) {
+        _handleRect = r;
+        UpdateVisuals();
+    }
 
     void PointerDown(const UINode& node, Vector2 screenPoint) override;
     void PointerDrag(const UINode& node, Vector2 screenPoint) override;

@@ -30,7 +30,10 @@ public:
     void SetRichText(bool r) { _richText = r; }
     float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s) { _lineSpacing = s; }
-    void SetOutline(Color color, float thickness) { _outlineColor = color; _outlineThickness = thickness; }
+    void SetOutline(Color color, float thickness) {
+        _outlineColor = color;
+        _outlineThickness = thickness;
+    }
 
     // The text as runs (tags applied, or one plain run with rich text off).
     std::vector<RichTextRun> Runs() const;

@@ -16,7 +16,10 @@ public:
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
     Graphic* graphic() const { return _graphic; }
-    void SetGraphic(Graphic* g) { _graphic = g; ShowState(); }
+    void SetGraphic(Graphic* g) {
+        _graphic = g;
+        ShowState();
+    }
 
     void OnClick() override { SetIsOn(!_isOn); }
     void Awake() override { ShowState(); }

@@ -86,11 +86,12 @@ TEST_P(ImageFill, ReachesTheDrawContext) {
     ExpectRect(filled[0].rect, {260, 630, 200, 20});
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, ImageFill,
-                         ::testing::Values(FillCase{"horizontal", EFillMethod::Horizontal, .25f, FillMethod::Horizontal, .25f},
-                                           FillCase{"vertical", EFillMethod::Vertical, .5f, FillMethod::Vertical, .5f},
-                                           FillCase{"radial", EFillMethod::Radial360, .75f, FillMethod::Radial360, .75f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ImageFill,
+    ::testing::Values(FillCase{"horizontal", EFillMethod::Horizontal, .25f, FillMethod::Horizontal, .25f},
+                      FillCase{"vertical", EFillMethod::Vertical, .5f, FillMethod::Vertical, .5f},
+                      FillCase{"radial", EFillMethod::Radial360, .75f, FillMethod::Radial360, .75f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasDraw, FillOutsideZeroToOneIsClampedNotPassedOn) {
     // An elapsed time a little past the lead time must not overdraw the bar.

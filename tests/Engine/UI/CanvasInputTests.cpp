@@ -67,7 +67,10 @@ TEST_F(CanvasInput, TapsThatMustNotClick) {
         {"not interactable", [this] { button->SetInteractable(false); }, kOnButton, kOnButton},
         {"component disabled", [this] { button->SetEnabled(false); }, kOnButton, kOnButton},
         {"pressed outside, released over", [] {}, kOffButton, kOnButton},
-        {"covered by a panel drawn later", [this] { Box("Cover", {0, 0}, {720, 300})->AddComponent<Image>(); },
+        {"covered by a panel drawn later",
+         [this] {
+             Box("Cover", {0, 0}, {720, 300})->AddComponent<Image>();
+         },
          kOnButton, kOnButton},
     };
     for (const auto& c : cases) {
@@ -265,6 +268,28 @@ TEST_F(TapByPathTest, AShownObjectWinsOverAHiddenNamesake) {
     canvasObject->SetActive(false);
     EXPECT_EQ(UI::FindByPath(scenes, "Canvas/Button"), buttonObject) << "the first one found when none is shown";
     (void)hidden;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasInput, AButtonDestroyedUnderTheFingerIsForgotten) {
+    Press(kOnButton, PointerPhase::Down);
+    scenes.DestroyImmediate(buttonObject);
+    EXPECT_TRUE(Press(kOnButton, PointerPhase::Up));
+    EXPECT_EQ(clicks, 0);
+    Tap(kOnButton);
+    EXPECT_EQ(joystick.downs, 1) << "nothing left there to cover the ground";
+}
+
+TEST_F(CanvasInput, HidingACanvasMidPressReleasesTheButton) {
+    Press(kOnButton, PointerPhase::Down);
+    canvasObject->SetActive(false);
+    EXPECT_FALSE(button->isPressed());
+    canvasObject->SetActive(true);
+    Press(kOnButton, PointerPhase::Up);
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TEST(IconSheet, ReadsIndexToSpriteName) {
 }
 
 TEST(IconSheet, EveryBadEntryIsNamedAndTheGoodOnesAreKept) {
-    json doc = json::parse(R"({"158": 5, "coin": "coin", "-3": "x", "6": "apple", "9": "", "a/b": "y", "007": "q", "7": "r"})");
+    json doc = json::parse(
+        R"({"158": 5, "coin": "coin", "-3": "x", "6": "apple", "9": "", "a/b": "y", "007": "q", "7": "r"})");
     std::vector<std::string> errors;
     IconSheet sheet = IconSheet::FromJson(doc, "content/icons.json", errors);
     EXPECT_EQ(errors, (std::vector<std::string>{
@@ -41,7 +42,8 @@ TEST(IconSheet, EveryBadEntryIsNamedAndTheGoodOnesAreKept) {
 TEST(IconSheet, ARootThatIsNotAnObjectIsOneError) {
     std::vector<std::string> errors;
     IconSheet::FromJson(json::array({"coin"}), "content/icons.json", errors);
-    EXPECT_EQ(errors, (std::vector<std::string>{"content/icons.json: /: expected an object of icon index -> sprite name"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"content/icons.json: /: expected an object of icon index -> sprite name"}));
 }
 
 // The labels of the game use these inline icons; the shipped sheet must name every one.
@@ -51,10 +53,9 @@ TEST(IconSheet, ShippedSheetCoversEveryIconTheGameWrites) {
     std::vector<std::string> errors;
     IconSheet sheet = IconSheet::FromJson(json::parse(in), "content/icons.json", errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
-    const std::map<int, std::string> expected{{158, "coin"},      {6, "apple"},          {109, "orange"},
-                                              {98, "kiwifruit"},  {104, "can_apple"},    {31, "can_orange"},
-                                              {75, "can_kiwifruit"}, {0, "gold"},        {2, "diamond"},
-                                              {4, "red_gem"}};
+    const std::map<int, std::string> expected{
+        {158, "coin"},      {6, "apple"},          {109, "orange"}, {98, "kiwifruit"}, {104, "can_apple"},
+        {31, "can_orange"}, {75, "can_kiwifruit"}, {0, "gold"},     {2, "diamond"},    {4, "red_gem"}};
     EXPECT_EQ(sheet.sprites(), expected);
 }
 

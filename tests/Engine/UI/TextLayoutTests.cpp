@@ -38,15 +38,22 @@ TEST_P(Wrap, BreaksLinesHere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, Wrap,
-    ::testing::Values(WrapCase{"fits", "3 / 10", 100.f, {"3 / 10"}, {60.f}},
-                      WrapCase{"no_wrap_width", "Let's go to the next stage!", 0.f, {"Let's go to the next stage!"}, {270.f}},
-                      WrapCase{"word_wrap", "Let's go to the next stage!", 120.f,
-                               {"Let's go to ", "the next ", "stage!"}, {110.f, 80.f, 60.f}},
-                      WrapCase{"long_word_overflows_alone", "a incomprehensible b", 60.f,
-                               {"a ", "incomprehensible", "b"}, {10.f, 160.f, 10.f}},
-                      WrapCase{"explicit_breaks", "one\n\ntwo", 0.f, {"one", "", "two"}, {30.f, 0.f, 30.f}},
-                      WrapCase{"icons_take_a_square", "<sprite=6> 12", 0.f, {"[icon] 12"}, {40.f}},
-                      WrapCase{"icon_wraps_like_a_word", "abcd <sprite=6>", 55.f, {"abcd ", "[icon]"}, {40.f, 10.f}}),
+    ::testing::Values(
+        WrapCase{"fits", "3 / 10", 100.f, {"3 / 10"}, {60.f}},
+        WrapCase{"no_wrap_width", "Let's go to the next stage!", 0.f, {"Let's go to the next stage!"}, {270.f}},
+        WrapCase{"word_wrap",
+                 "Let's go to the next stage!",
+                 120.f,
+                 {"Let's go to ", "the next ", "stage!"},
+                 {110.f, 80.f, 60.f}},
+        WrapCase{"long_word_overflows_alone",
+                 "a incomprehensible b",
+                 60.f,
+                 {"a ", "incomprehensible", "b"},
+                 {10.f, 160.f, 10.f}},
+        WrapCase{"explicit_breaks", "one\n\ntwo", 0.f, {"one", "", "two"}, {30.f, 0.f, 30.f}},
+        WrapCase{"icons_take_a_square", "<sprite=6> 12", 0.f, {"[icon] 12"}, {40.f}},
+        WrapCase{"icon_wraps_like_a_word", "abcd <sprite=6>", 55.f, {"abcd ", "[icon]"}, {40.f, 10.f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayoutColours, ColourSpansStayApartOnALineAndJoinOtherwise) {
