@@ -1,0 +1,135 @@
+#include "Engine/UI/Canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selectable.h"
+
+namespace Engine {
+
+CANNERY_REGISTER_COMPONENT(Canvas);
+
+namespace {
+// Visits the shown objects of a canvas in drawing order. A nested canvas draws itself.
+template <class F>
+void Walk(const GameObject& object, const UINode& node, const Canvas* owner, F& visit) {
+    visit(object, node);
+    for (Transform* t : object.transform()->children()) {
+        const GameObject& child = *t->gameObject();
+        if (!child.activeSelf() || child.IsDestroyRequested()) continue;
+        if (const auto* nested = child.GetComponent<Canvas>(); nested && nested != owner) continue;
+        Walk(child, ChildNode(node, child), owner, visit);
+    }
+}
+}  // namespace
+
+UINode Canvas::RootNode() const { return {Rect{0.f, 0.f, _size.x, _size.y}, CanvasSpace::ForCanvasHeight(_size.y)}; }
+
+std::optional<UINode> Canvas::NodeOf(const GameObject& object) const {
+    std::vector<const GameObject*> chain;
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        if (t->gameObject() == gameObject()) {
+            UINode node = RootNode();
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) node = ChildNode(node, **it);
+            return node;
+        }
+        chain.push_back(t->gameObject());
+    }
+    return std::nullopt;
+}
+
+void Canvas::DrawScreen(IDrawContext& ctx) {
+    if (!isActiveAndEnabled()) return;
+    auto visit = [&ctx](const GameObject& object, const UINode& node) {
+        for (Graphic* g : object.GetComponents<Graphic>())
+            if (g->enabled()) g->Draw(ctx, node);
+    };
+    Walk(*gameObject(), RootNode(), this, visit);
+}
+
+Graphic* Canvas::Raycast(Vector2 screenPoint) const {
+    Graphic* top = nullptr;
+    if (!isActiveAndEnabled()) return top;
+    auto visit = [&](const GameObject& object, const UINode& node) {
+        for (Graphic* g : object.GetComponents<Graphic>())
+            if (g->enabled() && g->raycastTarget() && node.screenRect().Contains(screenPoint)) top = g;
+    };
+    Walk(*gameObject(), RootNode(), this, visit);
+    return top;
+}
+
+Selectable* Canvas::ControlAbove(Graphic* hit) const {
+    for (const Transform* t = hit->transform(); t; t = t->parent()) {
+        if (auto* control = t->gameObject()->GetComponent<Selectable>()) return control;
+        if (t->gameObject() == gameObject()) break;
+    }
+    return nullptr;
+}
+
+int Canvas::pointerPriority() const { return BasePointerPriority + std::clamp(_sortOrder, -50, 50); }
+
+bool Canvas::HandlePointer(const PointerEvent& e) {
+    if (e.phase == PointerPhase::Down) {
+        Graphic* hit = Raycast(e.position);
+        if (!hit) return false;
+        Selectable* control = ControlAbove(hit);
+        if (control && !control->IsInteractable()) control = nullptr;  // it still blocks the tap
+        _presses[e.pointerId] = Press{control};
+        if (control)
+            if (auto node = NodeOf(*control->gameObject())) control->PointerDown(*node, e.position);
+        return true;
+    }
+    auto it = _presses.find(e.pointerId);
+    if (it == _presses.end()) return false;
+    Selectable* control = it->second.control.get();
+    if (e.phase == PointerPhase::Move) {
+        if (control)
+            if (auto node = NodeOf(*control->gameObject())) control->PointerDrag(*node, e.position);
+        return true;
+    }
+    _presses.erase(it);
+    if (control) {
+        bool over = false;
+        if (e.phase == PointerPhase::Up)
+            if (Graphic* hit = Raycast(e.position)) over = ControlAbove(hit) == control;
+        control->PointerUp(over);
+    }
+    return true;
+}
+
+void Canvas::OnEnable() {
+    ScreenLayers::Add(this);
+    PointerRouter::Add(this);
+    _registered = true;
+}
+
+void Canvas::OnDisable() { Unregister(); }
+
+void Canvas::Unregister() {
+    if (!_registered) return;
+    ScreenLayers::Remove(this);
+    PointerRouter::Remove(this);
+    _registered = false;
+    for (auto& [id, press] : _presses)
+        if (Selectable* control = press.control.get()) control->PointerUp(false);
+    _presses.clear();
+}
+
+Canvas::~Canvas() {
+    // The registries are process-wide; never leave a dangling layer behind.
+    if (_registered) {
+        ScreenLayers::Remove(this);
+        PointerRouter::Remove(this);
+    }
+}
+
+void Canvas::Reflect(FieldVisitor& v) {
+    Field(v, "sortOrder", _sortOrder);
+    Field(v, "size", _size);
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+// Something a canvas draws: an image or a text. A graphic marked as a raycast target also
+// catches taps, so they do not fall through to the joystick.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+#include "Engine/UI/CanvasSpace.h"
+
+namespace Engine {
+
+class IDrawContext;
+
+class Graphic : public Component {
+public:
+    Color color() const { return _color; }
+    void SetColor(Color c) { _color = c; }
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool v) { _raycastTarget = v; }
+
+    // A control (button, toggle) tints its graphic by its state: pressed, disabled.
+    Color stateTint() const { return _stateTint; }
+    void SetStateTint(Color c) { _stateTint = c; }
+    Color drawColor() const { return _color * _stateTint; }
+
+    // `node` places the graphic; its screen rect is where to draw.
+    virtual void Draw(IDrawContext& ctx, const UINode& node) = 0;
+
+    void Reflect(FieldVisitor& v) override;
+
+protected:
+    Color _color = Color::white();
+    bool _raycastTarget = true;
+
+private:
+    Color _stateTint = Color::white();
+};
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "Engine/UI/Text.h"
+
+#include <set>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/Render/DrawContext.h"
+#include "Engine/UI/IconSheet.h"
+
+namespace Engine {
+
+CANNERY_REGISTER_COMPONENT(Text);
+
+namespace {
+// Column (0 left, 1 centre, 2 right) and row (0 top, 1 middle, 2 bottom) of an alignment.
+std::pair<int, int> Cell(ETextAlignment a) {
+    int i = static_cast<int>(a);
+    return {i % 3, i / 3};
+}
+
+void ReportMissingIcon(int index) {
+    static std::set<int> reported;
+    if (reported.insert(index).second)
+        Log::Warning("Text: <sprite=" + std::to_string(index) + "> has no icon in the icon sheet");
+}
+}  // namespace
+
+std::vector<RichTextRun> Text::Runs() const {
+    if (_richText) return ParseRichText(_text, _color);
+    if (_text.empty()) return {};
+    return {RichTextRun{RichTextRunKind::Text, _text, _color, -1}};
+}
+
+void Text::Draw(IDrawContext& ctx, const UINode& node) {
+    if (_text.empty() || _fontSize <= 0.f) return;
+    ScreenRect r = node.screenRect();
+    float scale = node.space.uniformScale();
+    if (scale <= 0.f) return;
+    float boxWidth = r.w / scale, boxHeight = r.h / scale;
+    TextLayout layout = LayoutRichText(Runs(), _fontSize, _wrap ? boxWidth : 0.f, _lineSpacing,
+                                       [&ctx](std::string_view s, float size) { return ctx.MeasureText(s, size).x; });
+    auto [column, row] = Cell(_alignment);
+    float top = row == 0 ? 0.f : row == 1 ? (boxHeight - layout.size.y) * .5f : boxHeight - layout.size.y;
+    // Lines are laid out one line-height apart; centre the glyphs in that height.
+    float glyphInset = (layout.lineHeight - _fontSize) * .5f;
+    Color tint = stateTint();
+    for (const auto& item : layout.items) {
+        float lineWidth = layout.lineWidths[static_cast<size_t>(item.line)];
+        float left = column == 0 ? 0.f : column == 1 ? (boxWidth - lineWidth) * .5f : boxWidth - lineWidth;
+        Vector2 at{r.x + (left + item.position.x) * scale, r.y + (top + item.position.y + glyphInset) * scale};
+        // A colour tag replaces the label's colour for its span; the control state still tints.
+        Color c = item.color * tint;
+        if (item.kind == RichTextRunKind::Icon) {
+            const std::string* sprite = IconSheet::Current().SpriteFor(item.spriteIndex);
+            if (!sprite) {
+                ReportMissingIcon(item.spriteIndex);
+                continue;
+            }
+            ctx.DrawSprite(*sprite, {at.x, at.y, item.size.x * scale, item.size.y * scale},
+                           Color{1.f, 1.f, 1.f, _color.a * tint.a});
+            continue;
+        }
+        ctx.DrawText(item.text, at, _fontSize * scale, c, _outlineThickness * scale, _outlineColor);
+    }
+}
+
+void Text::Reflect(FieldVisitor& v) {
+    Graphic::Reflect(v);
+    Field(v, "text", _text);
+    Field(v, "fontSize", _fontSize);
+    Field(v, "alignment", _alignment);
+    Field(v, "wrap", _wrap);
+    Field(v, "richText", _richText);
+    Field(v, "lineSpacing", _lineSpacing);
+    Field(v, "outlineColor", _outlineColor);
+    Field(v, "outlineThickness", _outlineThickness);
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+// A label on the canvas. With rich text on (the default) it understands colour tags and
+// inline icons (see RichText.h); it wraps at its rect's width, aligns inside its rect and can
+// draw an outline. Labels do not catch taps unless marked as raycast targets, so text over
+// the play area never blocks the joystick.
+#include <string>
+
+#include "Engine/Core/Enum.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/TextLayout.h"
+
+namespace Engine {
+
+CANNERY_ENUM(ETextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+             LowerCenter, LowerRight)
+
+class Text : public Graphic {
+public:
+    Text() { _raycastTarget = false; }
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string t) { _text = std::move(t); }
+    float fontSize() const { return _fontSize; }
+    void SetFontSize(float s) { _fontSize = s; }
+    ETextAlignment alignment() const { return _alignment; }
+    void SetAlignment(ETextAlignment a) { _alignment = a; }
+    bool wrap() const { return _wrap; }
+    void SetWrap(bool w) { _wrap = w; }
+    bool richText() const { return _richText; }
+    void SetRichText(bool r) { _richText = r; }
+    float lineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float s) { _lineSpacing = s; }
+    void SetOutline(Color color, float thickness) {
+        _outlineColor = color;
+        _outlineThickness = thickness;
+    }
+
+    // The text as runs (tags applied, or one plain run with rich text off).
+    std::vector<RichTextRun> Runs() const;
+
+    void Draw(IDrawContext& ctx, const UINode& node) override;
+    void Reflect(FieldVisitor& v) override;
+
+private:
+    std::string _text;
+    float _fontSize = 32.f;
+    ETextAlignment _alignment = ETextAlignment::MiddleCenter;
+    bool _wrap = true;
+    bool _richText = true;
+    float _lineSpacing = 1.2f;
+    Color _outlineColor = Color::black();
+    float _outlineThickness = 0.f;
+};
+
+}  // namespace Engine

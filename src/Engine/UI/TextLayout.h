@@ -1,0 +1,36 @@
+#pragma once
+// Lays rich-text runs out in lines: greedy word wrap at `maxWidth` (0 or less: no wrapping),
+// explicit '\n' breaks, inline icons as squares of the font size. Positions are relative to
+// the top-left of the text block, in the same units as `fontSize`. Pure, so Text's drawing
+// and its tests share it.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "Engine/UI/RichText.h"
+
+namespace Engine {
+
+struct TextLayoutItem {
+    RichTextRunKind kind = RichTextRunKind::Text;
+    std::string text;
+    Color color;
+    int spriteIndex = -1;
+    Vector2 position;  // top-left, relative to the block
+    Vector2 size;
+    int line = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLayoutItem> items;
+    std::vector<float> lineWidths;
+    float lineHeight = 0.f;
+    Vector2 size;  // widest line x total height
+};
+
+using MeasureTextFn = std::function<float(std::string_view utf8, float fontSize)>;
+
+TextLayout LayoutRichText(const std::vector<RichTextRun>& runs, float fontSize, float maxWidth, float lineSpacing,
+                          const MeasureTextFn& measure);
+
+}  // namespace Engine
