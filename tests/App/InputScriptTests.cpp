@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "App/InputScript.h"
+
+using App::InputScript;
+
+TEST(InputScriptTest, AppliesEventsInTheFirstFrameThatReachesTheirTime) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(R"([{"t": 0.5, "joystick": [1, 0]}, {"t": 0.1, "tap": "Canvas/Go"},
+                                 {"t": 0.5, "joystick": [0, 0]}])",
+                             "in.json", error))
+        << error;
+    std::vector<std::string> seen;
+    InputScript::Sinks sinks{[&](Engine::Vector2 d) { seen.push_back("joy " + std::to_string(int(d.x))); },
+                             [&](const std::string& p) { seen.push_back("tap " + p); }};
+    script.Apply(0.0, sinks);
+    EXPECT_TRUE(seen.empty());
+    script.Apply(0.1, sinks);
+    EXPECT_EQ(seen, (std::vector<std::string>{"tap Canvas/Go"}));
+    script.Apply(0.55, sinks);
+    EXPECT_EQ(seen, (std::vector<std::string>{"tap Canvas/Go", "joy 1", "joy 0"}));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST(InputScriptTest, RejectsMalformedScriptsWithThePathOfTheFault) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"{}", "in.json: /: expected an array of events"},
+        {"[{\"joystick\": [1, 0]}]", "in.json: /0/t: expected a number of seconds >= 0"},
+        {"[{\"t\": 1, \"joystick\": [1]}]", "in.json: /0/joystick: expected [x, y]"},
+        {"[{\"t\": 1, \"tap\": 3}]", "in.json: /0/tap: expected an object path"},
+        {"[{\"t\": 1}]", "in.json: /0: expected \"joystick\" or \"tap\""},
+        {"[1,", "in.json: not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(c.text, "in.json", error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
