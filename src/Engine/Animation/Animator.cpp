@@ -38,9 +38,7 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     Rebind(std::move(controller));
 }
 
-const AnimatorController* Animator::controller() const {
-    return EnsureController() ? _controller.get() : nullptr;
-}
+const AnimatorController* Animator::controller() const { return EnsureController() ? _controller.get() : nullptr; }
 
 bool Animator::EnsureController() const {
     if (!_resolved) {
@@ -121,7 +119,8 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
     if (!EnsureController()) return;
     int i = _controller->FindState(std::string(stateName));
     if (i < 0) {
-        Log::Warning("Animator controller \"" + _controller->name + "\" has no state \"" + std::string(stateName) + "\"");
+        Log::Warning("Animator controller \"" + _controller->name + "\" has no state \"" + std::string(stateName) +
+                     "\"");
         return;
     }
     EnterState(i, std::max(0.f, normalizedTime));
@@ -188,7 +187,8 @@ bool Animator::FireEvents(float from, float to) {
     for (int pass = firstPass; pass <= lastPass; ++pass) {
         for (const AnimationEventSpec& e : s.clip.events) {
             float at = static_cast<float>(pass) + e.normalizedTime;
-            bool crossed = (at > from + kTimeEpsilon || (_freshState && at >= from - kTimeEpsilon)) && at <= to + kTimeEpsilon;
+            bool crossed =
+                (at > from + kTimeEpsilon || (_freshState && at >= from - kTimeEpsilon)) && at <= to + kTimeEpsilon;
             if (!crossed) continue;
             for (auto* receiver : gameObject()->GetComponents<IAnimationEventReceiver>()) {
                 receiver->OnAnimationEvent(e.name);
@@ -213,20 +213,36 @@ void Animator::ApplyPose() {
         Vector3 scale = t->localScale();
         Vector3 pos = t->localPosition();
         switch (c.property) {
-            case AnimatedProperty::Scale: t->SetLocalScale({Mathf::Sign(scale.x) * std::fabs(v), v, v}); break;
-            case AnimatedProperty::ScaleX: t->SetLocalScale({Mathf::Sign(scale.x) * std::fabs(v), scale.y, scale.z}); break;
-            case AnimatedProperty::ScaleY: t->SetLocalScale({scale.x, v, scale.z}); break;
-            case AnimatedProperty::PositionX: t->SetLocalPosition({v, pos.y, pos.z}); break;
-            case AnimatedProperty::PositionY: t->SetLocalPosition({pos.x, v, pos.z}); break;
-            case AnimatedProperty::RotationZ: t->SetLocalRotation(Quaternion::AngleAxisZ(v)); break;
+            case AnimatedProperty::Scale:
+                t->SetLocalScale({Mathf::Sign(scale.x) * std::fabs(v), v, v});
+                break;
+            case AnimatedProperty::ScaleX:
+                t->SetLocalScale({Mathf::Sign(scale.x) * std::fabs(v), scale.y, scale.z});
+                break;
+            case AnimatedProperty::ScaleY:
+                t->SetLocalScale({scale.x, v, scale.z});
+                break;
+            case AnimatedProperty::PositionX:
+                t->SetLocalPosition({v, pos.y, pos.z});
+                break;
+            case AnimatedProperty::PositionY:
+                t->SetLocalPosition({pos.x, v, pos.z});
+                break;
+            case AnimatedProperty::RotationZ:
+                t->SetLocalRotation(Quaternion::AngleAxisZ(v));
+                break;
             default: {
                 auto* sprite = t->gameObject()->GetComponent<ISpriteTarget>();
                 if (!sprite) break;
                 Color col = sprite->GetAnimatedColor();
-                if (c.property == AnimatedProperty::ColorR) col.r = v;
-                else if (c.property == AnimatedProperty::ColorG) col.g = v;
-                else if (c.property == AnimatedProperty::ColorB) col.b = v;
-                else col.a = v;
+                if (c.property == AnimatedProperty::ColorR)
+                    col.r = v;
+                else if (c.property == AnimatedProperty::ColorG)
+                    col.g = v;
+                else if (c.property == AnimatedProperty::ColorB)
+                    col.b = v;
+                else
+                    col.a = v;
                 sprite->SetAnimatedColor(col);
             }
         }

@@ -71,7 +71,7 @@ private:
     mutable std::vector<int> _warnedIds;
     int _state = 0;
     float _normalizedTime = 0.f;
-    float _stepFrom = 0.f;  // normalised time before the last step
+    float _stepFrom = 0.f;    // normalised time before the last step
     bool _freshState = true;  // no step taken in this state yet: events at 0 still due
     int _lastFrame = -1;
     float _speed = 1.f;

@@ -40,7 +40,7 @@ struct AnimationEventSpec {
 };
 
 struct AnimationClip {
-    float length = 1.f;  // seconds, > 0
+    float length = 1.f;               // seconds, > 0
     std::string spriteTarget;         // child path of the sprite that frames go to
     std::vector<std::string> frames;  // sprite names shown evenly over the length
     std::vector<AnimationCurve> curves;
@@ -67,7 +67,7 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.f;  // normalised; below 1 on a looping state it applies to every pass
+    float exitTime = 1.f;              // normalised; below 1 on a looping state it applies to every pass
     bool canTransitionToSelf = false;  // only read for any-state transitions
 };
 

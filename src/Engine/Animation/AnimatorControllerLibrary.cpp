@@ -46,8 +46,10 @@ bool AnimatorControllerLibrary::LoadFolder(const std::string& folder, std::vecto
             continue;
         }
         auto controller = AnimatorControllerLoader::Load(j, path.generic_string(), path.stem().string(), errors);
-        if (controller) Register(controller);
-        else ok = false;
+        if (controller)
+            Register(controller);
+        else
+            ok = false;
     }
     return ok;
 }

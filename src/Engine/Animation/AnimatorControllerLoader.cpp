@@ -44,25 +44,37 @@ public:
     bool String(const json& obj, const std::string& ptr, const char* key, std::string& out, bool required) {
         const json* v = Member(obj, ptr, key, required);
         if (!v) return false;
-        if (!v->is_string()) { Error(ptr + "/" + key, "expected a string"); return false; }
+        if (!v->is_string()) {
+            Error(ptr + "/" + key, "expected a string");
+            return false;
+        }
         out = v->get<std::string>();
         return true;
     }
     void Number(const json& obj, const std::string& ptr, const char* key, float& out) {
         const json* v = Member(obj, ptr, key, false);
         if (!v) return;
-        if (!v->is_number()) { Error(ptr + "/" + key, "expected a number"); return; }
+        if (!v->is_number()) {
+            Error(ptr + "/" + key, "expected a number");
+            return;
+        }
         out = v->get<float>();
     }
     void Bool(const json& obj, const std::string& ptr, const char* key, bool& out) {
         const json* v = Member(obj, ptr, key, false);
         if (!v) return;
-        if (!v->is_boolean()) { Error(ptr + "/" + key, "expected true or false"); return; }
+        if (!v->is_boolean()) {
+            Error(ptr + "/" + key, "expected true or false");
+            return;
+        }
         out = v->get<bool>();
     }
     const json* Array(const json& obj, const std::string& ptr, const char* key, bool required) {
         const json* v = Member(obj, ptr, key, required);
-        if (v && !v->is_array()) { Error(ptr + "/" + key, "expected a list"); return nullptr; }
+        if (v && !v->is_array()) {
+            Error(ptr + "/" + key, "expected a list");
+            return nullptr;
+        }
         return v;
     }
 
@@ -73,27 +85,37 @@ private:
 };
 
 void ReadClip(Reader& r, const json& j, const std::string& ptr, AnimationClip& clip) {
-    if (!j.is_object()) { r.Error(ptr, "expected an object"); return; }
+    if (!j.is_object()) {
+        r.Error(ptr, "expected an object");
+        return;
+    }
     r.String(j, ptr, "spriteTarget", clip.spriteTarget, false);
     if (const json* frames = r.Array(j, ptr, "frames", false))
         for (size_t i = 0; i < frames->size(); ++i) {
             const json& f = (*frames)[i];
-            if (f.is_string()) clip.frames.push_back(f.get<std::string>());
-            else r.Error(ptr + "/frames/" + std::to_string(i), "expected a string");
+            if (f.is_string())
+                clip.frames.push_back(f.get<std::string>());
+            else
+                r.Error(ptr + "/frames/" + std::to_string(i), "expected a string");
         }
     float longestKey = 0.f;
     if (const json* curves = r.Array(j, ptr, "curves", false))
         for (size_t i = 0; i < curves->size(); ++i) {
             const json& c = (*curves)[i];
             std::string cp = ptr + "/curves/" + std::to_string(i);
-            if (!c.is_object()) { r.Error(cp, "expected an object"); continue; }
+            if (!c.is_object()) {
+                r.Error(cp, "expected an object");
+                continue;
+            }
             AnimationCurve curve;
             r.String(c, cp, "target", curve.target, false);
             std::string prop;
             if (r.String(c, cp, "property", prop, true)) {
                 auto it = PropertyNames().find(prop);
-                if (it == PropertyNames().end()) r.Error(cp + "/property", "unknown property \"" + prop + "\"");
-                else curve.property = it->second;
+                if (it == PropertyNames().end())
+                    r.Error(cp + "/property", "unknown property \"" + prop + "\"");
+                else
+                    curve.property = it->second;
             }
             if (const json* keys = r.Array(c, cp, "keys", true)) {
                 for (size_t k = 0; k < keys->size(); ++k) {
@@ -122,12 +144,16 @@ void ReadClip(Reader& r, const json& j, const std::string& ptr, AnimationClip& c
         for (size_t i = 0; i < events->size(); ++i) {
             const json& e = (*events)[i];
             std::string ep = ptr + "/events/" + std::to_string(i);
-            if (!e.is_object()) { r.Error(ep, "expected an object"); continue; }
+            if (!e.is_object()) {
+                r.Error(ep, "expected an object");
+                continue;
+            }
             AnimationEventSpec spec;
             r.String(e, ep, "name", spec.name, true);
             if (!e.contains("time")) r.Error(ep + "/time", "is missing");
             r.Number(e, ep, "time", spec.normalizedTime);
-            if (spec.normalizedTime < 0.f || spec.normalizedTime > 1.f) r.Error(ep + "/time", "must be between 0 and 1");
+            if (spec.normalizedTime < 0.f || spec.normalizedTime > 1.f)
+                r.Error(ep + "/time", "must be between 0 and 1");
             clip.events.push_back(std::move(spec));
         }
 }
@@ -148,16 +174,22 @@ AnimatorControllerPtr AnimatorControllerLoader::Load(const json& j, const std::s
         for (size_t i = 0; i < params->size(); ++i) {
             const json& p = (*params)[i];
             std::string pp = "/parameters/" + std::to_string(i);
-            if (!p.is_object()) { r.Error(pp, "expected an object"); continue; }
+            if (!p.is_object()) {
+                r.Error(pp, "expected an object");
+                continue;
+            }
             AnimatorParameter param;
             if (!r.String(p, pp, "name", param.name, true)) continue;
             std::string type = "bool";
             r.String(p, pp, "type", type, false);
-            if (type == "trigger") param.type = AnimatorParameterType::Trigger;
-            else if (type != "bool") r.Error(pp + "/type", "expected \"bool\" or \"trigger\"");
+            if (type == "trigger")
+                param.type = AnimatorParameterType::Trigger;
+            else if (type != "bool")
+                r.Error(pp + "/type", "expected \"bool\" or \"trigger\"");
             r.Bool(p, pp, "default", param.defaultValue);
             param.id = StringToHash(param.name);
-            if (controller->FindParameter(param.id) >= 0) r.Error(pp + "/name", "duplicate parameter \"" + param.name + "\"");
+            if (controller->FindParameter(param.id) >= 0)
+                r.Error(pp + "/name", "duplicate parameter \"" + param.name + "\"");
             controller->parameters.push_back(std::move(param));
         }
 
@@ -166,7 +198,10 @@ AnimatorControllerPtr AnimatorControllerLoader::Load(const json& j, const std::s
         for (size_t i = 0; i < states->size(); ++i) {
             const json& s = (*states)[i];
             std::string sp = "/states/" + std::to_string(i);
-            if (!s.is_object()) { r.Error(sp, "expected an object"); continue; }
+            if (!s.is_object()) {
+                r.Error(sp, "expected an object");
+                continue;
+            }
             AnimatorState state;
             r.String(s, sp, "name", state.name, true);
             r.String(s, sp, "tag", state.tag, false);
@@ -193,7 +228,10 @@ AnimatorControllerPtr AnimatorControllerLoader::Load(const json& j, const std::s
         for (size_t i = 0; i < transitions->size(); ++i) {
             const json& t = (*transitions)[i];
             std::string tp = "/transitions/" + std::to_string(i);
-            if (!t.is_object()) { r.Error(tp, "expected an object"); continue; }
+            if (!t.is_object()) {
+                r.Error(tp, "expected an object");
+                continue;
+            }
             AnimatorTransition tr;
             std::string from, to;
             if (r.String(t, tp, "from", from, true) && from != "AnyState") {
@@ -214,13 +252,22 @@ AnimatorControllerPtr AnimatorControllerLoader::Load(const json& j, const std::s
                 for (size_t c = 0; c < conds->size(); ++c) {
                     const json& cj = (*conds)[c];
                     std::string cp = tp + "/conditions/" + std::to_string(c);
-                    if (!cj.is_string()) { r.Error(cp, "expected a string"); continue; }
+                    if (!cj.is_string()) {
+                        r.Error(cp, "expected a string");
+                        continue;
+                    }
                     // "Run" means Run is true (or the trigger is set); "!Run" means Run is false.
                     std::string text = cj.get<std::string>();
                     AnimatorCondition cond;
-                    if (!text.empty() && text[0] == '!') { cond.expected = false; text.erase(0, 1); }
+                    if (!text.empty() && text[0] == '!') {
+                        cond.expected = false;
+                        text.erase(0, 1);
+                    }
                     cond.parameterIndex = controller->FindParameter(StringToHash(text));
-                    if (cond.parameterIndex < 0) { r.Error(cp, "no parameter named \"" + text + "\""); continue; }
+                    if (cond.parameterIndex < 0) {
+                        r.Error(cp, "no parameter named \"" + text + "\"");
+                        continue;
+                    }
                     if (!cond.expected && controller->parameters[static_cast<size_t>(cond.parameterIndex)].type ==
                                               AnimatorParameterType::Trigger)
                         r.Error(cp, "a trigger cannot be tested for false");

@@ -18,7 +18,8 @@ ShakeTween::ShakeTween(Transform* target, const ShakeSettings& settings) : _targ
     _originPosition = target->localPosition();
     _originRotation = target->localRotation();
 
-    const int segments = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(1, _settings.vibrato)) * _settings.duration)));
+    const int segments = std::max(
+        2, static_cast<int>(std::lround(static_cast<float>(std::max(1, _settings.vibrato)) * _settings.duration)));
     float moveAngle = Random::Range(0.f, 360.f);
     float turnAngle = Random::Range(0.f, 360.f);
     for (int i = 0; i < segments - 1; ++i) {

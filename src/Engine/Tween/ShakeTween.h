@@ -13,10 +13,10 @@ class Transform;
 
 struct ShakeSettings {
     float duration = 0.5f;
-    float strength = 0.1f;          // world units of the position shake
-    int vibrato = 10;               // shakes per second
-    float randomness = 90.f;        // degrees each new direction may stray from the opposite of the last
-    float rotationStrength = 5.f;   // degrees about z
+    float strength = 0.1f;         // world units of the position shake
+    int vibrato = 10;              // shakes per second
+    float randomness = 90.f;       // degrees each new direction may stray from the opposite of the last
+    float rotationStrength = 5.f;  // degrees about z
     bool fadeOut = true;
     bool loop = true;
 };
@@ -42,8 +42,8 @@ private:
     ShakeSettings _settings;
     Vector3 _originPosition;
     Quaternion _originRotation;
-    std::vector<Vector2> _points;    // position offsets at the end of each segment; the last is zero
-    std::vector<float> _angles;      // rotation offsets in degrees, same timing
+    std::vector<Vector2> _points;  // position offsets at the end of each segment; the last is zero
+    std::vector<float> _angles;    // rotation offsets in degrees, same timing
     float _elapsed = 0.f;
 };
 

@@ -22,12 +22,18 @@ TweenHandle& TweenHandle::SetUpdate(bool unscaled) {
     if (_t) _t->unscaled = unscaled;
     return *this;
 }
-void TweenHandle::Pause() { if (_t) _t->playing = false; }
-void TweenHandle::Play() { if (_t) _t->playing = true; }
+void TweenHandle::Pause() {
+    if (_t) _t->playing = false;
+}
+void TweenHandle::Play() {
+    if (_t) _t->playing = true;
+}
 void TweenHandle::Kill(bool complete) {
     if (!_t || _t->finished) return;
-    if (complete) _t->Complete(true);
-    else _t->finished = true;
+    if (complete)
+        _t->Complete(true);
+    else
+        _t->finished = true;
 }
 
 namespace {

@@ -47,10 +47,18 @@ class ShakeHandle {
 public:
     ShakeHandle() = default;
     explicit ShakeHandle(std::shared_ptr<ShakeTween> t) : _t(std::move(t)) {}
-    void Play() { if (_t) _t->Play(); }
-    void Pause() { if (_t) _t->Pause(); }
-    void Stop() { if (_t) _t->Stop(); }   // paused and back at the origin
-    void Kill() { if (_t) _t->Kill(); }   // ended and back at the origin
+    void Play() {
+        if (_t) _t->Play();
+    }
+    void Pause() {
+        if (_t) _t->Pause();
+    }
+    void Stop() {
+        if (_t) _t->Stop();
+    }  // paused and back at the origin
+    void Kill() {
+        if (_t) _t->Kill();
+    }  // ended and back at the origin
     bool IsActive() const { return _t && !_t->finished; }
     bool IsPlaying() const { return IsActive() && _t->playing; }
 
@@ -61,15 +69,18 @@ private:
 class Tween {
 public:
     static TweenHandle Scale(Transform* target, Vector3 to, float duration);
-    static TweenHandle Scale(Transform* target, float to, float duration) { return Scale(target, Vector3{to, to, to}, duration); }
+    static TweenHandle Scale(Transform* target, float to, float duration) {
+        return Scale(target, Vector3{to, to, to}, duration);
+    }
     static TweenHandle LocalMove(Transform* target, Vector3 to, float duration);
     static TweenHandle Move(Transform* target, Vector3 to, float duration);
     // `owner` is the object whose destruction ends the tween (the canvas component itself).
     static TweenHandle AnchorPos(IAnchoredPositionTarget* target, const Object* owner, Vector2 to, float duration);
     template <class T>
-        requires(std::derived_from<T, Object> && std::derived_from<T, IAnchoredPositionTarget>)
-    static TweenHandle AnchorPos(T* target, Vector2 to, float duration) {
-        return AnchorPos(static_cast<IAnchoredPositionTarget*>(target), static_cast<const Object*>(target), to, duration);
+    requires(std::derived_from<T, Object>&& std::derived_from<T, IAnchoredPositionTarget>) static TweenHandle
+        AnchorPos(T* target, Vector2 to, float duration) {
+        return AnchorPos(static_cast<IAnchoredPositionTarget*>(target), static_cast<const Object*>(target), to,
+                         duration);
     }
     // Any float: `set(value)` each step from `from` to `to`; `owner` may be null (never ends early).
     static TweenHandle To(std::function<void(float)> set, float from, float to, float duration, const Object* owner);

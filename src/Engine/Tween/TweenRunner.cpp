@@ -41,7 +41,8 @@ int TweenRunner::KillTweensOf(const void* target) {
 void TweenRunner::KillAll() { _tweens.clear(); }
 
 size_t TweenRunner::activeCount() const {
-    return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->finished; }));
+    return static_cast<size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->finished; }));
 }
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ TEST(AnimatorControllerLoader, BrokenControllersNameFilePointerAndProblem) {
          "content/animations/player.json: /transitions/0: needs conditions or an exit time"},
         {"bad property", R"({"states": [{"name": "A", "clip": {"curves": [{"property": "size", "keys": [[0, 1]]}]}}]})",
          "content/animations/player.json: /states/0/clip/curves/0/property: unknown property \"size\""},
-        {"keys out of order", R"({"states": [{"name": "A", "clip": {"curves": [{"property": "scale", "keys": [[1, 1], [0.5, 2]]}]}}]})",
+        {"keys out of order",
+         R"({"states": [{"name": "A", "clip": {"curves": [{"property": "scale", "keys": [[1, 1], [0.5, 2]]}]}}]})",
          "content/animations/player.json: /states/0/clip/curves/0/keys/1: keys must be in time order"},
         {"event outside the clip", R"({"states": [{"name": "A", "clip": {"events": [{"time": 1.5, "name": "x"}]}}]})",
          "content/animations/player.json: /states/0/clip/events/0/time: must be between 0 and 1"},
@@ -50,7 +51,8 @@ TEST(AnimatorControllerLoader, BrokenControllersNameFilePointerAndProblem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> errors;
-        auto controller = AnimatorControllerLoader::Load(json::parse(c.text), "content/animations/player.json", "player", errors);
+        auto controller =
+            AnimatorControllerLoader::Load(json::parse(c.text), "content/animations/player.json", "player", errors);
         EXPECT_EQ(controller, nullptr);
         EXPECT_NE(std::find(errors.begin(), errors.end(), c.message), errors.end())
             << (errors.empty() ? std::string("no errors") : errors.front());
@@ -65,10 +67,9 @@ TEST(AnimatorControllerLoader, ListsEveryProblemNotJustTheFirst) {
 
 TEST(AnimatorControllerLoader, ClipLengthDefaultsToTheLastKey) {
     std::vector<std::string> errors;
-    auto c = AnimatorControllerLoader::Load(
-        json::parse(R"({"defaultState": "B", "states": [{"name": "A", "clip": {}},
+    auto c = AnimatorControllerLoader::Load(json::parse(R"({"defaultState": "B", "states": [{"name": "A", "clip": {}},
           {"name": "B", "clip": {"curves": [{"property": "scaleY", "keys": [[0, 1], [0.6, 2]]}]}}]})"),
-        "f.json", "f", errors);
+                                            "f.json", "f", errors);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->defaultState, 1);
     EXPECT_FLOAT_EQ(c->states[1].clip.length, 0.6f);

@@ -144,7 +144,9 @@ TEST_F(AnimatorTest, OneShotStateKeepsCountingPastOneAndTagIsReadable) {
 TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheStepSize) {
     const char* text = R"({"states": [{"name": "Loop", "clip": {"length": 0.4,
       "events": [{"time": 0, "name": "start"}, {"time": 0.5, "name": "mid"}, {"time": 1, "name": "end"}]}}]})";
-    struct Case { float dt; };
+    struct Case {
+        float dt;
+    };
     for (Case c : {Case{1.f / 60}, Case{0.1f}, Case{0.2f}, Case{0.4f}, Case{1.3f}}) {
         SCOPED_TRACE(c.dt);
         Animator* a = Make(text);
@@ -211,7 +213,10 @@ TEST_F(AnimatorTest, NoControllerAndUnknownNamesAreQuiet) {
     Animator* a = Make(kCreature);
     a->SetBool("Nope", true);
     a->SetBool("Nope", true);
-    EXPECT_EQ(log.Count("Animator controller \"test\" has no parameter with id " + std::to_string(Animator::StringToHash("Nope"))), 1u) << "warned once, not every frame";
+    EXPECT_EQ(log.Count("Animator controller \"test\" has no parameter with id " +
+                        std::to_string(Animator::StringToHash("Nope"))),
+              1u)
+        << "warned once, not every frame";
     EXPECT_FALSE(a->GetBool("Nope"));
 
     auto* missing = scenes.CreateGameObject("M")->AddComponent<Animator>();

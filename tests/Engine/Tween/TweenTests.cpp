@@ -20,10 +20,12 @@ TEST(Ease, ValuesAtFixedPoints) {
         float atHalf;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},    {Ease::InOutQuad, 0.5f},
-        {Ease::InCubic, 0.125f},  {Ease::OutCubic, 0.875f},  {Ease::InOutCubic, 0.5f},  {Ease::InSine, 0.292893f},
-        {Ease::OutSine, 0.707107f}, {Ease::InOutSine, 0.5f}, {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f},
-        {Ease::InOutBack, 0.5f},  {Ease::InBounce, 0.234375f}, {Ease::OutBounce, 0.765625f}, {Ease::InOutBounce, 0.5f},
+        {Ease::Linear, 0.5f},      {Ease::InQuad, 0.25f},       {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},   {Ease::InCubic, 0.125f},     {Ease::OutCubic, 0.875f},
+        {Ease::InOutCubic, 0.5f},  {Ease::InSine, 0.292893f},   {Ease::OutSine, 0.707107f},
+        {Ease::InOutSine, 0.5f},   {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f},
+        {Ease::InOutBack, 0.5f},   {Ease::InBounce, 0.234375f}, {Ease::OutBounce, 0.765625f},
+        {Ease::InOutBounce, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumToString(c.ease));
@@ -43,7 +45,9 @@ protected:
         loop.AddSystem(&system);
     }
     void TearDown() override { TweenRunner::Default().KillAll(); }
-    void Frames(int n) { for (int i = 0; i < n; ++i) loop.RunFrame(1.f / 60); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.RunFrame(1.f / 60);
+    }
     Transform* MakeTransform(const char* name = "T") { return scenes.CreateGameObject(name)->transform(); }
 
     SceneManager scenes;
@@ -170,7 +174,10 @@ TEST_F(TweenTest, StoppedOrKilledShakeIsExactlyBackAtItsOrigin) {
         shake.Play();
         Frames(7);
         ASSERT_NE(t->localPosition(), pos);
-        if (kill) shake.Kill(); else shake.Stop();
+        if (kill)
+            shake.Kill();
+        else
+            shake.Stop();
         EXPECT_EQ(t->localPosition(), pos);
         EXPECT_EQ(t->localRotation(), rot);
         Frames(5);
@@ -186,7 +193,10 @@ TEST_F(TweenTest, ShakeFollowsTheSeededGenerator) {
         auto shake = Tween::Shake(t, ShakeSettings{});
         shake.Play();
         std::vector<Vector3> out;
-        for (int i = 0; i < 20; ++i) { Frames(1); out.push_back(t->localPosition()); }
+        for (int i = 0; i < 20; ++i) {
+            Frames(1);
+            out.push_back(t->localPosition());
+        }
         shake.Kill();
         return out;
     };
