@@ -1,0 +1,9 @@
+#include "Engine/Animation/AnimationSystem.h"
+
+#include "Engine/Animation/Animator.h"
+
+namespace Engine {
+
+void AnimationSystem::OnAdvance(float dt) { Animator::AdvanceAll(dt); }
+
+}  // namespace Engine

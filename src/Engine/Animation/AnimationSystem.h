@@ -1,0 +1,12 @@
+#pragma once
+// Steps every animator in the frame's advance phase (after LateUpdate, before drawing).
+#include "Engine/Core/EngineSystem.h"
+
+namespace Engine {
+
+class AnimationSystem : public EngineSystem {
+public:
+    void OnAdvance(float dt) override;
+};
+
+}  // namespace Engine

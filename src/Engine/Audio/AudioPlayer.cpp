@@ -1,0 +1,118 @@
+#include "Engine/Audio/AudioPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+namespace {
+constexpr int kEffectChannel = 0;
+constexpr int kMusicChannel = 1;
+}  // namespace
+
+// The mixer side: clips converted to the device's format once and kept for the run.
+struct AudioPlayer::Device {
+    int frequency = 44100;
+    int channels = 2;
+    struct Converted {
+        std::vector<Sint16> pcm;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::map<const AudioClip*, Converted> chunks;
+
+    ~Device() {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, c] : chunks) Mix_FreeChunk(c.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Mix_Chunk* ChunkFor(const AudioClip* clip) {
+        auto it = chunks.find(clip);
+        if (it != chunks.end()) return it->second.chunk;
+        Converted c;
+        // Linear resampling is plenty for these soft synthesised sounds.
+        const double ratio = static_cast<double>(clip->sampleRate) / frequency;
+        const size_t frames = static_cast<size_t>(static_cast<double>(clip->samples.size()) / ratio);
+        c.pcm.resize(frames * static_cast<size_t>(channels));
+        for (size_t i = 0; i < frames; ++i) {
+            double src = static_cast<double>(i) * ratio;
+            size_t k = static_cast<size_t>(src);
+            float a = clip->samples[std::min(k, clip->samples.size() - 1)];
+            float b = clip->samples[std::min(k + 1, clip->samples.size() - 1)];
+            float v = a + (b - a) * static_cast<float>(src - static_cast<double>(k));
+            auto s = static_cast<Sint16>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f));
+            for (int ch = 0; ch < channels; ++ch)
+                c.pcm[i * static_cast<size_t>(channels) + static_cast<size_t>(ch)] = s;
+        }
+        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                    static_cast<Uint32>(c.pcm.size() * sizeof(Sint16)));
+        Mix_Chunk* chunk = c.chunk;
+        chunks.emplace(clip, std::move(c));  // moving the vector keeps its buffer where the chunk points
+        return chunk;
+    }
+};
+
+AudioPlayer::AudioPlayer() = default;
+AudioPlayer::~AudioPlayer() = default;
+
+bool AudioPlayer::OpenDevice() {
+    if (_device) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("No sound device (") + SDL_GetError() + "); playing silently");
+        return false;
+    }
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        Log::Info(std::string("No sound device (") + Mix_GetError() + "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    auto device = std::make_unique<Device>();
+    Uint16 format = 0;
+    Mix_QuerySpec(&device->frequency, &format, &device->channels);
+    Mix_AllocateChannels(2);
+    _device = std::move(device);
+    SetPreferences(_prefs);
+    return true;
+}
+
+bool AudioPlayer::hasDevice() const { return _device != nullptr; }
+
+void AudioPlayer::PlayEffect(const AudioClip* clip) {
+    if (!clip || clip->samples.empty()) return;
+    _effect = clip;
+    if (_device) Mix_PlayChannel(kEffectChannel, _device->ChunkFor(clip), 0);  // takes over the channel
+}
+
+void AudioPlayer::StopEffect() {
+    _effect = nullptr;
+    if (_device) Mix_HaltChannel(kEffectChannel);
+}
+
+void AudioPlayer::PlayMusic(const AudioClip* clip) {
+    if (!clip || clip->samples.empty() || clip == _music) return;
+    _music = clip;
+    if (_device) Mix_PlayChannel(kMusicChannel, _device->ChunkFor(clip), -1);
+}
+
+void AudioPlayer::StopMusic() {
+    _music = nullptr;
+    if (_device) Mix_HaltChannel(kMusicChannel);
+}
+
+void AudioPlayer::SetPreferences(const AudioPreferences& prefs) {
+    _prefs = prefs;
+    if (!_device) return;
+    Mix_Volume(kEffectChannel, static_cast<int>(std::lround(prefs.EffectiveEffects() * MIX_MAX_VOLUME)));
+    Mix_Volume(kMusicChannel, static_cast<int>(std::lround(prefs.EffectiveMusic() * MIX_MAX_VOLUME)));
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+// The game's numbered effect clips and its music, synthesised at start from content/sounds.json.
+// Errors name the file, the JSON pointer and the problem; a broken clip is left out, the rest load.
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/SoundSynth.h"
+
+namespace Engine {
+
+class SoundBank {
+public:
+    bool Load(const nlohmann::json& json, const std::string& file, std::vector<std::string>& errors);
+    bool LoadFile(const std::string& path, std::vector<std::string>& errors);
+
+    // Null for an index without a clip.
+    const AudioClip* Clip(int index) const;
+    const AudioClip* Music() const { return _music.get(); }
+    std::vector<int> Indices() const;
+    int sampleRate() const { return _sampleRate; }
+
+private:
+    std::map<int, std::unique_ptr<AudioClip>> _clips;
+    std::unique_ptr<AudioClip> _music;
+    int _sampleRate = 44100;
+};
+
+}  // namespace Engine

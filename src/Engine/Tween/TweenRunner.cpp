@@ -1,0 +1,48 @@
+#include "Engine/Tween/TweenRunner.h"
+
+#include <algorithm>
+
+#include "Engine/Tween/ShakeTween.h"
+
+namespace Engine {
+
+TweenRunner& TweenRunner::Default() {
+    static TweenRunner runner;
+    return runner;
+}
+
+void TweenRunner::Add(std::shared_ptr<TweenCore> tween) { _tweens.push_back(std::move(tween)); }
+
+void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
+    // Callbacks may start or kill tweens; step a copy and sweep afterwards.
+    auto snapshot = _tweens;
+    for (auto& t : snapshot) {
+        if (t->finished) continue;
+        if (t->TargetGone()) {
+            t->finished = true;
+            continue;
+        }
+        if (t->playing) t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
+    }
+    std::erase_if(_tweens, [](const auto& t) { return t->finished; });
+}
+
+int TweenRunner::KillTweensOf(const void* target) {
+    int killed = 0;
+    for (auto& t : _tweens) {
+        if (t->finished || t->target != target) continue;
+        if (auto* shake = dynamic_cast<ShakeTween*>(t.get())) shake->Kill();
+        t->finished = true;
+        ++killed;
+    }
+    return killed;
+}
+
+void TweenRunner::KillAll() { _tweens.clear(); }
+
+size_t TweenRunner::activeCount() const {
+    return static_cast<size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->finished; }));
+}
+
+}  // namespace Engine

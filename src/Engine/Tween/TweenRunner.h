@@ -1,0 +1,26 @@
+#pragma once
+// Holds and steps every running tween. The frame's advance phase steps the default runner
+// (TweenSystem); scaled tweens follow the game clock, unscaled ones real time.
+#include <memory>
+#include <vector>
+
+#include "Engine/Tween/TweenCore.h"
+
+namespace Engine {
+
+class TweenRunner {
+public:
+    static TweenRunner& Default();
+
+    void Add(std::shared_ptr<TweenCore> tween);
+    void Advance(float scaledDelta, float unscaledDelta);
+    // Ends every tween of a target; returns how many. Shakes return to their origin.
+    int KillTweensOf(const void* target);
+    void KillAll();
+    size_t activeCount() const;
+
+private:
+    std::vector<std::shared_ptr<TweenCore>> _tweens;
+};
+
+}  // namespace Engine
