@@ -23,6 +23,9 @@ public:
     std::vector<int> Indices() const;
     int sampleRate() const { return _sampleRate; }
 
+    // The game's bank, filled from content/sounds.json when the content set loads.
+    static SoundBank& Default();
+
 private:
     std::map<int, std::unique_ptr<AudioClip>> _clips;
     std::unique_ptr<AudioClip> _music;

@@ -28,6 +28,10 @@ public:
     static const std::vector<Section>& All();
     // Whether `relativePath` ("animations/player.json") matches `pattern`.
     static bool Matches(const std::string& pattern, const std::string& relativePath);
+    // While a loader runs: the file it was called for, relative to the content folder
+    // ("animations/player.json"), so loaders that name things after their file can.
+    static const std::string& CurrentFile();
+    static void SetCurrentFile(std::string relativePath);
 };
 
 }  // namespace Engine

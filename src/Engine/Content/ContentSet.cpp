@@ -97,7 +97,9 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
         for (const auto& [rel, doc] : _documents)
             if (ContentSections::Matches(section.pattern, rel)) {
                 std::vector<std::string> lines;
+                ContentSections::SetCurrentFile(rel);
                 section.loader(doc, lines);
+                ContentSections::SetCurrentFile({});
                 for (auto& l : lines) Error(_shownNames[rel] + ": " + l);
             }
     for (const auto& [rel, doc] : _documents) {

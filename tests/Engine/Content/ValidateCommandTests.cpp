@@ -51,22 +51,22 @@ TEST(ValidateCommand, MissingFolderExitsThree) { EXPECT_EQ(RunValidate(kFixtures
 
 TEST(ContentSections, RegisteredLoaderGetsItsFilesAndItsErrorsNameTheFile) {
     std::vector<std::string> seen;
-    Engine::ContentSections::Register("animations/*.json",
+    Engine::ContentSections::Register("sectiontest/*.json",
                                       [&seen](const nlohmann::json& doc, std::vector<std::string>& errors) {
                                           seen.push_back(doc.value("clip", ""));
                                           if (!doc.contains("frames"))
                                               errors.push_back("/frames: expected a list of frames, got nothing");
                                       });
-    ContentFolder folder({{"animations/run.json", R"({"clip": "run", "frames": []})"},
-                          {"animations/idle.json", R"({"clip": "idle"})"},
-                          {"animations/deep/x.json", R"({"clip": "deep"})"}});
+    ContentFolder folder({{"sectiontest/run.json", R"({"clip": "run", "frames": []})"},
+                          {"sectiontest/idle.json", R"({"clip": "idle"})"},
+                          {"sectiontest/deep/x.json", R"({"clip": "deep"})"}});
     Engine::ContentSet set;
     const auto errors = folder.Load(set);
-    Engine::ContentSections::Unregister("animations/*.json");
+    Engine::ContentSections::Unregister("sectiontest/*.json");
     EXPECT_EQ(seen, (std::vector<std::string>{"idle", "run"}));
     EXPECT_EQ(
         errors,
-        (std::vector<std::string>{"content/animations/idle.json: /frames: expected a list of frames, got nothing"}));
+        (std::vector<std::string>{"content/sectiontest/idle.json: /frames: expected a list of frames, got nothing"}));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// Animator controllers come from content/animations/<name>.json; the file stem names them.
+#include <filesystem>
+
+#include "Engine/Animation/AnimatorControllerLibrary.h"
+#include "Engine/Animation/AnimatorControllerLoader.h"
+#include "Engine/Content/ContentSections.h"
+#include "Engine/Content/SectionErrors.h"
+
+namespace Engine {
+namespace {
+
+void LoadAnimationSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
+    std::vector<std::string> lines;
+    std::string name = std::filesystem::path(ContentSections::CurrentFile()).stem().string();
+    auto controller = AnimatorControllerLoader::Load(doc, "", name, lines);
+    AppendWithoutEmptyFilePrefix(lines, errors);
+    if (controller) AnimatorControllerLibrary::Register(controller);
+}
+
+}  // namespace
+
+CANNERY_REGISTER_CONTENT_SECTION("animations/*.json", LoadAnimationSection);
+
+}  // namespace Engine
