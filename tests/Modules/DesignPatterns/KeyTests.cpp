@@ -43,16 +43,16 @@ TEST(KeyTest, BuildingKeysSplitIntoTypeAndMaterial) {
         {"ManagementDesk", B::ManagementDesk, std::nullopt},
         {"", std::nullopt, std::nullopt},
         {std::nullopt, std::nullopt, std::nullopt},
-        {"Kitchen_A", std::nullopt, std::nullopt},     // first part unknown: nothing, whatever follows
+        {"Kitchen_A", std::nullopt, std::nullopt},  // first part unknown: nothing, whatever follows
         {"HuntingZone_A", std::nullopt, std::nullopt},
-        {"kitchena_A", std::nullopt, std::nullopt},    // names are case-sensitive
-        {"StandA_E", B::StandA, std::nullopt},         // unknown second part
-        {"StandA_", B::StandA, std::nullopt},          // empty second part is kept, and is no member
-        {"StandA_A_Extra_Parts", B::StandA, M::A},     // parts after the second are ignored
-        {"6", B::ManagementDesk, std::nullopt},        // a decimal number is taken as the value
+        {"kitchena_A", std::nullopt, std::nullopt},  // names are case-sensitive
+        {"StandA_E", B::StandA, std::nullopt},       // unknown second part
+        {"StandA_", B::StandA, std::nullopt},        // empty second part is kept, and is no member
+        {"StandA_A_Extra_Parts", B::StandA, M::A},   // parts after the second are ignored
+        {"6", B::ManagementDesk, std::nullopt},      // a decimal number is taken as the value
         {"3_2", B::StandA, M::C},
         {"_A", std::nullopt, std::nullopt},
-        {"99999999999_A", std::nullopt, std::nullopt}, // out of range is not a number
+        {"99999999999_A", std::nullopt, std::nullopt},  // out of range is not a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.value_or("<absent>"));

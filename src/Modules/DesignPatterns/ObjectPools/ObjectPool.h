@@ -38,7 +38,9 @@ public:
 
     ObjectPool(int initialSize, int maxSize, bool isFlexible, Factory objectFactory,
                Engine::Transform* parentTransform = nullptr)
-        : isFlexible(isFlexible), maxSize(maxSize), objectFactory(std::move(objectFactory)),
+        : isFlexible(isFlexible),
+          maxSize(maxSize),
+          objectFactory(std::move(objectFactory)),
           parentTransform(parentTransform) {
         if (parentTransform) _parentAlive = parentTransform->gameObject()->AliveToken();
         for (int i = 0; i < initialSize; ++i) poolQueue.push_back(MakeObject());

@@ -36,7 +36,8 @@ public:
     // there is none.
     template <class T>
     T* GetObject(const std::string& key, std::function<T*()> objectFactory) {
-        if (!poolDictionary.count(key)) CreatePool<T>(key, DefaultPoolSize, MaxPoolSize, true, std::move(objectFactory));
+        if (!poolDictionary.count(key))
+            CreatePool<T>(key, DefaultPoolSize, MaxPoolSize, true, std::move(objectFactory));
         auto* pool = dynamic_cast<ObjectPool<T>*>(poolDictionary.at(key).get());
         if (!pool) throw std::invalid_argument("The pool with key '" + key + "' does not match the requested type.");
         return pool->GetObject();
