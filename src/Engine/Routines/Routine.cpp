@@ -45,12 +45,17 @@ void Routine::Destroy() {
     _handle = {};
 }
 
+// Wait lengths arrive as floats and the clock adds float frame deltas, so 0.3 s at 0.1 s
+// frames lands a few 1e-8 short of 0.3f. A microsecond of slack keeps such waits on the
+// frame they are meant for.
+constexpr double kWaitSlack = 1e-6;
+
 bool Routine::Ready(promise_type& p, double gameTime, double realTime, unsigned long long frame) {
     switch (p.wait) {
         case WaitKind::None: return true;
         case WaitKind::Frame: return frame > p.yieldFrame;
-        case WaitKind::Seconds: return gameTime >= p.resumeAt - 1e-9;
-        case WaitKind::RealSeconds: return realTime >= p.resumeAt - 1e-9;
+        case WaitKind::Seconds: return gameTime >= p.resumeAt - kWaitSlack;
+        case WaitKind::RealSeconds: return realTime >= p.resumeAt - kWaitSlack;
         case WaitKind::Until: return p.condition && p.condition();
         case WaitKind::Child: return false;  // handled by the caller
     }

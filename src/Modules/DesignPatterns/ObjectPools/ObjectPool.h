@@ -1,0 +1,145 @@
+#pragma once
+// A first-in-first-out pool of one kind of IPoolable. Idle objects wait in the queue; a lent
+// object belongs to whoever took it until it comes back.
+//
+// Scene components stay owned by their scene: "destroying" one destroys its scene object.
+// Plain objects are owned by the pool while idle and deleted when it destroys them (or when
+// the pool itself goes away). An idle component whose scene object was destroyed behind the
+// pool's back (a scene change) is dropped from the queue instead of being lent out.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Transform.h"
+#include "Modules/DesignPatterns/ObjectPools/ICustomObjectPool.h"
+#include "Modules/DesignPatterns/ObjectPools/IPoolable.h"
+
+namespace Modules::DesignPatterns::ObjectPools {
+
+// Lets the manager keep pools of any T under one key map.
+class IObjectPool {
+public:
+    virtual ~IObjectPool() = default;
+    virtual void DestroyPool() = 0;
+};
+
+template <class T>
+class ObjectPool final : public ICustomObjectPool<T>, public IObjectPool {
+    static_assert(std::is_base_of_v<IPoolable, T>, "pooled classes implement IPoolable");
+
+public:
+    using Factory = std::function<T*()>;
+
+    ObjectPool(int initialSize, int maxSize, bool isFlexible, Factory objectFactory,
+               Engine::Transform* parentTransform = nullptr)
+        : isFlexible(isFlexible),
+          maxSize(maxSize),
+          objectFactory(std::move(objectFactory)),
+          parentTransform(parentTransform) {
+        if (parentTransform) _parentAlive = parentTransform->gameObject()->AliveToken();
+        for (int i = 0; i < initialSize; ++i) poolQueue.push_back(MakeObject());
+    }
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+    ~ObjectPool() override {
+        for (Entry& e : poolQueue)
+            if (!e.component) delete e.object;
+    }
+
+    T* GetObject() override {
+        while (!poolQueue.empty()) {
+            Entry e = poolQueue.front();
+            poolQueue.pop_front();
+            if (!e.Alive()) continue;
+            e.object->GetFromPool();
+            PlaceUnderParent(e);
+            return e.object;
+        }
+        Entry fresh = MakeObject();
+        fresh.object->GetFromPool();
+        return fresh.object;
+    }
+
+    void ReturnObject(T* obj) override {
+        if (!obj) throw std::invalid_argument("Cannot return a null object to the pool.");
+        Entry e = Track(obj);
+        if (!isFlexible && static_cast<int>(poolQueue.size()) >= maxSize) {
+            DestroyObject(e);
+            return;
+        }
+        obj->ReturnToPool();
+        PlaceUnderParent(e);
+        poolQueue.push_back(e);
+    }
+
+    // The idle objects in queue order; the pool is left as it is.
+    std::vector<T*> GetAllObjects() const {
+        std::vector<T*> out;
+        for (const Entry& e : poolQueue)
+            if (e.Alive()) out.push_back(e.object);
+        return out;
+    }
+
+    // Destroys every idle object; lent ones are not touched.
+    void DestroyPool() override {
+        while (!poolQueue.empty()) {
+            Entry e = poolQueue.front();
+            poolQueue.pop_front();
+            if (e.Alive()) DestroyObject(e);
+        }
+    }
+
+    int idleCount() const { return static_cast<int>(poolQueue.size()); }
+
+private:
+    struct Entry {
+        T* object = nullptr;
+        Engine::Component* component = nullptr;  // set when the object is a scene component
+        std::weak_ptr<void> alive;
+        bool Alive() const { return !component || !alive.expired(); }
+    };
+
+    static Entry Track(T* obj) {
+        Entry e{obj, dynamic_cast<Engine::Component*>(obj), {}};
+        if (e.component) e.alive = e.component->AliveToken();
+        return e;
+    }
+
+    Entry MakeObject() {
+        T* obj = objectFactory ? objectFactory() : nullptr;
+        if (!obj) throw std::runtime_error("The object factory of the pool made no object.");
+        Entry e = Track(obj);
+        obj->Create();
+        PlaceUnderParent(e);
+        return e;
+    }
+
+    void PlaceUnderParent(const Entry& e) const {
+        if (!e.component || !parentTransform || _parentAlive.expired()) return;
+        if (Engine::GameObject* go = e.component->gameObject()) go->transform()->SetParent(parentTransform);
+    }
+
+    static void DestroyObject(const Entry& e) {
+        e.object->ReturnToPool();
+        if (!e.component) {
+            delete e.object;
+            return;
+        }
+        if (Engine::GameObject* go = e.component->gameObject()) go->sceneManager()->Destroy(go);
+    }
+
+    const bool isFlexible;
+    const int maxSize;
+    const Factory objectFactory;
+    Engine::Transform* const parentTransform;
+    std::weak_ptr<void> _parentAlive;
+    std::deque<Entry> poolQueue;
+};
+
+}  // namespace Modules::DesignPatterns::ObjectPools
