@@ -1,0 +1,38 @@
+#pragma once
+// Small integer settings kept outside the save (settings.json beside it), written atomically
+// on every change. The game reaches the current store like a platform service.
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+class StoredSettings {
+public:
+    // Loads at once; a broken file is kept aside (settings.json.corrupt-<time>) and the
+    // settings start empty.
+    explicit StoredSettings(std::filesystem::path folder);
+    ~StoredSettings();
+    StoredSettings(const StoredSettings&) = delete;
+    StoredSettings& operator=(const StoredSettings&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    // Written at once; a failed write is logged, the value stays in memory and the file is
+    // written again with the next change.
+    void SetInt(const std::string& key, int value);
+    bool HasKey(const std::string& key) const;
+    bool WriteFile();
+
+    const std::filesystem::path& folder() const { return _folder; }
+    std::filesystem::path filePath() const { return _folder / "settings.json"; }
+
+    static StoredSettings* Current();
+    void MakeCurrent();
+
+private:
+    std::filesystem::path _folder;
+    nlohmann::json _values = nlohmann::json::object();
+};
+
+}  // namespace Engine

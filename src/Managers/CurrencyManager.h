@@ -1,0 +1,38 @@
+#pragma once
+// The player's balances. Never below zero, mirrored into the save record at every change,
+// gold shown on the main panel.
+#include <memory>
+
+#include "Managers/CurrencyModel.h"
+#include "Managers/CurrencyViewModel.h"
+#include "Managers/ECurrencyType.h"
+#include "Modules/DesignPatterns/Singletons/Singleton.h"
+
+class CurrencyView;
+class SaveRecord;
+
+class CurrencyManager : public Modules::DesignPatterns::Singletons::Singleton<CurrencyManager> {
+public:
+    // Finds the balance display, builds the model and view model and binds them.
+    void RegisterReference();
+    // Takes the balances from the save record and shows them.
+    void Initialize();
+
+    void AddCurrency(ECurrencyType currencyType, int value);
+    void RemoveCurrency(ECurrencyType currencyType, int value);
+
+    int Gold() const { return _gold; }
+    int Diamond() const { return _diamond; }
+    int RedGem() const { return _redGem; }
+
+private:
+    void ChangeCurrency(ECurrencyType currencyType, int amount);
+    static SaveRecord* Record();
+
+    CurrencyView* _currencyView = nullptr;
+    std::unique_ptr<CurrencyModel> _currencyModel;
+    std::unique_ptr<CurrencyViewModel> _currencyViewModel;
+    int _redGem = 0;
+    int _gold = 0;
+    int _diamond = 0;
+};

@@ -1,0 +1,12 @@
+#include "Managers/CurrencyView.h"
+
+#include <string>
+
+#include "Engine/Core/Reflect.h"
+
+// 158 is the coin icon in the rich-text sprite sheet.
+void CurrencyView::UpdateUI() {
+    if (GoldText && viewModel) GoldText->SetText("<sprite=158> " + std::to_string(viewModel->GoldCount()));
+}
+
+CANNERY_REGISTER_COMPONENT(CurrencyView);

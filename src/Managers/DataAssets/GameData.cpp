@@ -1,0 +1,27 @@
+#include "Managers/DataAssets/GameData.h"
+
+#include <stdexcept>
+
+void GameData::ApplyData(std::vector<std::string> newColumnNames, const Grid& newData) {
+    columnNames = std::move(newColumnNames);
+    dataRows.clear();
+    for (const auto& cells : newData) dataRows.push_back(SerializableRow{cells});
+    cachedData.reset();
+}
+
+const GameData::Grid* GameData::GetData() const {
+    if (cachedData) return &*cachedData;
+    if (dataRows.empty() || columnNames.empty()) return nullptr;
+    Grid grid;
+    grid.reserve(dataRows.size());
+    for (size_t r = 0; r < dataRows.size(); ++r) {
+        const auto& cells = dataRows[r].rowData;
+        if (cells.size() < columnNames.size())
+            throw std::runtime_error("table " + name() + ": row " + std::to_string(r + 1) + " has " +
+                                     std::to_string(cells.size()) + " cells, the table has " +
+                                     std::to_string(columnNames.size()) + " columns");
+        grid.emplace_back(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(columnNames.size()));
+    }
+    cachedData = std::move(grid);
+    return &*cachedData;
+}

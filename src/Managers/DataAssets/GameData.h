@@ -1,0 +1,33 @@
+#pragma once
+// A text table: named columns and rows of cells, with a grid built on first request.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Reflect.h"
+#include "Managers/DataAssets/SerializableRow.h"
+
+class GameData : public Engine::DataAsset {
+public:
+    using Grid = std::vector<std::vector<std::string>>;  // [row][column]
+
+    // Replaces the table with these headers and rows (the import step of an authored table).
+    void ApplyData(std::vector<std::string> newColumnNames, const Grid& newData);
+    // The table as [row][column], or null when it has no rows or no headers. A row shorter
+    // than the headers is a content error (std::runtime_error naming the table and the row).
+    const Grid* GetData() const;
+    const std::vector<SerializableRow>& GetDataRows() const { return dataRows; }
+    std::vector<SerializableRow>& GetDataRows() { return dataRows; }
+    const std::vector<std::string>& ColumnNames() const { return columnNames; }
+
+    void Reflect(Engine::FieldVisitor& v) override {
+        Engine::Field(v, "columnNames", columnNames);
+        Engine::Field(v, "dataRows", dataRows);
+        cachedData.reset();
+    }
+
+private:
+    std::vector<std::string> columnNames;
+    std::vector<SerializableRow> dataRows;
+    mutable std::optional<Grid> cachedData;
+};

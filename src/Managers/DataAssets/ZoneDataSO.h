@@ -1,0 +1,25 @@
+#pragma once
+#include "Engine/Core/Reflect.h"
+
+// The ring around a kill in which the dropped material lands.
+class HuntingZoneDataSO : public Engine::DataAsset {
+public:
+    float ItemDropMinimumRange = 0.f;
+    float ItemDropMaximumRange = 0.f;
+
+    void Reflect(Engine::FieldVisitor& v) override {
+        Engine::Field(v, "ItemDropMinimumRange", ItemDropMinimumRange);
+        Engine::Field(v, "ItemDropMaximumRange", ItemDropMaximumRange);
+    }
+};
+
+class GuestSpawnZoneDataSo : public Engine::DataAsset {
+public:
+    float guestSpawnMinimumTime = 0.f;
+    float guestSpawnMaximumTime = 0.f;
+
+    void Reflect(Engine::FieldVisitor& v) override {
+        Engine::Field(v, "guestSpawnMinimumTime", guestSpawnMinimumTime);
+        Engine::Field(v, "guestSpawnMaximumTime", guestSpawnMaximumTime);
+    }
+};

@@ -1,0 +1,84 @@
+#include "Managers/GameManager.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/Core/Time.h"
+#include "Managers/CurrencyManager.h"
+#include "Managers/ESaveKey.h"
+
+void GameManager::ConfigureSaveFolder(std::optional<std::filesystem::path> folder) { s_saveFolder = std::move(folder); }
+
+std::filesystem::path GameManager::SaveFolder() {
+    return s_saveFolder ? *s_saveFolder : Engine::SaveStore::DefaultFolder();
+}
+
+bool GameManager::ValidateSave(const nlohmann::json& root, std::string& why) {
+    const std::string key = SaveKeyText(ESaveKey::SaveRecord);
+    if (!root.contains(key)) return true;
+    try {
+        (void)root.at(key).get<::SaveRecord>();
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        why = "holds a SaveRecord that cannot be read (" + std::string(e.what()) + ")";
+    } catch (const SaveRecordFormatError& e) {
+        why = "holds a SaveRecord that cannot be read (" + std::string(e.what()) + ")";
+    }
+    return false;
+}
+
+void GameManager::Awake() {
+    SingletonMono::Awake();
+    s_running = this;
+
+    _saveStore = std::make_unique<Engine::SaveStore>(SaveFolder());
+    _saveStore->LoadFile(&GameManager::ValidateSave);
+    _saveStore->MakeCacheDefault();
+    LoadSaveRecordData();
+
+    CurrencyManager::Instance().RegisterReference();
+    CurrencyManager::Instance().Initialize();
+
+    // The stage root is wired in with the stage; until then the game stops at the currencies.
+    Engine::Log::Info("GameManager: no stage root in this build; stage start-up skipped");
+
+    _pauseSubscription = Engine::Application::pauseChanged().Subscribe([this](bool paused) {
+        if (paused) SaveData();
+    });
+    _quitSubscription = Engine::Application::quitting().Subscribe([this] { SaveData(); });
+}
+
+void GameManager::LoadSaveRecordData() {
+    const std::string key = SaveKeyText(ESaveKey::SaveRecord);
+    if (_saveStore->HasKey(key)) {
+        _saveRecord = _saveStore->LoadValue(key).get<::SaveRecord>();
+        return;
+    }
+    // A first run: the defaults are the New values (gold 200, player level 1, flags off).
+    _saveRecord = ::SaveRecord{};
+    _saveStore->SaveValue(key, _saveRecord);
+}
+
+void GameManager::SaveData() {
+    _saveStore->SaveValue(SaveKeyText(ESaveKey::SaveRecord), _saveRecord);
+    _saveStore->WriteFile();  // a failure is logged and the next save tries again
+}
+
+void GameManager::Update() {
+    _saveTimer += Engine::Time::deltaTime();
+    if (_saveTimer >= _saveInterval) {
+        SaveData();
+        _saveTimer = 0.f;
+    }
+}
+
+void GameManager::OnDestroy() { Unsubscribe(); }
+
+void GameManager::Unsubscribe() {
+    if (_pauseSubscription) Engine::Application::pauseChanged().Unsubscribe(_pauseSubscription);
+    if (_quitSubscription) Engine::Application::quitting().Unsubscribe(_quitSubscription);
+    _pauseSubscription = _quitSubscription = 0;
+    if (s_running == this) s_running = nullptr;
+}
+
+CANNERY_REGISTER_COMPONENT(GameManager);

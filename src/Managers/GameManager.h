@@ -1,0 +1,59 @@
+#pragma once
+// The game root: starts the game once, owns the save record for the whole run and writes it
+// every minute, when the app goes to the background and when it quits.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Storage/SaveStore.h"
+#include "Managers/SaveRecord.h"
+#include "Modules/DesignPatterns/Singletons/SingletonMono.h"
+
+namespace Engine {
+class Joystick;
+}
+
+class GameManager : public Modules::DesignPatterns::Singletons::SingletonMono<GameManager> {
+public:
+    // Set by the app before the scene loads; without it the user's data folder is used.
+    static void ConfigureSaveFolder(std::optional<std::filesystem::path> folder);
+    static std::filesystem::path SaveFolder();
+    // The running game root, or null (never creates one).
+    static GameManager* InstanceIfAny() { return s_running; }
+
+    ::SaveRecord& SaveRecord() { return _saveRecord; }
+    void SetSaveRecord(::SaveRecord record) { _saveRecord = std::move(record); }
+    Engine::SaveStore* saveStore() { return _saveStore.get(); }
+    float saveTimer() const { return _saveTimer; }
+
+    // Handed to the stage root; set in the scene.
+    Engine::Joystick* joystick = nullptr;
+
+    // Accepts a save whose "SaveRecord" can be read back as a record.
+    static bool ValidateSave(const nlohmann::json& root, std::string& why);
+
+    ~GameManager() override { Unsubscribe(); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void LoadSaveRecordData();
+    void SaveData();
+    void Unsubscribe();
+
+    static constexpr float _saveInterval = 60.0f;
+    float _saveTimer = 0.f;
+    ::SaveRecord _saveRecord;
+    std::unique_ptr<Engine::SaveStore> _saveStore;
+    Engine::SubscriptionId _pauseSubscription = 0;
+    Engine::SubscriptionId _quitSubscription = 0;
+
+    static inline GameManager* s_running = nullptr;
+    static inline std::optional<std::filesystem::path> s_saveFolder;
+
+    friend class GameManagerTestAccess;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// A scene component that draws a view model's values whenever it announces a change.
+// A view model type lists its public properties, in declaration order, in
+//   static const std::vector<std::string>& PropertyNames();
+// so a fresh binding can draw once per property the way a change would.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Modules/DesignPatterns/MVVMs/BaseModel.h"
+
+namespace Modules::DesignPatterns::MVVMs {
+
+template <class TViewModel>
+class BaseView : public Engine::Component {
+public:
+    virtual void BindViewModel(TViewModel* vm) {
+        viewModel = vm;
+        // The view model may outlive this view (it keeps the handler); the token makes a
+        // late announcement to a destroyed view a no-op.
+        std::weak_ptr<void> alive = AliveToken();
+        vm->PropertyChanged.Subscribe([this, alive](BaseModel* sender, const PropertyChangedEventArgs& e) {
+            if (!alive.expired()) OnViewModelPropertyChanged(sender, e);
+        });
+        BindUIElements();
+        InitializeUIWithViewModelData();
+    }
+
+protected:
+    virtual void BindUIElements() = 0;
+    virtual void OnViewModelPropertyChanged(BaseModel* sender, const PropertyChangedEventArgs& e) = 0;
+
+    TViewModel* viewModel = nullptr;
+
+private:
+    void InitializeUIWithViewModelData() {
+        for (const std::string& name : TViewModel::PropertyNames())
+            OnViewModelPropertyChanged(viewModel, PropertyChangedEventArgs{name});
+    }
+};
+
+}  // namespace Modules::DesignPatterns::MVVMs

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/JsonFile.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "TempFolder.h"
+
+using namespace Engine;
+using namespace StorageTest;
+
+namespace {
+
+class StoredSettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { JsonFile::SetFaultHookForTests({}); }
+    TempFolder dir;
+};
+
+TEST_F(StoredSettingsTest, ValuesAreWrittenOnEveryChangeAndReadBack) {
+    {
+        StoredSettings settings(dir.path);
+        EXPECT_FALSE(settings.HasKey("unlock_sale"));
+        EXPECT_EQ(settings.GetInt("unlock_sale"), 0);
+        EXPECT_EQ(settings.GetInt("unlock_sale", 5), 5);
+        settings.SetInt("unlock_sale", 1);
+    }
+    StoredSettings again(dir.path);
+    EXPECT_TRUE(again.HasKey("unlock_sale"));
+    EXPECT_EQ(again.GetInt("unlock_sale"), 1);
+    EXPECT_FALSE(again.HasKey("unlock_deliver"));
+}
+
+TEST_F(StoredSettingsTest, UnknownAndNonIntegerEntriesAreKeptButReadAsDefault) {
+    WriteBytes(dir.path / "settings.json", R"({"volume": "loud", "unlock_deliver": 1})");
+    StoredSettings settings(dir.path);
+    EXPECT_EQ(settings.GetInt("volume", -1), -1);
+    settings.SetInt("unlock_sale", 1);
+    const auto stored = nlohmann::json::parse(ReadBytes(dir.path / "settings.json"));
+    EXPECT_EQ(stored["volume"], "loud");
+    EXPECT_EQ(stored["unlock_deliver"], 1);
+    EXPECT_EQ(stored["unlock_sale"], 1);
+}
+
+class BrokenSettingsTest : public StoredSettingsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BrokenSettingsTest, IsKeptAsideAndSettingsStartEmpty) {
+    WriteBytes(dir.path / "settings.json", GetParam());
+    LogCapture log;
+    StoredSettings settings(dir.path);
+    EXPECT_FALSE(settings.HasKey("unlock_sale"));
+    auto aside = FilesStartingWith(dir.path, "settings.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), GetParam());
+    EXPECT_TRUE(LogMentions(log, "kept aside as " + aside[0].string()));
+    settings.SetInt("unlock_sale", 1);
+    EXPECT_EQ(StoredSettings(dir.path).GetInt("unlock_sale"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BrokenSettingsTest,
+                         ::testing::Values(std::string(""), std::string("{\"unlock_sale\": "), std::string("42"),
+                                           std::string("\xde\xad\xbe\xef", 4)));
+
+TEST_F(StoredSettingsTest, FailedWriteKeepsTheValueAndTheOldFileThenRetries) {
+    StoredSettings settings(dir.path);
+    settings.SetInt("unlock_sale", 1);
+    JsonFile::SetFaultHookForTests([](std::string_view step) { return step == "write"; });
+    LogCapture log;
+    settings.SetInt("unlock_deliver", 1);
+    EXPECT_TRUE(LogMentions(log, "could not write settings"));
+    EXPECT_EQ(settings.GetInt("unlock_deliver"), 1);
+    EXPECT_FALSE(StoredSettings(dir.path).HasKey("unlock_deliver"));
+    EXPECT_EQ(StoredSettings(dir.path).GetInt("unlock_sale"), 1);
+
+    JsonFile::SetFaultHookForTests({});
+    settings.SetInt("unlock_sale", 1);
+    EXPECT_EQ(StoredSettings(dir.path).GetInt("unlock_deliver"), 1);
+}
+
+TEST_F(StoredSettingsTest, CurrentIsTheLastMadeCurrentAndClearsWhenItGoes) {
+    {
+        StoredSettings settings(dir.path);
+        settings.MakeCurrent();
+        EXPECT_EQ(StoredSettings::Current(), &settings);
+    }
+    EXPECT_EQ(StoredSettings::Current(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Storage/TempFolder.h"
+#include "Managers/CurrencyManager.h"
+#include "Managers/CurrencyView.h"
+#include "Managers/GameManager.h"
+#include "Managers/VolatileDataManager.h"
+
+using namespace StorageTest;
+using nlohmann::json;
+
+class GameManagerTestAccess {
+public:
+    static void SetSaveTimer(GameManager& g, float t) { g._saveTimer = t; }
+};
+
+namespace {
+
+struct FakeLabel : Modules::DesignPatterns::MVVMs::ITextSink {
+    std::string text;
+    int writes = 0;
+    void SetText(std::string t) override {
+        text = std::move(t);
+        ++writes;
+    }
+};
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        Engine::Time::SetMaximumDeltaTime(1.f);
+        Engine::Application::ResetForTests();
+        GameManager::ConfigureSaveFolder(dir.path);
+    }
+    void TearDown() override { GameManager::ConfigureSaveFolder(std::nullopt); }
+
+    GameManager* Start() {
+        auto* view = scenes.CreateGameObject("MainPanel")->AddComponent<CurrencyView>();
+        view->GoldText = &label;
+        return scenes.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    }
+    std::filesystem::path saveFile() const { return dir.path / "save.json"; }
+    json StoredRecord() const { return json::parse(ReadBytes(saveFile()))["SaveRecord"]; }
+
+    TempFolder dir;
+    FakeLabel label;
+    Engine::SceneManager scenes;
+    Engine::GameLoop loop{scenes};
+};
+
+TEST_F(GameManagerTest, FirstRunCreatesTheNewRecordInTheCacheOnly) {
+    GameManager* game = Start();
+    EXPECT_EQ(GameManager::Instance(), game);
+    EXPECT_EQ(game->SaveRecord().Gold, 200);
+    EXPECT_EQ(game->SaveRecord().CurrentPlayerLevel, 1);
+    EXPECT_TRUE(game->saveStore()->HasKey("SaveRecord"));
+    EXPECT_TRUE(game->saveStore()->cacheIsDefault());
+    EXPECT_FALSE(std::filesystem::exists(saveFile())) << "the file is first written by a save";
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), 200);
+    EXPECT_EQ(label.text, "<sprite=158> 200");
+}
+
+TEST_F(GameManagerTest, AStoredRecordIsTakenAsItIs) {
+    WriteBytes(saveFile(), R"({"SaveRecord": {"Gold": 512, "Diamond": 2, "first_monster_kill": true,
+                               "CurrentBuildingLevel": {"KitchenA_A": 3}}, "Extra": 1})");
+    GameManager* game = Start();
+    EXPECT_EQ(game->SaveRecord().Gold, 512);
+    EXPECT_TRUE(game->SaveRecord().first_monster_kill);
+    EXPECT_EQ(game->SaveRecord().CurrentBuildingLevel.at("KitchenA_A"), 3);
+    EXPECT_EQ(CurrencyManager::Instance().Diamond(), 2);
+    EXPECT_EQ(label.text, "<sprite=158> 512");
+
+    Engine::Application::RaisePause(true);
+    EXPECT_EQ(json::parse(ReadBytes(saveFile()))["Extra"], 1) << "other stored values survive a save";
+}
+
+TEST_F(GameManagerTest, ARecordWithWrongTypesIsKeptAsideAndTheRunStartsFresh) {
+    WriteBytes(saveFile(), R"({"SaveRecord": {"Gold": "lots"}})");
+    Engine::LogCapture log;
+    GameManager* game = Start();
+    EXPECT_EQ(game->SaveRecord().Gold, 200);
+    EXPECT_EQ(FilesStartingWith(dir.path, "save.json.corrupt-").size(), 1u);
+    EXPECT_TRUE(LogMentions(log, "holds a SaveRecord that cannot be read"));
+}
+
+struct TimerCase {
+    float start, frame;
+    bool saves;
+    float after;
+};
+
+class AutosaveTest : public GameManagerTest, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(AutosaveTest, SavesWhenTheMinuteIsFullAndDropsTheRest) {
+    GameManager* game = Start();
+    GameManagerTestAccess::SetSaveTimer(*game, GetParam().start);
+    loop.RunFrame(GetParam().frame);
+    EXPECT_EQ(std::filesystem::exists(saveFile()), GetParam().saves);
+    EXPECT_NEAR(game->saveTimer(), GetParam().after, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, AutosaveTest,
+                         ::testing::Values(TimerCase{59.9f, 0.4f, true, 0.f}, TimerCase{59.5f, 0.3f, false, 59.8f},
+                                           TimerCase{59.75f, 0.25f, true, 0.f}));
+
+TEST_F(GameManagerTest, StoppedClockDoesNotCountTowardsTheAutosave) {
+    GameManager* game = Start();
+    GameManagerTestAccess::SetSaveTimer(*game, 59.9f);
+    Engine::Time::SetTimeScale(0.f);
+    loop.RunFrame(0.5f);
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    Engine::Time::SetTimeScale(1.f);
+}
+
+TEST_F(GameManagerTest, GoingToTheBackgroundAndQuittingSaveResumingDoesNot) {
+    GameManager* game = Start();
+    game->SaveRecord().Gold = 777;  // changed in place, as the game's parts do
+    Engine::Application::RaisePause(true);
+    ASSERT_TRUE(std::filesystem::exists(saveFile()));
+    EXPECT_EQ(StoredRecord()["Gold"], 777);
+
+    std::filesystem::remove(saveFile());
+    Engine::Application::RaisePause(false);
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+
+    game->SaveRecord().RedGem = 4;
+    Engine::Application::RaiseQuit();
+    EXPECT_EQ(StoredRecord()["RedGem"], 4);
+}
+
+TEST_F(GameManagerTest, AGoneGameRootNoLongerSavesOnPause) {
+    GameManager* game = Start();
+    scenes.DestroyImmediate(game->gameObject());
+    Engine::Application::RaisePause(true);  // must not reach the destroyed root
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+}
+
+// --- currencies -----------------------------------------------------------------------------
+
+TEST_F(GameManagerTest, SpendingMoreThanTheBalanceLeavesZeroEverywhere) {
+    GameManager* game = Start();
+    auto& currency = CurrencyManager::Instance();
+    currency.RemoveCurrency(ECurrencyType::Gold, 195);
+    EXPECT_EQ(currency.Gold(), 5);
+    currency.RemoveCurrency(ECurrencyType::Gold, 8);
+    EXPECT_EQ(currency.Gold(), 0);
+    EXPECT_EQ(game->SaveRecord().Gold, 0);
+    EXPECT_EQ(label.text, "<sprite=158> 0");
+}
+
+TEST_F(GameManagerTest, MoneyAndStarKeepNoBalance) {
+    GameManager* game = Start();
+    const int writes = label.writes;
+    for (ECurrencyType type : {ECurrencyType::Money, ECurrencyType::Star}) {
+        CurrencyManager::Instance().AddCurrency(type, 50);
+        CurrencyManager::Instance().RemoveCurrency(type, 50);
+    }
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), 200);
+    EXPECT_EQ(json(game->SaveRecord()), json(SaveRecord{}));
+    EXPECT_EQ(label.writes, writes);
+}
+
+TEST_F(GameManagerTest, DiamondsAreRecordedAndAnnouncedButTheLabelShowsGold) {
+    GameManager* game = Start();
+    CurrencyManager::Instance().AddCurrency(ECurrencyType::Diamond, 3);
+    EXPECT_EQ(game->SaveRecord().Diamond, 3);
+    EXPECT_EQ(CurrencyManager::Instance().Diamond(), 3);
+    EXPECT_EQ(label.text, "<sprite=158> 200");
+    CurrencyManager::Instance().AddCurrency(ECurrencyType::RedGem, 2);
+    EXPECT_EQ(game->SaveRecord().RedGem, 2);
+}
+
+TEST_F(GameManagerTest, AHugeRewardDoesNotWrapTheBalance) {
+    Start();
+    CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, std::numeric_limits<int>::max());
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), std::numeric_limits<int>::max());
+}
+
+TEST(VolatileDataManagerTest, ItemPriceDependsOnTheMaterialOnly) {
+    struct Case {
+        std::optional<EMaterialType> material;
+        int price;
+    };
+    for (const Case& c : {Case{std::nullopt, 10}, Case{EMaterialType::A, 10}, Case{EMaterialType::B, 30},
+                          Case{EMaterialType::C, 40}, Case{EMaterialType::D, 10}}) {
+        EXPECT_EQ(VolatileDataManager::GetItemPrice(EItemType::ProductA, c.material), c.price);
+        EXPECT_EQ(VolatileDataManager::GetItemPrice(std::nullopt, c.material), c.price);
+    }
+}
+
+TEST(VolatileDataManagerTest, RegisterReferenceClearsTheTriggers) {
+    auto& run = VolatileDataManager::Instance();
+    run.SetSuperHunterTrigger(true);
+    run.SetCustomerTrigger(true);
+    run.RegisterReference();
+    EXPECT_FALSE(run.SuperHunterTrigger());
+    EXPECT_FALSE(run.CustomerTrigger());
+}
+
+}  // namespace
