@@ -80,13 +80,19 @@ void PhysicsWorld::Impl::DestroyBody(ColliderProxy& p) {
     p.fixture = nullptr;
 }
 
+// Box2D only looks for new pairs after a body moved, so a refiltered body is nudged in place.
+static void Refilter(ColliderProxy& p) {
+    p.fixture->Refilter();
+    p.b2body->SetTransform(p.b2body->GetPosition(), p.b2body->GetAngle());
+}
+
 void PhysicsWorld::Impl::SyncProxy(ColliderProxy& p) {
     Collider2D* c = p.collider;
     Transform* t = c->transform();
     int layer = c->gameObject()->layer();
     if (layer != p.layer) {
         p.layer = layer;
-        p.fixture->Refilter();
+        Refilter(p);
     }
     Vector3 scale = t->lossyScale();
     if (!(scale == p.scale)) {
@@ -124,11 +130,6 @@ void PhysicsWorld::Impl::CollectTouching() {
     std::sort(next.begin(), next.end());
 }
 
-bool PhysicsWorld::Impl::IsTouching(const ContactPair& pair) const {
-    auto it = std::lower_bound(touching.begin(), touching.end(), pair);
-    return it != touching.end() && it->SameAs(pair);
-}
-
 namespace {
 using TriggerMethod = void (Component::*)(Collider2D*);
 
@@ -149,24 +150,35 @@ void DeliverSide(Collider2D* self, TriggerMethod method, Collider2D* other) {
     if (body && body->gameObject() != own) DeliverTo(body->gameObject(), method, other);
 }
 
-void DeliverPair(const ContactPair& p, TriggerMethod method) {
-    DeliverSide(p.a, method, p.b);
-    DeliverSide(p.b, method, p.a);
+// Exit goes only to the sides that heard Enter.
+void DeliverExit(const ContactPair& p) {
+    if (p.announcedA) DeliverSide(p.a, &Component::OnTriggerExit2D, p.b);
+    if (p.announcedB) DeliverSide(p.b, &Component::OnTriggerExit2D, p.a);
 }
 }  // namespace
 
+ContactPair* PhysicsWorld::Impl::Find(const ContactPair& pair) {
+    auto it = std::lower_bound(touching.begin(), touching.end(), pair);
+    return it != touching.end() && it->SameAs(pair) ? &*it : nullptr;
+}
+
+// Side A, then side B if A's callbacks did not end the contact.
+void PhysicsWorld::Impl::DeliverBoth(const ContactPair& pair, void (Component::*method)(Collider2D*), bool enter) {
+    ContactPair* p = Find(pair);
+    if (!p) return;
+    if (enter) p->announcedA = true;
+    DeliverSide(pair.a, method, pair.b);
+    if (!(p = Find(pair))) return;
+    if (enter) p->announcedB = true;
+    DeliverSide(pair.b, method, pair.a);
+}
+
 void PhysicsWorld::Impl::Dispatch() {
     dispatching = true;
-    for (const ContactPair& p : exits)
-        if (p.announced) DeliverPair(p, &Component::OnTriggerExit2D);
-    for (const ContactPair& p : enters) {
-        auto it = std::lower_bound(touching.begin(), touching.end(), p);
-        if (it == touching.end() || !it->SameAs(p)) continue;  // ended by an earlier callback
-        it->announced = true;
-        DeliverPair(p, &Component::OnTriggerEnter2D);
-    }
-    for (const ContactPair& p : stays)
-        if (IsTouching(p)) DeliverPair(p, &Component::OnTriggerStay2D);
+    // Pairs ended by an earlier callback are skipped.
+    for (const ContactPair& p : exits) DeliverExit(p);
+    for (const ContactPair& p : enters) DeliverBoth(p, &Component::OnTriggerEnter2D, true);
+    for (const ContactPair& p : stays) DeliverBoth(p, &Component::OnTriggerStay2D, false);
     dispatching = false;
     ApplyDeferred();
 }
@@ -191,10 +203,10 @@ void PhysicsWorld::Impl::EndContactsOf(Collider2D* collider) {
     std::vector<ContactPair> ended;
     std::erase_if(touching, [&](const ContactPair& p) {
         if (p.a != collider && p.b != collider) return false;
-        if (p.announced) ended.push_back(p);
+        ended.push_back(p);
         return true;
     });
-    for (const ContactPair& p : ended) DeliverPair(p, &Component::OnTriggerExit2D);
+    for (const ContactPair& p : ended) DeliverExit(p);
 }
 
 // --- PhysicsWorld ----------------------------------------------------------------------------
@@ -272,7 +284,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
     if (w.matrixVersion != Physics2D::matrixVersion()) {
         w.matrixVersion = Physics2D::matrixVersion();
         for (auto& p : w.proxies)
-            if (p->fixture) p->fixture->Refilter();
+            if (p->fixture) Refilter(*p);
     }
     auto moves = std::move(w.moves);
     w.moves.clear();
@@ -295,7 +307,8 @@ void PhysicsWorld::OnFixedStep(float dt) {
         } else if (o == w.touching.end() || *n < *o) {
             w.enters.push_back(*n++);
         } else {
-            n->announced = o->announced;
+            n->announcedA = o->announcedA;
+            n->announcedB = o->announcedB;
             w.stays.push_back(*n);
             ++o, ++n;
         }

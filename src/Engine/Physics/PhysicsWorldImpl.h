@@ -38,7 +38,7 @@ struct ContactPair {
     std::uint64_t idA, idB;
     Collider2D* a;
     Collider2D* b;
-    bool announced = false;  // enter delivered, so an exit is owed
+    bool announcedA = false, announcedB = false;  // that side heard Enter, so it is owed Exit
     bool operator<(const ContactPair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     bool SameAs(const ContactPair& o) const { return idA == o.idA && idB == o.idB; }
 };
@@ -57,7 +57,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     void Dispatch();
     void ApplyDeferred();
     void EndContactsOf(Collider2D* collider);
-    bool IsTouching(const detail::ContactPair& pair) const;
+    detail::ContactPair* Find(const detail::ContactPair& pair);
+    void DeliverBoth(const detail::ContactPair& pair, void (Component::*method)(Collider2D*), bool enter);
 
     static detail::ColliderProxy* ProxyOf(b2Fixture* f) {
         return reinterpret_cast<detail::ColliderProxy*>(f->GetUserData().pointer);
