@@ -45,8 +45,9 @@ Bounds Collider2D::bounds() const {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     if (!gameObject()) return nullptr;
     for (const Transform* t = transform(); t; t = t->parent())
-        for (Rigidbody2D* rb : t->gameObject()->GetComponents<Rigidbody2D>())
-            if (rb->enabled()) return rb;
+        for (const auto& c : t->gameObject()->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->enabled() && !rb->IsDestroyRequested())
+                return rb;
     return nullptr;
 }
 

@@ -19,7 +19,10 @@ PhysicsWorld* g_currentWorld = nullptr;
 constexpr float kMinExtent = 0.001f;  // Box2D cannot take an empty shape
 }  // namespace
 
-PhysicsWorld::Impl::Impl(PhysicsWorld* o) : owner(o) { world.SetContactFilter(this); }
+PhysicsWorld::Impl::Impl(PhysicsWorld* o) : owner(o) {
+    world.SetContactFilter(this);
+    world.SetContinuousPhysics(false);  // nothing is solid to tunnel through
+}
 
 bool PhysicsWorld::Impl::Participates(const Collider2D* c) {
     return c && c->isActiveAndEnabled() && !c->gameObject()->IsDestroyRequested();
@@ -125,7 +128,7 @@ void PhysicsWorld::Impl::CollectTouching() {
         if (Physics2D::GetIgnoreLayerCollision(a->collider->gameObject()->layer(), b->collider->gameObject()->layer()))
             continue;
         if (a->id > b->id) std::swap(a, b);  // Box2D's A/B order is not fixed
-        next.push_back({a->id, b->id, a->collider, b->collider});
+        next.push_back({a->id, b->id, a->collider, b->collider, a, b});
     }
     std::sort(next.begin(), next.end());
 }
@@ -143,17 +146,17 @@ void DeliverTo(GameObject* go, TriggerMethod method, Collider2D* other) {
 }
 
 // The collider's own object, and the object of the body it moves with when that is another.
-void DeliverSide(Collider2D* self, TriggerMethod method, Collider2D* other) {
+void DeliverSide(Collider2D* self, const ColliderProxy* proxy, TriggerMethod method, Collider2D* other) {
     GameObject* own = self->gameObject();
-    Rigidbody2D* body = self->attachedRigidbody();
+    Rigidbody2D* body = proxy->body;
     DeliverTo(own, method, other);
     if (body && body->gameObject() != own) DeliverTo(body->gameObject(), method, other);
 }
 
 // Exit goes only to the sides that heard Enter.
 void DeliverExit(const ContactPair& p) {
-    if (p.announcedA) DeliverSide(p.a, &Component::OnTriggerExit2D, p.b);
-    if (p.announcedB) DeliverSide(p.b, &Component::OnTriggerExit2D, p.a);
+    if (p.announcedA) DeliverSide(p.a, p.pa, &Component::OnTriggerExit2D, p.b);
+    if (p.announcedB) DeliverSide(p.b, p.pb, &Component::OnTriggerExit2D, p.a);
 }
 }  // namespace
 
@@ -167,10 +170,10 @@ void PhysicsWorld::Impl::DeliverBoth(const ContactPair& pair, void (Component::*
     ContactPair* p = Find(pair);
     if (!p) return;
     if (enter) p->announcedA = true;
-    DeliverSide(pair.a, method, pair.b);
+    DeliverSide(pair.a, pair.pa, method, pair.b);
     if (!(p = Find(pair))) return;
     if (enter) p->announcedB = true;
-    DeliverSide(pair.b, method, pair.a);
+    DeliverSide(pair.b, pair.pb, method, pair.a);
 }
 
 void PhysicsWorld::Impl::Dispatch() {

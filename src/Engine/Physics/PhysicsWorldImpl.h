@@ -33,11 +33,13 @@ struct ColliderProxy {
     bool shapeDirty = false;
 };
 
-// Two touching colliders, lower id first.
+// Two touching colliders, lower id first. The proxies give the bodies they move with.
 struct ContactPair {
     std::uint64_t idA, idB;
     Collider2D* a;
     Collider2D* b;
+    const ColliderProxy* pa;
+    const ColliderProxy* pb;
     bool announcedA = false, announcedB = false;  // that side heard Enter, so it is owed Exit
     bool operator<(const ContactPair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     bool SameAs(const ContactPair& o) const { return idA == o.idA && idB == o.idB; }
