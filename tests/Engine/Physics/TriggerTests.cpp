@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Engine/Core/DebugDraw.h"
 #include "PhysicsFixture.h"
 
 namespace PhysicsTest {
@@ -230,6 +231,28 @@ TEST_F(TriggerTest, CallbacksRunAfterFixedUpdateInTheFixedStep) {
     body->MovePosition({5, 0});
     Step();
     EXPECT_EQ(order, (Calls{"FixedUpdate", "Enter", "Update"}));
+}
+
+}  // namespace
+}  // namespace PhysicsTest
+
+namespace PhysicsTest {
+namespace {
+
+using DebugOutlineTest = PhysicsFixture;
+
+TEST_F(DebugOutlineTest, EveryColliderIsOutlinedWhileDebugDrawingIsOn) {
+    Box("Wall", {0, 0}, {1, 1});
+    Zone("Zone", {5, 0}, {2, 2});
+    Step();
+    EXPECT_TRUE(DebugDraw::lines().empty());
+    DebugDraw::SetEnabled(true);
+    world.OnAdvance(0.f);
+    // Two boxes of four edges, in two colours.
+    ASSERT_EQ(DebugDraw::lines().size(), 8u);
+    EXPECT_FALSE(DebugDraw::lines()[0].color == DebugDraw::lines()[4].color);
+    EXPECT_NEAR(DebugDraw::lines()[4].a.x, 4.f, 1e-4f);
+    DebugDraw::SetEnabled(false);
 }
 
 }  // namespace
