@@ -14,6 +14,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Tween/TweenSystem.h"
@@ -82,8 +83,10 @@ int RunGame(const AppOptions& options) {
     Engine::Random::InitState(options.seed);
     Engine::SceneManager scenes;
     Engine::GameLoop loop(scenes);
+    Engine::PhysicsWorld physics(&scenes);
     Engine::AnimationSystem animation;
     Engine::TweenSystem tweens;
+    loop.AddSystem(&physics, 20);
     loop.AddSystem(&animation, 60);
     loop.AddSystem(&tweens, 61);
 
