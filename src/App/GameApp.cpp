@@ -6,6 +6,7 @@
 
 #include "App/ContentCheck.h"
 #include "App/InputScript.h"
+#include "App/StateDump.h"
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
@@ -113,6 +114,7 @@ int RunGame(const AppOptions& options) {
         loop.RunFrame(options.dt);
     }
     Engine::Application::RaiseQuit();
+    if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                       std::to_string(Engine::Time::time()) + " game seconds");
     return 0;
