@@ -16,7 +16,8 @@ namespace {
 constexpr float arrivalDistance = 0.1f;
 constexpr float sizeTolerance = 0.01f;
 constexpr float zoomAcceleration = 0.1f;  // zoom speed gained per second
-// Frame deltas summed in floats drift by a few ulps; three 1/60 frames are 0.05 seconds.
+// Frame deltas summed in floats drift by a few ulps: three 1/60 frames are 0.05 seconds, and
+// nine of them use up a 0.15 second shake.
 constexpr float timeTolerance = 1e-5f;
 }  // namespace
 
@@ -55,7 +56,7 @@ void CameraController::ShakeCameraEffect() {
 }
 
 void CameraController::ShakeStep(float deltaTime) {
-    if (_shakeTimeRemaining <= 0.f) {
+    if (_shakeTimeRemaining <= timeTolerance) {
         _isShaking = false;
         _shakeOffset = Engine::Vector3::zero();
         return;
