@@ -5,13 +5,23 @@
 #include <iostream>
 
 #include "App/ContentCheck.h"
+#include "App/InputScript.h"
+#include "App/StateDump.h"
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Content/ContentSet.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Storage/SaveStore.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "Engine/Tween/TweenSystem.h"
+#include "Engine/UI/TapByPath.h"
+#include "Managers/AssetsManager.h"
+#include "Managers/GameManager.h"
 
 namespace App {
 
@@ -24,6 +34,14 @@ bool HasDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+
+constexpr const char* kFirstStage = "stage1";
+
+bool HasScene(const Engine::ContentSet& content, const std::string& name) {
+    for (const auto& s : content.scenes())
+        if (s->name == name) return true;
+    return false;
+}
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -32,6 +50,14 @@ int RunGame(const AppOptions& options) {
         std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
                      "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";
         return 2;
+    }
+    InputScript script;
+    if (!options.input.empty()) {
+        std::string error;
+        if (!script.Load(options.input, error)) {
+            std::cerr << error << "\n";
+            return 3;
+        }
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -45,19 +71,50 @@ int RunGame(const AppOptions& options) {
         return 3;
     }
     content.MakeCurrent();
+    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
+
+    // Saves and stored settings share one folder.
+    const std::filesystem::path saveFolder =
+        options.saveDir.empty() ? Engine::SaveStore::DefaultFolder() : std::filesystem::path(options.saveDir);
+    GameManager::ConfigureSaveFolder(saveFolder);
+    Engine::StoredSettings settings(saveFolder);
+    settings.MakeCurrent();
 
     Engine::Time::Reset();
     Engine::Random::InitState(options.seed);
     Engine::SceneManager scenes;
     Engine::GameLoop loop(scenes);
+    Engine::PhysicsWorld physics(&scenes);
+    Engine::AnimationSystem animation;
+    Engine::TweenSystem tweens;
+    loop.AddSystem(&physics, 20);
+    loop.AddSystem(&animation, 60);
+    loop.AddSystem(&tweens, 61);
+
     content.RegisterScenes(scenes);
+    const std::string sceneName = options.scene.empty() ? kFirstStage : options.scene;
+    if (HasScene(content, sceneName)) {
+        scenes.LoadScene(sceneName);
+    } else if (options.scene.empty()) {
+        // No stage in this content set: the game root still starts, keeps and saves the record.
+        Engine::Log::Info("No scene '" + sceneName + "' in the content; starting the game root alone");
+        GameManager::Instance();
+    } else {
+        std::cerr << "cannery: no scene named '" << sceneName << "' in " << options.contentDir << "\n";
+        return 3;
+    }
+
+    InputScript::Sinks sinks;
+    sinks.tap = [&scenes](const std::string& path) { Engine::UI::TapButtonAtPath(scenes, path); };
 
     const double limit = options.seconds.value_or(-1.0);
     while (!loop.quitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::time() + 1e-9 >= limit) break;
+        script.Apply(Engine::Time::time(), sinks);
         loop.RunFrame(options.dt);
     }
     Engine::Application::RaiseQuit();
+    if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                       std::to_string(Engine::Time::time()) + " game seconds");
     return 0;
