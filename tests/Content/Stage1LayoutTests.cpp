@@ -1,0 +1,361 @@
+// The first stage as the content folder ships it: the templates carry the children the game
+// looks up by name, the zones sit on the layers the collision modules test, and the village
+// layout can be walked: every pad is reachable from the player's start, nothing decorative
+// stands on a path or a pad, and the fences keep the hunting grounds closed until they open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "Engine/Content/ContentSet.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Layers.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Managers/DataAssets/LevelTemplateSO.h"
+#include "Stages/BuildingController.h"
+#include "Stages/HuntingZoneController.h"
+#include "Stages/ObjectTrackingTargetModule.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o, float margin = 0.f) const {
+        return x0 < o.x1 + margin && o.x0 < x1 + margin && y0 < o.y1 + margin && o.y0 < y1 + margin;
+    }
+    bool Inside(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+    bool Contains(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
+Box BoxOf(const Engine::Collider2D* c) {
+    const auto b = c->bounds();
+    return {b.min().x, b.min().y, b.max().x, b.max().y};
+}
+
+// Where an object's scaled unit square lands (paths are unit sprites scaled to size).
+Box ScaledBox(GameObject* go) {
+    const auto p = go->transform()->position();
+    const auto s = go->transform()->lossyScale();
+    return {p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2};
+}
+
+std::string PathOf(GameObject* go) {
+    std::string path = go->name();
+    for (auto* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+void Walk(GameObject* go, const std::function<void(GameObject*)>& f) {
+    f(go);
+    for (auto* child : go->transform()->children()) Walk(child->gameObject(), f);
+}
+
+class Stage1Content : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        set_ = new Engine::ContentSet();
+        set_->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
+        set_->MakeCurrent();
+    }
+    static void TearDownTestSuite() {
+        delete set_;
+        set_ = nullptr;
+    }
+
+    void Load(const std::string& scene) {
+        set_->RegisterScenes(scenes_);
+        scenes_.LoadScene(scene);
+        for (auto* root : scenes_.activeScene().GetRootGameObjects()) Walk(root, [&](GameObject* go) {
+            all_.push_back(go);
+        });
+    }
+    GameObject* Named(const std::string& path) {
+        for (auto* go : all_)
+            if (PathOf(go) == path) return go;
+        return nullptr;
+    }
+    // Colliders on one layer, of objects that are active (or all of them).
+    std::vector<std::pair<GameObject*, Box>> OnLayer(const char* layer, bool activeOnly = true) {
+        std::vector<std::pair<GameObject*, Box>> out;
+        const int index = Engine::Layers::NameToLayer(layer);
+        for (auto* go : all_) {
+            if (go->layer() != index || (activeOnly && !go->activeInHierarchy())) continue;
+            if (auto* c = go->GetComponent<Engine::Collider2D>()) out.emplace_back(go, BoxOf(c));
+        }
+        return out;
+    }
+    std::vector<std::pair<GameObject*, Box>> Pads() {
+        auto pads = OnLayer("TradeZone", false);
+        auto pay = OnLayer("PaymentZone", false);
+        pads.insert(pads.end(), pay.begin(), pay.end());
+        return pads;
+    }
+    // Everything under the stage's walls; the walls are the outer frame.
+    Box Inner() {
+        auto w = [&](const char* n) { return BoxOf(Named(n)->GetComponent<Engine::Collider2D>()); };
+        return {w("Walls/Wall_West").x1, w("Walls/Wall_South").y1, w("Walls/Wall_East").x0, w("Walls/Wall_North").y0};
+    }
+
+    static Engine::ContentSet* set_;
+    Engine::SceneManager scenes_;
+    std::vector<GameObject*> all_;
+};
+
+Engine::ContentSet* Stage1Content::set_ = nullptr;
+
+// Errors of other helpers' files (templates that have not landed yet) are not ours to judge
+// here; --validate-content covers the whole set.
+TEST_F(Stage1Content, StageFilesLoadWithoutErrors) {
+    for (const auto& e : set_->errors())
+        for (const char* mine : {"/scenes/stage1", "/templates/Kitchen_", "/templates/Stand_",
+                                 "/templates/ManagementDesk", "/templates/HuntingZone_"})
+            EXPECT_EQ(e.find(mine), std::string::npos) << e;
+}
+
+TEST_F(Stage1Content, TemplatesCarryTheNamedChildrenOnTheirLayers) {
+    struct Case {
+        const char* templ;
+        std::vector<std::pair<const char*, const char*>> children;  // path, layer ("" = any)
+    };
+    const std::vector<Case> cases = {
+        {"Kitchen_A",
+         {{"Building", ""}, {"Building/Body", "Collision"}, {"Building/KitchenFactory", ""},
+          {"Building/KitchenFactory/Blender", ""}, {"Building/KitchenInventory", ""}, {"Building/KitchenView", ""},
+          {"Building/KitchenView/remainedMaterialCountText", ""}, {"Building/KitchenView/elapsedTimeSlider", ""},
+          {"Building/TradeZone_Player", "TradeZone"}, {"Building/TradeZone_NPC", "TradeZone"},
+          {"LockObject", ""}, {"UnlockZone_Player", "TradeZone"}, {"UnlockZone_Player/UnlockZoneView/MaxGoldText", ""},
+          {"UnlockZone_Player/UnlockZoneView/GoldSlider", ""}, {"Building/KitchenInventory/Can_5", ""}}},
+        {"Stand_C",
+         {{"Building/Body", "Collision"}, {"Building/standInventory", ""}, {"Building/standInventory/Can_7", ""},
+          {"Building/standView/remainedProductCountText", ""}, {"Building/TradeZone_Player", "TradeZone"},
+          {"Building/TradeZone_NPC", "TradeZone"}, {"LockObject", ""}, {"UnlockZone_Player", "TradeZone"}}},
+        {"ManagementDesk",
+         {{"Body", "Collision"}, {"managementDeskInventory", ""}, {"managementDeskInventory/Coins_7", ""},
+          {"TradeZone_Player", "TradeZone"}, {"PaymentZone_Player", "PaymentZone"},
+          {"PaymentZone_NPC", "PaymentZone"}, {"Cashier", ""}, {"CashierMachine", ""}, {"Queue/QueuePoint_3", ""}}},
+        {"HuntingZone_B",
+         {{"Area", "HuntingZone"}, {"monsterSpawnPoint", "SpawnZone"}, {"Fence", ""}, {"lockObject", "Collision"},
+          {"UnlockZone_Player", "TradeZone"}, {"UnlockZone_Player/UnlockZoneView/MaxGoldText", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templ);
+        const auto* prefab = set_->FindTemplate(c.templ);
+        ASSERT_NE(prefab, nullptr);
+        GameObject* go = scenes_.Instantiate(*prefab);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->name(), c.templ);
+        for (const auto& [path, layer] : c.children) {
+            auto* t = go->transform()->Find(path);
+            ASSERT_NE(t, nullptr) << path;
+            if (*layer) {
+                EXPECT_EQ(t->gameObject()->layer(), Engine::Layers::NameToLayer(layer)) << path;
+            }
+            if (*layer && std::string(layer) != "Collision") {
+                auto* collider = t->gameObject()->GetComponent<Engine::Collider2D>();
+                ASSERT_NE(collider, nullptr) << path;
+                EXPECT_TRUE(collider->isTrigger()) << path;
+            }
+        }
+        // Stock starts hidden: the building shows as many as it holds.
+        Walk(go, [](GameObject* o) {
+            if (o->name().rfind("Can_", 0) == 0 || o->name().rfind("Coins_", 0) == 0) {
+                EXPECT_FALSE(o->activeSelf()) << PathOf(o);
+            }
+        });
+    }
+}
+
+TEST_F(Stage1Content, SpawnPointsMatchTheLevelTemplateLists) {
+    Load("stage1");
+    const auto* level = set_->FindAsset<LevelTemplateSO>("LevelTemplate");
+    ASSERT_NE(level, nullptr);
+    auto* buildings = scenes_.FindObjectOfType<BuildingController>();
+    auto* zones = scenes_.FindObjectOfType<HuntingZoneController>();
+    ASSERT_NE(buildings, nullptr);
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(buildings->BuildingSpawnData().KitchenSpawner.size(), level->Kitchen.size());
+    EXPECT_EQ(buildings->BuildingSpawnData().StandSpawner.size(), level->Stand.size());
+    EXPECT_NE(buildings->BuildingSpawnData().ManagementDeskSpawner, nullptr);
+    ASSERT_FALSE(level->Levels.empty());
+    for (auto* p : buildings->BuildingSpawnData().KitchenSpawner) EXPECT_NE(p, nullptr);
+    for (auto* p : buildings->BuildingSpawnData().StandSpawner) EXPECT_NE(p, nullptr);
+    // The hunting-zone controller keeps its list to itself: count the points under it.
+    size_t zonePoints = 0;
+    for (auto* t : zones->transform()->children())
+        zonePoints += t->gameObject()->GetComponent<ObjectTrackingTargetModule>() != nullptr;
+    EXPECT_EQ(zonePoints, level->Levels[0].HuntingZones.size());
+
+    auto* player = Named("Stage/VillageZone/PlayerSpawner");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->transform()->position(), Engine::Vector3(4, 0, 0));
+    int guestSpawners = 0;
+    for (auto* go : all_) guestSpawners += go->name().rfind("GuestSpawner_", 0) == 0;
+    EXPECT_GE(guestSpawners, 2);
+}
+
+TEST_F(Stage1Content, PadsAreInsideTheWallsAndClearOfSolidBodies) {
+    Load("stage1_preview");
+    const Box inner = Inner();
+    const auto solids = OnLayer("Collision", false);
+    for (const auto& [pad, box] : Pads()) {
+        SCOPED_TRACE(PathOf(pad));
+        EXPECT_TRUE(box.Inside(inner));
+        for (const auto& [solid, sbox] : solids) {
+            // A locked building's pad sits on its hidden body; the body only shows once paid.
+            const bool ownHiddenBody = pad->name() == "UnlockZone_Player" &&
+                                       solid->transform()->IsChildOf(pad->transform()->parent()) &&
+                                       PathOf(solid).find("/Building/") != std::string::npos;
+            if (!ownHiddenBody) {
+                EXPECT_FALSE(box.Overlaps(sbox)) << "blocked by " << PathOf(solid);
+            }
+        }
+        for (const auto& [other, obox] : Pads()) {
+            // A building's own pads and its unlock pad are never shown together.
+            auto owner = [](GameObject* g) { return PathOf(g).substr(0, PathOf(g).find('/')); };
+            const bool unlockVsOwn = (pad->name() == "UnlockZone_Player") != (other->name() == "UnlockZone_Player") &&
+                                     owner(pad) == owner(other);
+            if (other == pad || unlockVsOwn) continue;
+            EXPECT_FALSE(box.Overlaps(obox)) << "overlaps " << PathOf(other);
+        }
+    }
+}
+
+TEST_F(Stage1Content, DecorationsKeepOffPathsPadsAndBuildings) {
+    Load("stage1_preview");
+    std::vector<std::pair<std::string, Box>> keepClear;
+    for (auto* go : Named("Paths")->transform()->children())
+        keepClear.emplace_back(PathOf(go->gameObject()), ScaledBox(go->gameObject()));
+    for (const auto& [pad, box] : Pads()) keepClear.emplace_back(PathOf(pad), box);
+    for (const auto& [area, box] : OnLayer("HuntingZone", false)) keepClear.emplace_back(PathOf(area), box);
+    for (const auto& [solid, box] : OnLayer("Collision", false))
+        if (PathOf(solid).rfind("Decorations/", 0) != 0 && PathOf(solid).rfind("Walls/", 0) != 0)
+            keepClear.emplace_back(PathOf(solid), box);
+    const Box inner = Inner();
+    for (auto* t : Named("Decorations")->transform()->children()) {
+        GameObject* go = t->gameObject();
+        const auto p = go->transform()->position();
+        // A decoration's footprint: its collider, or a small disc around its foot.
+        Box foot{p.x - 0.35f, p.y - 0.35f, p.x + 0.35f, p.y + 0.35f};
+        if (auto* c = go->GetComponent<Engine::Collider2D>()) foot = BoxOf(c);
+        SCOPED_TRACE(PathOf(go));
+        EXPECT_TRUE(foot.Inside(inner));
+        for (const auto& [name, box] : keepClear) EXPECT_FALSE(foot.Overlaps(box, 0.1f)) << "on " << name;
+    }
+}
+
+// Flood fill over a grid of player-sized steps: the player's box (0.8 x 0.8) may stand on a
+// cell when it overlaps no active solid collider.
+class WalkGrid {
+public:
+    WalkGrid(Box area, std::vector<Box> solids, float step = 0.2f) : _area(area), _step(step) {
+        _w = int((area.x1 - area.x0) / step) + 1;
+        _h = int((area.y1 - area.y0) / step) + 1;
+        _free.assign(size_t(_w * _h), false);
+        for (int y = 0; y < _h; ++y)
+            for (int x = 0; x < _w; ++x) {
+                const Vector2 c = Cell(x, y);
+                const Box body{c.x - 0.4f, c.y - 0.4f, c.x + 0.4f, c.y + 0.4f};
+                _free[size_t(y * _w + x)] =
+                    body.Inside(area) && std::none_of(solids.begin(), solids.end(), [&](const Box& s) {
+                        return body.Overlaps(s);
+                    });
+            }
+    }
+    // Cells reachable from `start`.
+    std::vector<bool> From(Vector2 start) const {
+        std::vector<bool> seen(_free.size(), false);
+        std::queue<int> open;
+        const int s = Index(start);
+        if (s < 0 || !_free[size_t(s)]) return seen;
+        seen[size_t(s)] = true;
+        open.push(s);
+        while (!open.empty()) {
+            const int i = open.front();
+            open.pop();
+            const int x = i % _w, y = i / _w;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= _w || ny >= _h) continue;
+                const int n = ny * _w + nx;
+                if (_free[size_t(n)] && !seen[size_t(n)]) seen[size_t(n)] = true, open.push(n);
+            }
+        }
+        return seen;
+    }
+    // True when some reachable cell lies inside `box` (the player can step onto it).
+    bool Reaches(const std::vector<bool>& seen, const Box& box) const {
+        for (int y = 0; y < _h; ++y)
+            for (int x = 0; x < _w; ++x)
+                if (seen[size_t(y * _w + x)] && box.Contains(Cell(x, y))) return true;
+        return false;
+    }
+
+private:
+    Vector2 Cell(int x, int y) const { return {_area.x0 + x * _step, _area.y0 + y * _step}; }
+    int Index(Vector2 p) const {
+        const int x = int(std::lround((p.x - _area.x0) / _step)), y = int(std::lround((p.y - _area.y0) / _step));
+        return x < 0 || y < 0 || x >= _w || y >= _h ? -1 : y * _w + x;
+    }
+    Box _area;
+    float _step;
+    int _w = 0, _h = 0;
+    std::vector<bool> _free;
+};
+
+TEST_F(Stage1Content, EveryPadCanBeWalkedToAndFencesHoldUntilOpened) {
+    Load("stage1_preview");
+    const Vector2 start{4, 0};
+    auto solidsWith = [&](bool barriersUp) {
+        std::vector<Box> out;
+        for (const auto& [go, box] : OnLayer("Collision", false)) {
+            if (go->name() == "lockObject" && !barriersUp) continue;
+            // Buildings stand unlocked here; their bodies block whatever their status.
+            out.push_back(box);
+        }
+        return out;
+    };
+    const WalkGrid closed(Inner(), solidsWith(true));
+    const auto reachClosed = closed.From(start);
+    for (const auto& [pad, box] : Pads()) {
+        // The monsters' side of a closed gate is off limits; every other pad is in the village.
+        EXPECT_TRUE(closed.Reaches(reachClosed, box)) << PathOf(pad);
+    }
+    const auto areas = OnLayer("HuntingZone", false);
+    ASSERT_EQ(areas.size(), 3u);
+    for (const auto& [area, box] : areas) {
+        const Box core{box.x0 + 1.f, box.y0 + 1.f, box.x1 - 1.f, box.y1 - 1.f};
+        EXPECT_FALSE(closed.Reaches(reachClosed, core)) << PathOf(area) << " is open while locked";
+    }
+    const WalkGrid open(Inner(), solidsWith(false));
+    const auto reachOpen = open.From(start);
+    for (const auto& [area, box] : areas) {
+        const Box core{box.x0 + 1.f, box.y0 + 1.f, box.x1 - 1.f, box.y1 - 1.f};
+        EXPECT_TRUE(open.Reaches(reachOpen, core)) << PathOf(area) << " cannot be entered once open";
+    }
+}
+
+TEST_F(Stage1Content, MonstersSpawnInsideTheirFence) {
+    Load("stage1_preview");
+    for (const char* zone : {"HuntingZone_A", "HuntingZone_B", "HuntingZone_C"}) {
+        SCOPED_TRACE(zone);
+        GameObject* root = Named(zone);
+        ASSERT_NE(root, nullptr);
+        auto* area = root->transform()->Find("Area")->gameObject()->GetComponent<Engine::Collider2D>();
+        auto* spawn = root->transform()->Find("monsterSpawnPoint")->gameObject()->GetComponent<Engine::Collider2D>();
+        ASSERT_TRUE(area && spawn);
+        EXPECT_TRUE(BoxOf(spawn).Inside(BoxOf(area)));
+        // The pad stands outside the fence, in front of the gate.
+        const Box pad = BoxOf(root->transform()->Find("UnlockZone_Player")->gameObject()->GetComponent<Engine::Collider2D>());
+        EXPECT_FALSE(pad.Overlaps(BoxOf(area)));
+    }
+}
+
+}  // namespace
