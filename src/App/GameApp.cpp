@@ -6,6 +6,7 @@
 
 #include "App/ContentCheck.h"
 #include "App/InputScript.h"
+#include "App/StateDump.h"
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
@@ -14,6 +15,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Tween/TweenSystem.h"
@@ -82,8 +84,10 @@ int RunGame(const AppOptions& options) {
     Engine::Random::InitState(options.seed);
     Engine::SceneManager scenes;
     Engine::GameLoop loop(scenes);
+    Engine::PhysicsWorld physics(&scenes);
     Engine::AnimationSystem animation;
     Engine::TweenSystem tweens;
+    loop.AddSystem(&physics, 20);
     loop.AddSystem(&animation, 60);
     loop.AddSystem(&tweens, 61);
 
@@ -110,6 +114,7 @@ int RunGame(const AppOptions& options) {
         loop.RunFrame(options.dt);
     }
     Engine::Application::RaiseQuit();
+    if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                       std::to_string(Engine::Time::time()) + " game seconds");
     return 0;

@@ -61,7 +61,8 @@ void GameManager::LoadSaveRecordData() {
 
 void GameManager::SaveData() {
     _saveStore->SaveValue(SaveKeyText(ESaveKey::SaveRecord), _saveRecord);
-    _saveStore->WriteFile();  // a failure is logged and the next save tries again
+    // A failure is logged by the store and the next save tries again.
+    if (_saveStore->WriteFile()) Engine::Log::Info("Saved the game to " + _saveStore->filePath().string());
 }
 
 void GameManager::Update() {

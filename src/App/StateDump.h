@@ -1,0 +1,17 @@
+#pragma once
+// `--dump FILE`: the state of the run as JSON, for end-to-end tests and tools. Keep the
+// format stable; README.md documents it.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Engine {
+class SceneManager;
+}
+
+namespace App {
+
+nlohmann::json BuildStateDump(Engine::SceneManager& scenes);
+// Writes the dump; false (and a log line) when the file cannot be written.
+bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path);
+
+}  // namespace App

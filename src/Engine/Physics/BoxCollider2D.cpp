@@ -1,0 +1,32 @@
+#include "Engine/Physics/BoxCollider2D.h"
+
+#include <cmath>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflect.h"
+
+namespace Engine {
+
+CANNERY_REGISTER_COMPONENT(BoxCollider2D);
+
+void BoxCollider2D::SetSize(Vector2 value) {
+    if (_size == value) return;
+    _size = value;
+    MarkShapeChanged();
+}
+
+ColliderShape BoxCollider2D::Shape() const {
+    Vector3 s = gameObject() ? transform()->lossyScale() : Vector3(1, 1, 1);
+    Vector2 scale{std::fabs(s.x), std::fabs(s.y)};
+    ColliderShape shape;
+    shape.center = {offset().x * s.x, offset().y * s.y};
+    shape.halfExtents = {std::fabs(_size.x) * .5f * scale.x, std::fabs(_size.y) * .5f * scale.y};
+    return shape;
+}
+
+void BoxCollider2D::Reflect(FieldVisitor& v) {
+    Collider2D::Reflect(v);
+    Field(v, "size", _size);
+}
+
+}  // namespace Engine

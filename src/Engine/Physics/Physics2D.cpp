@@ -1,0 +1,69 @@
+#include "Engine/Physics/Physics2D.h"
+
+#include <array>
+
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace Engine {
+
+namespace {
+struct Matrix {
+    std::array<std::uint32_t, Layers::Count> masks;
+    std::uint32_t version = 0;
+    Matrix() { masks.fill(~0u); }
+};
+Matrix& TheMatrix() {
+    static Matrix m;
+    return m;
+}
+bool ValidLayer(int l) { return l >= 0 && l < Layers::Count; }
+}  // namespace
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   LayerMask layerMask, const Component* ignore) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w ? w->CircleCast(origin, radius, direction, distance, layerMask, ignore) : RaycastHit2D{};
+}
+
+int Physics2D::OverlapBoxNonAlloc(Vector2 center, Vector2 size, float angle, LayerMask layerMask,
+                                  std::span<Collider2D*> results) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w ? w->OverlapBoxNonAlloc(center, size, angle, layerMask, results) : 0;
+}
+
+int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask layerMask,
+                                     std::span<Collider2D*> results) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w ? w->OverlapCircleNonAlloc(center, radius, layerMask, results) : 0;
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!ValidLayer(a) || !ValidLayer(b)) return;
+    auto& m = TheMatrix();
+    if (ignore) {
+        m.masks[static_cast<size_t>(a)] &= ~(1u << b);
+        m.masks[static_cast<size_t>(b)] &= ~(1u << a);
+    } else {
+        m.masks[static_cast<size_t>(a)] |= 1u << b;
+        m.masks[static_cast<size_t>(b)] |= 1u << a;
+    }
+    ++m.version;
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    if (!ValidLayer(a) || !ValidLayer(b)) return false;
+    return (TheMatrix().masks[static_cast<size_t>(a)] & (1u << b)) == 0;
+}
+
+LayerMask Physics2D::GetLayerCollisionMask(int layer) {
+    return ValidLayer(layer) ? LayerMask(static_cast<int>(TheMatrix().masks[static_cast<size_t>(layer)])) : LayerMask();
+}
+
+void Physics2D::ResetLayerCollisions() {
+    TheMatrix().masks.fill(~0u);
+    ++TheMatrix().version;
+}
+
+std::uint32_t Physics2D::matrixVersion() { return TheMatrix().version; }
+
+}  // namespace Engine

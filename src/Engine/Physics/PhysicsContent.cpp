@@ -1,0 +1,18 @@
+// The layer table, tags and collision matrix come from content/physics.json when the content
+// set loads, before templates are checked against the layer names.
+#include "Engine/Content/ContentSections.h"
+#include "Engine/Content/SectionErrors.h"
+#include "Engine/Physics/PhysicsSettings.h"
+
+namespace Engine {
+namespace {
+
+void LoadPhysicsSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
+    AppendWithoutEmptyFilePrefix(PhysicsSettings::Apply(doc, ""), errors);
+}
+
+}  // namespace
+
+CANNERY_REGISTER_CONTENT_SECTION("physics.json", LoadPhysicsSection);
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+// The physics settings from content: layer names, tags and the layer collision matrix.
+//
+//   { "layers": ["Default", "Collision", ...],          // index = layer number, "" = unused
+//     "tags": ["Player", "Monster"],
+//     "ignoreLayerCollisions": [["Monster", "Monster"], ...] }
+//
+// A settings set with any error changes nothing; every error names the file and the field.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+class PhysicsSettings {
+public:
+    // Checks `settings` and, when it has no errors, fills the layer table, the tag list and the
+    // collision matrix. Returns the errors ("content/physics.json: /layers/3: expected a string").
+    static std::vector<std::string> Apply(const nlohmann::json& settings, std::string_view fileName);
+    // Reads and applies a settings file; a file that is missing or not JSON is an error too.
+    static std::vector<std::string> ApplyFile(const std::filesystem::path& path, std::string_view fileName);
+
+    // Tags known from content; "Untagged" always is.
+    static const std::vector<std::string>& Tags();
+    static bool IsTagDefined(std::string_view tag);
+};
+
+}  // namespace Engine

@@ -1,0 +1,336 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/DebugDraw.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Physics/Physics2D.h"
+#include "Engine/Physics/PhysicsWorldImpl.h"
+
+namespace Engine {
+
+using detail::ColliderProxy;
+using detail::ContactPair;
+
+namespace {
+PhysicsWorld* g_currentWorld = nullptr;
+constexpr float kMinExtent = 0.001f;  // Box2D cannot take an empty shape
+}  // namespace
+
+PhysicsWorld::Impl::Impl(PhysicsWorld* o) : owner(o) {
+    world.SetContactFilter(this);
+    world.SetContinuousPhysics(false);  // nothing is solid to tunnel through
+}
+
+bool PhysicsWorld::Impl::Participates(const Collider2D* c) {
+    return c && c->isActiveAndEnabled() && !c->gameObject()->IsDestroyRequested();
+}
+
+bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    const ColliderProxy* a = ProxyOf(fa);
+    const ColliderProxy* b = ProxyOf(fb);
+    if (!a->collider || !b->collider) return false;
+    // Two solid colliders never report anything, so they need no contact at all.
+    if (!a->collider->isTrigger() && !b->collider->isTrigger()) return false;
+    return !Physics2D::GetIgnoreLayerCollision(a->layer, b->layer);
+}
+
+static void CreateFixture(ColliderProxy& p) {
+    ColliderShape s = p.collider->Shape();
+    b2FixtureDef def;
+    def.isSensor = true;  // the game moves bodies itself; the solver must never push them
+    def.density = 0.f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&p);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    if (s.isCircle) {
+        circle.m_p.Set(s.center.x, s.center.y);
+        circle.m_radius = std::max(s.radius, kMinExtent);
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent),
+                     b2Vec2(s.center.x, s.center.y), 0.f);
+        def.shape = &box;
+    }
+    p.fixture = p.b2body->CreateFixture(&def);
+}
+
+void PhysicsWorld::Impl::CreateBody(ColliderProxy& p) {
+    Transform* t = p.collider->transform();
+    p.body = p.collider->attachedRigidbody();
+    p.position = Vector2(t->position());
+    p.angle = t->rotation().zDegrees;
+    p.scale = t->lossyScale();
+    p.layer = p.collider->gameObject()->layer();
+    b2BodyDef def;
+    // Only dynamic bodies meet static sensors, so kinematic bodies are dynamic here too.
+    def.type = p.body && p.body->bodyType() != ERigidbodyType2D::Static ? b2_dynamicBody : b2_staticBody;
+    def.position.Set(p.position.x, p.position.y);
+    def.angle = p.angle * Mathf::Deg2Rad;
+    def.fixedRotation = true;
+    def.gravityScale = 0.f;
+    def.allowSleep = false;  // a sleeping body gets no contact events
+    p.b2body = world.CreateBody(&def);
+    CreateFixture(p);
+    p.shapeDirty = false;
+}
+
+void PhysicsWorld::Impl::DestroyBody(ColliderProxy& p) {
+    if (p.b2body) world.DestroyBody(p.b2body);
+    p.b2body = nullptr;
+    p.fixture = nullptr;
+}
+
+// Box2D only looks for new pairs after a body moved, so a refiltered body is nudged in place.
+static void Refilter(ColliderProxy& p) {
+    p.fixture->Refilter();
+    p.b2body->SetTransform(p.b2body->GetPosition(), p.b2body->GetAngle());
+}
+
+void PhysicsWorld::Impl::SyncProxy(ColliderProxy& p) {
+    Collider2D* c = p.collider;
+    Transform* t = c->transform();
+    int layer = c->gameObject()->layer();
+    if (layer != p.layer) {
+        p.layer = layer;
+        Refilter(p);
+    }
+    Vector3 scale = t->lossyScale();
+    if (!(scale == p.scale)) {
+        p.scale = scale;
+        p.shapeDirty = true;
+    }
+    if (p.shapeDirty) {
+        p.b2body->DestroyFixture(p.fixture);
+        CreateFixture(p);
+        p.shapeDirty = false;
+    }
+    Vector2 pos = Vector2(t->position());
+    float angle = t->rotation().zDegrees;
+    if (pos != p.position || angle != p.angle) {
+        p.position = pos;
+        p.angle = angle;
+        p.b2body->SetTransform(b2Vec2(pos.x, pos.y), angle * Mathf::Deg2Rad);
+    }
+}
+
+void PhysicsWorld::Impl::CollectTouching() {
+    next.clear();
+    for (b2Contact* ct = world.GetContactList(); ct; ct = ct->GetNext()) {
+        if (!ct->IsTouching() || !ct->IsEnabled()) continue;
+        const ColliderProxy* a = ProxyOf(ct->GetFixtureA());
+        const ColliderProxy* b = ProxyOf(ct->GetFixtureB());
+        if (!Participates(a->collider) || !Participates(b->collider)) continue;
+        if (!a->collider->isTrigger() && !b->collider->isTrigger()) continue;
+        // Layers may have changed since Box2D made the contact.
+        if (Physics2D::GetIgnoreLayerCollision(a->collider->gameObject()->layer(), b->collider->gameObject()->layer()))
+            continue;
+        if (a->id > b->id) std::swap(a, b);  // Box2D's A/B order is not fixed
+        next.push_back({a->id, b->id, a->collider, b->collider, a, b});
+    }
+    std::sort(next.begin(), next.end());
+}
+
+namespace {
+using TriggerMethod = void (Component::*)(Collider2D*);
+
+void DeliverTo(GameObject* go, TriggerMethod method, Collider2D* other) {
+    if (!go || go->IsDestroyRequested()) return;
+    // By index: a callback may add components to the object.
+    for (size_t i = 0; i < go->components().size(); ++i) {
+        Component* c = go->components()[i].get();
+        if (!c->IsDestroyRequested()) (c->*method)(other);
+    }
+}
+
+// The collider's own object, and the object of the body it moves with when that is another.
+void DeliverSide(Collider2D* self, const ColliderProxy* proxy, TriggerMethod method, Collider2D* other) {
+    GameObject* own = self->gameObject();
+    Rigidbody2D* body = proxy->body;
+    DeliverTo(own, method, other);
+    if (body && body->gameObject() != own) DeliverTo(body->gameObject(), method, other);
+}
+
+// Exit goes only to the sides that heard Enter.
+void DeliverExit(const ContactPair& p) {
+    if (p.announcedA) DeliverSide(p.a, p.pa, &Component::OnTriggerExit2D, p.b);
+    if (p.announcedB) DeliverSide(p.b, p.pb, &Component::OnTriggerExit2D, p.a);
+}
+}  // namespace
+
+ContactPair* PhysicsWorld::Impl::Find(const ContactPair& pair) {
+    auto it = std::lower_bound(touching.begin(), touching.end(), pair);
+    return it != touching.end() && it->SameAs(pair) ? &*it : nullptr;
+}
+
+// Side A, then side B if A's callbacks did not end the contact.
+void PhysicsWorld::Impl::DeliverBoth(const ContactPair& pair, void (Component::*method)(Collider2D*), bool enter) {
+    ContactPair* p = Find(pair);
+    if (!p) return;
+    if (enter) p->announcedA = true;
+    DeliverSide(pair.a, pair.pa, method, pair.b);
+    if (!(p = Find(pair))) return;
+    if (enter) p->announcedB = true;
+    DeliverSide(pair.b, pair.pb, method, pair.a);
+}
+
+void PhysicsWorld::Impl::Dispatch() {
+    dispatching = true;
+    // Pairs ended by an earlier callback are skipped.
+    for (const ContactPair& p : exits) DeliverExit(p);
+    for (const ContactPair& p : enters) DeliverBoth(p, &Component::OnTriggerEnter2D, true);
+    for (const ContactPair& p : stays) DeliverBoth(p, &Component::OnTriggerStay2D, false);
+    dispatching = false;
+    ApplyDeferred();
+}
+
+void PhysicsWorld::Impl::ApplyDeferred() {
+    std::erase_if(proxies, [this](const std::unique_ptr<ColliderProxy>& p) {
+        if (p->collider) return false;
+        DestroyBody(*p);
+        return true;
+    });
+    auto bodies = std::move(deferredBodies);
+    deferredBodies.clear();
+    for (auto& rb : bodies)
+        if (rb) owner->OnRigidbodyChanged(rb.get());
+    auto adds = std::move(deferredAdds);
+    deferredAdds.clear();
+    for (auto& c : adds)
+        if (c) owner->AddCollider(c.get());
+}
+
+void PhysicsWorld::Impl::EndContactsOf(Collider2D* collider) {
+    std::vector<ContactPair> ended;
+    std::erase_if(touching, [&](const ContactPair& p) {
+        if (p.a != collider && p.b != collider) return false;
+        ended.push_back(p);
+        return true;
+    });
+    for (const ContactPair& p : ended) DeliverExit(p);
+}
+
+// --- PhysicsWorld ----------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(SceneManager* scenes) : _impl(std::make_unique<Impl>(this)) {
+    g_currentWorld = this;
+    if (!scenes) scenes = SceneManager::CurrentOrNull();
+    if (scenes)
+        for (Collider2D* c : scenes->FindObjectsOfType<Collider2D>()) AddCollider(c);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& p : _impl->proxies)
+        if (p->collider) p->collider->_proxy = nullptr;
+    if (g_currentWorld == this) g_currentWorld = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_currentWorld; }
+void PhysicsWorld::MakeCurrent() { g_currentWorld = this; }
+
+size_t PhysicsWorld::colliderCount() const {
+    return static_cast<size_t>(std::count_if(_impl->proxies.begin(), _impl->proxies.end(),
+                                             [](const auto& p) { return p->collider != nullptr; }));
+}
+size_t PhysicsWorld::touchingPairCount() const { return _impl->touching.size(); }
+
+void PhysicsWorld::AddCollider(Collider2D* c) {
+    if (!c || c->_proxy || !Impl::Participates(c)) return;
+    if (_impl->dispatching) {
+        _impl->deferredAdds.emplace_back(c);
+        return;
+    }
+    auto proxy = std::make_unique<ColliderProxy>();
+    proxy->world = this;
+    proxy->collider = c;
+    proxy->id = _impl->nextId++;
+    _impl->CreateBody(*proxy);
+    c->_proxy = proxy.get();
+    _impl->proxies.push_back(std::move(proxy));
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* c) {
+    std::erase_if(_impl->deferredAdds, [c](const Ref<Collider2D>& r) { return r.get() == c || !r; });
+    ColliderProxy* p = c ? c->_proxy : nullptr;
+    if (!p || p->world != this) return;
+    c->_proxy = nullptr;
+    p->collider = nullptr;
+    _impl->EndContactsOf(c);
+    if (!_impl->dispatching) _impl->ApplyDeferred();  // else after the callbacks
+}
+
+void PhysicsWorld::MarkShapeChanged(Collider2D* c) {
+    if (c && c->_proxy && c->_proxy->world == this) c->_proxy->shapeDirty = true;
+}
+
+void PhysicsWorld::OnRigidbodyChanged(Rigidbody2D* body) {
+    if (!body || !body->gameObject()) return;
+    if (_impl->dispatching) {
+        _impl->deferredBodies.emplace_back(body);
+        return;
+    }
+    // Colliders under the body switch between moving with it and standing still.
+    const Transform* root = body->transform();
+    for (auto& p : _impl->proxies) {
+        if (!p->collider || !p->collider->transform()->IsChildOf(root)) continue;
+        _impl->DestroyBody(*p);
+        _impl->CreateBody(*p);
+    }
+}
+
+void PhysicsWorld::QueueMove(Rigidbody2D* body) { _impl->moves.emplace_back(body); }
+
+void PhysicsWorld::OnFixedStep(float dt) {
+    Impl& w = *_impl;
+    if (w.matrixVersion != Physics2D::matrixVersion()) {
+        w.matrixVersion = Physics2D::matrixVersion();
+        for (auto& p : w.proxies)
+            if (p->fixture) Refilter(*p);
+    }
+    auto moves = std::move(w.moves);
+    w.moves.clear();
+    for (auto& rb : moves)
+        if (rb) rb->ApplyPendingMove();
+    for (auto& p : w.proxies)
+        if (p->collider) w.SyncProxy(*p);
+
+    w.world.Step(dt, 1, 1);
+
+    w.CollectTouching();
+    w.enters.clear();
+    w.stays.clear();
+    w.exits.clear();
+    // Merge the sorted old and new sets.
+    auto o = w.touching.begin(), n = w.next.begin();
+    while (o != w.touching.end() || n != w.next.end()) {
+        if (n == w.next.end() || (o != w.touching.end() && *o < *n)) {
+            w.exits.push_back(*o++);
+        } else if (o == w.touching.end() || *n < *o) {
+            w.enters.push_back(*n++);
+        } else {
+            n->announcedA = o->announcedA;
+            n->announcedB = o->announcedB;
+            w.stays.push_back(*n);
+            ++o, ++n;
+        }
+    }
+    std::swap(w.touching, w.next);
+    w.Dispatch();
+}
+
+void PhysicsWorld::OnAdvance(float /*dt*/) {
+    if (!DebugDraw::enabled()) return;
+    const Color solid{0.3f, 0.9f, 0.3f, 1.f}, trigger{1.f, 0.75f, 0.2f, 1.f};
+    for (auto& p : _impl->proxies) {
+        if (!p->collider || !p->b2body) continue;
+        ColliderShape s = p->collider->Shape();
+        Color color = p->collider->isTrigger() ? trigger : solid;
+        b2Vec2 c = p->b2body->GetWorldPoint(b2Vec2(s.center.x, s.center.y));
+        if (s.isCircle) DebugDraw::DrawCircle({c.x, c.y}, s.radius, color);
+        else DebugDraw::DrawBox({c.x, c.y}, s.halfExtents * 2.f, p->angle, color);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+// The physics world of one frame loop: keeps a body for every active collider, follows the
+// objects' transforms, steps the simulation after FixedUpdate and then delivers trigger
+// enter/stay/exit to the components of both sides. Colliders made before the world exists
+// join it when it is created.
+#include <cstddef>
+#include <memory>
+#include <span>
+
+#include "Engine/Core/EngineSystem.h"
+#include "Engine/Core/Layers.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Physics/RaycastHit2D.h"
+
+namespace Engine {
+
+class Collider2D;
+class Component;
+class Rigidbody2D;
+class SceneManager;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    // Becomes the current world and takes in the enabled colliders of `scenes`
+    // (default: the current SceneManager, if any).
+    explicit PhysicsWorld(SceneManager* scenes = nullptr);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* Current();
+    void MakeCurrent();
+
+    void OnFixedStep(float dt) override;
+    void OnAdvance(float dt) override;  // debug outlines
+
+    RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layerMask,
+                            const Component* ignore) const;
+    int OverlapBoxNonAlloc(Vector2 center, Vector2 size, float angle, LayerMask layerMask,
+                           std::span<Collider2D*> results) const;
+    int OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask layerMask, std::span<Collider2D*> results) const;
+
+    size_t colliderCount() const;
+    size_t touchingPairCount() const;
+
+    // Called by the components.
+    void AddCollider(Collider2D* collider);
+    void RemoveCollider(Collider2D* collider);
+    void MarkShapeChanged(Collider2D* collider);
+    void OnRigidbodyChanged(Rigidbody2D* body);
+    void QueueMove(Rigidbody2D* body);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#pragma once
+// Private to the physics .cpp files: the Box2D side of PhysicsWorld. Nothing outside
+// src/Engine/Physics includes this header.
+#include <box2d/box2d.h>
+#include <box2d/b2_distance.h>  // not part of box2d.h: shape casts
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Object.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+namespace Engine {
+
+namespace detail {
+
+// One body and one fixture per active collider. The proxy outlives its collider when the
+// collider leaves while the world may not change bodies; it is freed after the step.
+struct ColliderProxy {
+    PhysicsWorld* world = nullptr;
+    Collider2D* collider = nullptr;  // null once the collider has left
+    Rigidbody2D* body = nullptr;     // the body it moves with, or null (static)
+    b2Body* b2body = nullptr;
+    b2Fixture* fixture = nullptr;
+    std::uint64_t id = 0;  // registration order: fixes the order of pairs and callbacks
+    Vector2 position;
+    float angle = 0.f;
+    Vector3 scale{1, 1, 1};
+    int layer = 0;
+    bool shapeDirty = false;
+};
+
+// Two touching colliders, lower id first. The proxies give the bodies they move with.
+struct ContactPair {
+    std::uint64_t idA, idB;
+    Collider2D* a;
+    Collider2D* b;
+    const ColliderProxy* pa;
+    const ColliderProxy* pb;
+    bool announcedA = false, announcedB = false;  // that side heard Enter, so it is owed Exit
+    bool operator<(const ContactPair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+    bool SameAs(const ContactPair& o) const { return idA == o.idA && idB == o.idB; }
+};
+
+}  // namespace detail
+
+struct PhysicsWorld::Impl : b2ContactFilter {
+    explicit Impl(PhysicsWorld* owner);
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    void CreateBody(detail::ColliderProxy& p);
+    void DestroyBody(detail::ColliderProxy& p);
+    void SyncProxy(detail::ColliderProxy& p);
+    void CollectTouching();
+    void Dispatch();
+    void ApplyDeferred();
+    void EndContactsOf(Collider2D* collider);
+    detail::ContactPair* Find(const detail::ContactPair& pair);
+    void DeliverBoth(const detail::ContactPair& pair, void (Component::*method)(Collider2D*), bool enter);
+
+    static detail::ColliderProxy* ProxyOf(b2Fixture* f) {
+        return reinterpret_cast<detail::ColliderProxy*>(f->GetUserData().pointer);
+    }
+    static bool Participates(const Collider2D* c);
+
+    PhysicsWorld* owner;
+    b2World world{b2Vec2(0.f, 0.f)};
+    std::vector<std::unique_ptr<detail::ColliderProxy>> proxies;  // registration order
+    std::vector<Ref<Rigidbody2D>> moves;
+    std::vector<detail::ContactPair> touching, next, enters, stays, exits;
+    std::vector<Ref<Collider2D>> deferredAdds;
+    std::vector<Ref<Rigidbody2D>> deferredBodies;
+    mutable std::vector<const detail::ColliderProxy*> candidates;
+    // Live proxies whose fat box meets `box`, in registration order.
+    void Candidates(const b2AABB& box) const;
+    std::uint64_t nextId = 1;
+    std::uint32_t matrixVersion = 0;
+    bool dispatching = false;
+};
+
+}  // namespace Engine

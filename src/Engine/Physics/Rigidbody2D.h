@@ -1,0 +1,41 @@
+#pragma once
+// A body that moves: creatures carry one so their colliders take part in trigger contacts.
+// Rotation is fixed and there is no gravity; the game moves bodies itself (MovePosition or
+// the transform), the physics step never pushes them.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Enum.h"
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+
+CANNERY_ENUM(ERigidbodyType2D, Dynamic, Kinematic, Static)
+
+class Rigidbody2D : public Component {
+public:
+    ERigidbodyType2D bodyType() const { return _bodyType; }
+    void SetBodyType(ERigidbodyType2D type);
+
+    // The body's position is its object's world position.
+    Vector2 position() const;
+    // Teleports now: the next step sees the body only at the new place.
+    void SetPosition(Vector2 position);
+    // Moves the body at the next fixed step (at once when no physics world runs). The last call
+    // before the step wins.
+    void MovePosition(Vector2 position);
+    bool hasPendingMove() const { return _hasPendingMove; }
+
+    void Reflect(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    void ApplyPendingMove();
+
+    ERigidbodyType2D _bodyType = ERigidbodyType2D::Dynamic;
+    Vector2 _pendingPosition;
+    bool _hasPendingMove = false;
+    bool _queuedInWorld = false;
+};
+
+}  // namespace Engine
