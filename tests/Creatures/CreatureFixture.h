@@ -68,12 +68,11 @@ class CreatureFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
-        auto errors = PhysicsSettings::Apply(
-            {{"layers",
-              {"Default", "Collision", "Monster", "Unit", "TradeZone", "UpgradeZone", "HuntingZone", "SpawnZone",
-               "PaymentZone"}},
-             {"tags", {"Player", "Monster"}}},
-            "test");
+        auto errors = PhysicsSettings::Apply({{"layers",
+                                               {"Default", "Collision", "Monster", "Unit", "TradeZone", "UpgradeZone",
+                                                "HuntingZone", "SpawnZone", "PaymentZone"}},
+                                              {"tags", {"Player", "Monster"}}},
+                                             "test");
         ASSERT_TRUE(errors.empty());
         FillPlayerData(data);
         loop.AddSystem(&world);

@@ -35,8 +35,8 @@ bool MovementModuleWithoutNavMeshAgent::HandleCollision(const Engine::BoxCollide
     const Engine::ColliderShape shape = box->Shape();
     // The circle is as tall as the box; no skin width, so a blocked part is dropped whole.
     const float radius = shape.halfExtents.y;
-    const Engine::RaycastHit2D hit = Engine::Physics2D::CircleCast(origin + shape.center, radius, castDirection, distance,
-                                                                   Engine::LayerMask(_collisionLayerMask), body);
+    const Engine::RaycastHit2D hit = Engine::Physics2D::CircleCast(
+        origin + shape.center, radius, castDirection, distance, Engine::LayerMask(_collisionLayerMask), body);
     if (!hit) return false;
     const Engine::Vector2 n = hit.normal;
     direction = direction - 2.f * Engine::Vector2::Dot(direction, n) * n;
