@@ -25,5 +25,12 @@ public:
     // two seconds later. Returns the instance (null for no template).
     Engine::GameObject* PlayEfx(Engine::Vector3 spawnPosition, const Engine::Prefab* particleSystem);
 
+    // The template at `index`, or null when content has none there.
+    const Engine::Prefab* Effect(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < particleSystems.size()
+                   ? particleSystems[static_cast<size_t>(index)]
+                   : nullptr;
+    }
+
     void Reflect(Engine::FieldVisitor& v) override;
 };

@@ -154,7 +154,8 @@ TEST_F(EffectsTest, EffectInstanceAppearsWhereAskedAndGoesAfterTwoSeconds) {
     Seconds(.2f);
     EXPECT_FALSE(alive);
 
-    EXPECT_EQ(vfx->PlayEfx({0, 0, 0}, nullptr), nullptr);
+    EXPECT_EQ(vfx->Effect(1), nullptr) << "an index content left empty gives no template";
+    EXPECT_EQ(vfx->PlayEfx({0, 0, 0}, vfx->Effect(1)), nullptr);
 }
 
 TEST_F(EffectsTest, SecondPlacedEffectManagerRemovesItself) {
