@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Joystick.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ESaveKey.h"
 #include "Stages/StageController.h"
@@ -28,7 +29,10 @@ bool GameManager::ValidateSave(const nlohmann::json& root, std::string& why) {
     return false;
 }
 
-void GameManager::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "stageController", stageController); }
+void GameManager::Reflect(Engine::FieldVisitor& v) {
+    Engine::Field(v, "joystick", joystick);
+    Engine::Field(v, "stageController", stageController);
+}
 
 void GameManager::Awake() {
     SingletonMono::Awake();
