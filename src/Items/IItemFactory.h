@@ -14,8 +14,7 @@ public:
     virtual const ::ItemDataSO* ItemDataSO() const = 0;
     virtual void SetItemDataSO(const ::ItemDataSO* itemDataSO) = 0;
     // A ready, active item at initialzePosition; the caller owns it until ReturnItem.
-    virtual IItem* GetItem(const std::string& itemType, int count, Engine::Vector3 initialzePosition,
-                           bool atRoot) = 0;
+    virtual IItem* GetItem(const std::string& itemType, int count, Engine::Vector3 initialzePosition, bool atRoot) = 0;
     // Parks the item under the stage root, inactive, back in the pool.
     virtual void ReturnItem(IItem* item) = 0;
 };
