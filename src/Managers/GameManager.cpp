@@ -4,8 +4,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Joystick.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ESaveKey.h"
+#include "Stages/StageController.h"
 
 void GameManager::ConfigureSaveFolder(std::optional<std::filesystem::path> folder) { s_saveFolder = std::move(folder); }
 
@@ -27,8 +29,14 @@ bool GameManager::ValidateSave(const nlohmann::json& root, std::string& why) {
     return false;
 }
 
+void GameManager::Reflect(Engine::FieldVisitor& v) {
+    Engine::Field(v, "joystick", joystick);
+    Engine::Field(v, "stageController", stageController);
+}
+
 void GameManager::Awake() {
     SingletonMono::Awake();
+    if (Instance() != this) return;  // a duplicate from a later scene: it is on its way out
     s_running = this;
 
     _saveStore = std::make_unique<Engine::SaveStore>(SaveFolder());
@@ -39,8 +47,12 @@ void GameManager::Awake() {
     CurrencyManager::Instance().RegisterReference();
     CurrencyManager::Instance().Initialize();
 
-    // The stage root is wired in with the stage; until then the game stops at the currencies.
-    Engine::Log::Info("GameManager: no stage root in this build; stage start-up skipped");
+    if (stageController) {
+        stageController->RegisterReference(joystick);
+        stageController->Initialize();
+    } else {
+        Engine::Log::Info("GameManager: no stage root in this scene; stage start-up skipped");
+    }
 
     _pauseSubscription = Engine::Application::pauseChanged().Subscribe([this](bool paused) {
         if (paused) SaveData();

@@ -13,6 +13,7 @@
 namespace Engine {
 class Joystick;
 }
+class StageController;
 
 class GameManager : public Modules::DesignPatterns::Singletons::SingletonMono<GameManager> {
 public:
@@ -27,8 +28,11 @@ public:
     Engine::SaveStore* saveStore() { return _saveStore.get(); }
     float saveTimer() const { return _saveTimer; }
 
-    // Handed to the stage root; set in the scene.
+    // Set in the scene: the on-screen joystick, handed to the stage root, and the stage root.
     Engine::Joystick* joystick = nullptr;
+    StageController* stageController = nullptr;
+
+    void Reflect(Engine::FieldVisitor& v) override;
 
     // Accepts a save whose "SaveRecord" can be read back as a record.
     static bool ValidateSave(const nlohmann::json& root, std::string& why);

@@ -73,7 +73,8 @@ void Image::DrawPanel(IDrawContext& ctx, ScreenRect r, float scale) {
 void Image::Reflect(FieldVisitor& v) {
     Graphic::Reflect(v);
     Field(v, "sprite", _sprite);
-    Field(v, "type", _type);
+    // Not "type": that key names the component in content.
+    Field(v, "imageType", _type);
     Field(v, "fillMethod", _fillMethod);
     Field(v, "fillAmount", _fillAmount);
     Field(v, "fillOrigin", _fillOrigin);

@@ -54,7 +54,7 @@ TEST(UIRegistry, EveryCanvasComponentCanBeMadeFromContentWithItsFields) {
         {"Canvas", {"sortOrder"}},
         {"RectTransform", {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}},
         {"Image",
-         {"sprite", "color", "raycastTarget", "type", "fillMethod", "fillAmount", "preserveAspect", "outlineColor"}},
+         {"sprite", "color", "raycastTarget", "imageType", "fillMethod", "fillAmount", "preserveAspect", "outlineColor"}},
         {"Text", {"text", "fontSize", "alignment", "wrap", "richText", "outlineThickness", "color"}},
         {"Button", {"interactable", "targetGraphic"}},
         {"Slider", {"minValue", "maxValue", "value", "fillRect", "handleRect", "interactable"}},

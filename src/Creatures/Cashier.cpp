@@ -1,0 +1,8 @@
+#include "Creatures/Cashier.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Reflect.h"
+
+void Cashier::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "animator", animator); }
+
+CANNERY_REGISTER_COMPONENT(Cashier);

@@ -1,0 +1,16 @@
+#pragma once
+// The desk's cashier: not a creature, only an animator the desk drives once it is unlocked.
+#include "Engine/Core/Component.h"
+
+namespace Engine {
+class Animator;
+}
+
+class Cashier : public Engine::Component {
+public:
+    Engine::Animator* Animator() const { return animator; }
+    void Reflect(Engine::FieldVisitor& v) override;
+
+private:
+    Engine::Animator* animator = nullptr;
+};

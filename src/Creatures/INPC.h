@@ -1,0 +1,5 @@
+#pragma once
+#include "Creatures/ICreature.h"
+
+// A non-player character; guests and delivery men.
+class INPC : public virtual ICreature {};

@@ -1,0 +1,65 @@
+#pragma once
+// The player character. It owns its modules, builds them in a fixed order in
+// RegisterReference and runs them in a fixed order each frame:
+//   frame:      inventory, movement (facing), battle, collision
+//   fixed step: movement (motion and idle/run)
+// The inventory, battle and collision modules and the weapon take their places in that
+// order when they arrive; until then their slots are empty.
+#include <functional>
+#include <memory>
+
+#include "Creatures/Creature.h"
+#include "Creatures/CreatureStateMachine.h"
+#include "Creatures/IPlayer.h"
+#include "Creatures/MoveMentModles/PlayerMovementModule.h"
+#include "Creatures/PlayerStatsModule.h"
+#include "Engine/Core/Math.h"
+#include "Modules/DesignPatterns/Singletons/IInitializable.h"
+#include "Modules/DesignPatterns/Singletons/IRegisterReference.h"
+
+class PlayerDataSO;
+class IItemFactory;
+namespace Engine {
+class Joystick;
+}
+
+class Player : public Creature,
+               public IPlayer,
+               public Modules::DesignPatterns::Singletons::IRegisterReference<const PlayerDataSO*, Engine::Joystick*,
+                                                                              IItemFactory*>,
+               public Modules::DesignPatterns::Singletons::IInitializable<Engine::Vector3, std::function<void()>> {
+public:
+    Player();
+    ~Player() override;
+
+    void RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystick* joystick,
+                           IItemFactory* itemFactory) override;
+    // Places and activates the player; `action` is not used.
+    void Initialize(Engine::Vector3 position, std::function<void()> action) override;
+
+    ECreatureType CreatureType() const override;
+    Engine::Animator* Animator() const override { return _animator; }
+    Engine::Transform* Transform() const override { return transform(); }
+    float PaymentDelay() const override;
+
+    void Update() override;
+    void FixedUpdate() override;
+
+    // The stats, public as the other modules' collaborators read them.
+    std::unique_ptr<::PlayerStatsModule> PlayerStatsModule;
+
+    CreatureStateMachine* StateMachine() const { return _creatureStateMachine.get(); }
+    MoveMentModles::PlayerMovementModule* MovementModule() const { return _playerMovementModule.get(); }
+    IItemFactory* ItemFactory() const { return _itemFactory; }
+    const PlayerDataSO* PlayerDataSo() const { return _playerDataSo; }
+
+protected:
+    void SetAnimator(Engine::Animator* animator) override { _animator = animator; }
+
+private:
+    std::unique_ptr<CreatureStateMachine> _creatureStateMachine;
+    IItemFactory* _itemFactory = nullptr;
+    const PlayerDataSO* _playerDataSo = nullptr;
+    std::unique_ptr<MoveMentModles::PlayerMovementModule> _playerMovementModule;
+    Engine::Animator* _animator = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Builds the stage's kitchens, stands and management desk at their spawn points, in spawn
+// order, and keeps them by building key.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Stages/BuildingSpawnData.h"
+#include "Stages/IBuildingController.h"
+
+namespace Engine {
+class GameObject;
+class Prefab;
+}  // namespace Engine
+
+class BuildingController : public Engine::Component, public IBuildingController {
+public:
+    void RegisterReference(IItemFactory* itemFactory) override;
+    void Initialize() override;
+    const std::map<std::string, BuildingZone*>& Buildings() const override { return _buildings; }
+
+    const ::BuildingSpawnData& BuildingSpawnData() const { return buildingSpawnData; }
+    // Every building object built here, in the order it was built (kitchens, stands, desk).
+    const std::vector<Engine::GameObject*>& SpawnedBuildings() const { return _spawnedBuildings; }
+
+    ::BuildingSpawnData buildingSpawnData;
+
+    void Reflect(Engine::FieldVisitor& v) override;
+
+private:
+    void InstantiateBuilding(const ObjectTrackingTargetModule* spawnPoint, const Engine::Prefab* prefab,
+                             IItemFactory* itemFactory);
+    // Hook for the building zones: set-up by kind and the listing under the building key.
+    void SetUpBuilding(Engine::GameObject* building, IItemFactory* itemFactory);
+
+    std::map<std::string, BuildingZone*> _buildings;
+    std::vector<Engine::GameObject*> _spawnedBuildings;
+    IItemFactory* _itemFactory = nullptr;
+};

@@ -1,0 +1,13 @@
+#include "Stages/CreatureController.h"
+
+#include "Engine/Core/Reflect.h"
+
+CANNERY_REGISTER_COMPONENT(CreatureController);
+
+void CreatureController::RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory,
+                                           ::GuestFactory* guestFactory, ::DeliveryManFactory* deliveryManFactory) {
+    _playerFactory = playerFactory;
+    _monsterFactory = monsterFactory;
+    _guestFactory = guestFactory;
+    _deliveryManFactory = deliveryManFactory;
+}

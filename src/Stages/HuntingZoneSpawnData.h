@@ -1,0 +1,12 @@
+#pragma once
+// Where the stage's hunting zones stand: zone template i goes to spawn point i.
+#include <vector>
+
+#include "Engine/Core/Reflect.h"
+#include "Stages/ObjectTrackingTargetModule.h"
+
+struct HuntingZoneSpawnData {
+    std::vector<ObjectTrackingTargetModule*> HuntingZoneSpawners;
+
+    void Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "HuntingZoneSpawners", HuntingZoneSpawners); }
+};

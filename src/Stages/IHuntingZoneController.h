@@ -1,0 +1,19 @@
+#pragma once
+#include <map>
+#include <string>
+
+class HuntingZone;
+class ICreatureController;
+class IItemFactory;
+class IPlayer;
+
+class IHuntingZoneController {
+public:
+    virtual ~IHuntingZoneController() = default;
+    virtual void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
+                                   IPlayer* player) = 0;
+    virtual void Initialize() = 0;
+    // Hunting-zone key -> hunting zone; the first zone with a key is the one listed.
+    virtual const std::map<std::string, HuntingZone*>& HuntingZones() const = 0;
+    virtual void HandleOnRegisterPlayer(IPlayer* player, bool registered) = 0;
+};

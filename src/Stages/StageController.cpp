@@ -1,0 +1,149 @@
+#include "Stages/StageController.h"
+
+#include "Buildings/EBuildingType.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/Core/SceneManager.h"
+#include "Items/EMaterialType.h"
+#include "Managers/GameManager.h"
+#include "Managers/VolatileDataManager.h"
+#include "Modules/DesignPatterns/Keys/ParserModule.h"
+#include "Stages/CameraController.h"
+
+CANNERY_REGISTER_COMPONENT(StageController);
+
+void StageController::Reflect(Engine::FieldVisitor& v) {
+    Engine::Field(v, "_stageDefaultSettings", _stageDefaultSettings);
+    Engine::Field(v, "_stageCustomSettings", _stageCustomSettings);
+}
+
+void StageController::RegisterReference(Engine::Joystick* joystick) {
+    WriteStageLevel();
+    IItemFactory* itemFactory = CreateItemFactory();
+    Engine::Transform* playerTransform = CreatePlayerFactory(joystick, itemFactory);
+    RegisterCamera(playerTransform);
+    CreateCreatureFactories(itemFactory);
+    RegisterControllers(itemFactory);
+    InitializeZone();
+}
+
+void StageController::WriteStageLevel() {
+    SaveRecord& record = GameManager::Instance()->SaveRecord();
+    record.CurrentStageLevel = _stageCustomSettings.StageLevel;
+    if (!record.UpgradeZoneTrigger && _stageCustomSettings.StageLevel == 2) record.UpgradeZoneTrigger = true;
+}
+
+IItemFactory* StageController::CreateItemFactory() {
+    // The item factory (parent: this transform, DataManager.ItemDataSO, the material mappings)
+    // joins here with the items.
+    return nullptr;
+}
+
+Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* /*joystick*/, IItemFactory* /*itemFactory*/) {
+    // The player factory (joystick, item factory) joins here with the player; it places the
+    // player and its PlayerTransform goes to the camera.
+    return nullptr;
+}
+
+void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
+    // Monster, guest and delivery-man factories (the last two take the item factory) join here
+    // with their creatures and go to the creature controller.
+}
+
+void StageController::RegisterCamera(Engine::Transform* playerTransform) {
+    if (auto* camera = gameObject()->sceneManager()->FindObjectOfType<CameraController>())
+        camera->RegisterReference(playerTransform);
+}
+
+void StageController::RegisterControllers(IItemFactory* itemFactory) {
+    StageReferences& refs = _stageDefaultSettings.stageReferences;
+    if (refs.CreatureController) refs.CreatureController->RegisterReference(nullptr, nullptr, nullptr, nullptr);
+    if (refs.BuildingController) refs.BuildingController->RegisterReference(itemFactory);
+    // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
+    if (refs.HuntingZoneController)
+        refs.HuntingZoneController->RegisterReference(
+            refs.CreatureController, itemFactory,
+            refs.VillageZoneController ? refs.VillageZoneController->Player() : nullptr);
+    if (refs.VillageZoneController) {
+        refs.VillageZoneController->RegisterReference(refs.CreatureController, refs.BuildingController,
+                                                      refs.HuntingZoneController, _stageCustomSettings);
+        if (::HuntingZoneController* hunting = refs.HuntingZoneController)
+            refs.VillageZoneController->OnRegisterPlayer.Subscribe(
+                [hunting](IPlayer* player, bool registered) { hunting->HandleOnRegisterPlayer(player, registered); },
+                hunting);
+    }
+}
+
+void StageController::InitializeZone() {
+    SaveRecord& record = GameManager::Instance()->SaveRecord();
+    const int saved = record.ActiveStatusSettingIndex;
+    bool found = false;
+    const auto& entries = _stageCustomSettings.activeStatusSettings;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (index < saved) {
+            found = true;
+        } else if (entries[i].InitialActiveStatus != EActiveStatus::Active && !found) {
+            record.ActiveStatusSettingIndex = index;
+            found = true;
+        }
+        // With the unlock zones: the zone found among ZoneObject's children takes the entry's
+        // price and initial status, and only then reports to HandleOnChangeActiveStatus.
+    }
+}
+
+void StageController::Initialize() {
+    StageReferences& refs = _stageDefaultSettings.stageReferences;
+    if (refs.BuildingController) refs.BuildingController->Initialize();
+    if (refs.HuntingZoneController) refs.HuntingZoneController->Initialize();
+    if (refs.VillageZoneController) refs.VillageZoneController->Initialize();
+    MarkStageVisited();
+}
+
+void StageController::MarkStageVisited() {
+    SaveRecord& record = GameManager::Instance()->SaveRecord();
+    if (!record.first_CurrentStage && record.CurrentStageLevel == 1)
+        record.first_CurrentStage = true;
+    else if (!record.second_CurrentStage && record.CurrentStageLevel == 2)
+        record.second_CurrentStage = true;
+}
+
+namespace {
+// A stand that opens puts its material on sale.
+void AddStandMaterial(const std::string& buildingKey) {
+    auto [type, material] = ParserModule::ParseStringToEnum<EBuildingType, EMaterialType>(buildingKey);
+    if (type == EBuildingType::StandA && material)
+        VolatileDataManager::Instance().CurrentActiveMaterials.insert(*material);
+}
+}  // namespace
+
+void StageController::HandleOnChangeActiveStatus(const std::string& targetKey, EActiveStatus activeStatus) {
+    SaveRecord& record = GameManager::Instance()->SaveRecord();
+    const ::BuildingController* buildings = BuildingController();
+    const ::HuntingZoneController* hunting = HuntingZoneController();
+    if (buildings && buildings->Buildings().contains(targetKey)) {
+        if (activeStatus == EActiveStatus::Active) AddStandMaterial(targetKey);
+        // The building's Birth animation is triggered here once buildings have animators.
+        // A building is listed under its own BuildingKey, so the map key is that key.
+        record.BuildingActiveStatuses[targetKey] = activeStatus;
+    } else if (hunting && hunting->HuntingZones().contains(targetKey)) {
+        record.HuntingZoneActiveStatuses[targetKey] = activeStatus;
+    }
+}
+
+void StageController::SyncActiveStatus(const std::string& targetKey, EActiveStatus activeStatus) {
+    SaveRecord& record = GameManager::Instance()->SaveRecord();
+    const ::BuildingController* buildings = BuildingController();
+    const ::HuntingZoneController* hunting = HuntingZoneController();
+    if (buildings && buildings->Buildings().contains(targetKey)) {
+        record.BuildingActiveStatuses[targetKey] = activeStatus;
+        if (activeStatus != EActiveStatus::Active) return;
+        AddStandMaterial(targetKey);
+        if (!record.SuperHunterInitialTrigger) {
+            record.SuperHunterInitialTrigger = true;
+            VolatileDataManager::Instance().SetSuperHunterTrigger(true);
+        }
+    } else if (hunting && hunting->HuntingZones().contains(targetKey)) {
+        VolatileDataManager::Instance().HuntingZoneActiveStatuses[hunting->HuntingZones().at(targetKey)] = activeStatus;
+    }
+}

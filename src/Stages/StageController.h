@@ -1,0 +1,69 @@
+#pragma once
+// The stage root. The game root starts it once: RegisterReference builds the factories and
+// wires the four controllers in a fixed order, then applies the stage's unlock list;
+// Initialize starts the controllers and marks the stage as visited. Afterwards it only
+// records the status changes of unlock zones.
+#include <string>
+
+#include "Buildings/EActiveStatus.h"
+#include "Engine/Core/Component.h"
+#include "Modules/DesignPatterns/Singletons/IInitializable.h"
+#include "Modules/DesignPatterns/Singletons/IRegisterReference.h"
+#include "Stages/StageCustomSettings.h"
+#include "Stages/StageDefaultSettings.h"
+
+namespace Engine {
+class Joystick;
+class Transform;
+}  // namespace Engine
+
+class IItemFactory;
+
+class StageController : public Engine::Component,
+                        public Modules::DesignPatterns::Singletons::IRegisterReference<Engine::Joystick*>,
+                        public Modules::DesignPatterns::Singletons::IInitializable<> {
+public:
+    void RegisterReference(Engine::Joystick* joystick) override;
+    void Initialize() override;
+
+    // Subscribed to every unlock zone; targetKey is a building key or a hunting-zone key.
+    void HandleOnChangeActiveStatus(const std::string& targetKey, EActiveStatus activeStatus);
+    // Puts a status in the records without the building's animation (for restoring statuses).
+    void SyncActiveStatus(const std::string& targetKey, EActiveStatus activeStatus);
+
+    ::CreatureController* CreatureController() const {
+        return _stageDefaultSettings.stageReferences.CreatureController;
+    }
+    ::BuildingController* BuildingController() const {
+        return _stageDefaultSettings.stageReferences.BuildingController;
+    }
+    ::HuntingZoneController* HuntingZoneController() const {
+        return _stageDefaultSettings.stageReferences.HuntingZoneController;
+    }
+    ::VillageZoneController* VillageZoneController() const {
+        return _stageDefaultSettings.stageReferences.VillageZoneController;
+    }
+
+    // Scene set-up; content fills these through Reflect.
+    StageDefaultSettings& DefaultSettings() { return _stageDefaultSettings; }
+    StageCustomSettings& CustomSettings() { return _stageCustomSettings; }
+
+    void Reflect(Engine::FieldVisitor& v) override;
+
+protected:
+    // Factory steps of RegisterReference, each filled in as its factory joins the game. The
+    // player factory step answers the player's transform for the camera (null: no player yet).
+    virtual IItemFactory* CreateItemFactory();
+    virtual Engine::Transform* CreatePlayerFactory(Engine::Joystick* joystick, IItemFactory* itemFactory);
+    virtual void CreateCreatureFactories(IItemFactory* itemFactory);
+
+private:
+    void WriteStageLevel();
+    void RegisterCamera(Engine::Transform* playerTransform);
+    void RegisterControllers(IItemFactory* itemFactory);
+    void InitializeZone();
+    void MarkStageVisited();
+
+    StageDefaultSettings _stageDefaultSettings;
+    StageCustomSettings _stageCustomSettings;
+};

@@ -1,0 +1,17 @@
+#include "Stages/VillageZoneController.h"
+
+#include <utility>
+
+#include "Engine/Core/Reflect.h"
+
+CANNERY_REGISTER_COMPONENT(VillageZoneController);
+
+void VillageZoneController::RegisterReference(ICreatureController* creatureController,
+                                              IBuildingController* buildingController,
+                                              IHuntingZoneController* huntingZoneController,
+                                              StageCustomSettings stageCustomSettings) {
+    _creatureController = creatureController;
+    _buildingController = buildingController;
+    _huntingZoneController = huntingZoneController;
+    _stageCustomSettings = std::move(stageCustomSettings);
+}

@@ -1,0 +1,50 @@
+#include "UI/InventoryPanels/CurrentInventoryCountView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace UI::InventoryPanels {
+
+void CurrentInventoryCountView::UpdateUI() {
+    if (!viewModel) return;
+    // While whatever carries the label is hidden (the player between stages), leave it be.
+    const Engine::Transform* parent = transform()->parent();
+    if (parent && !parent->gameObject()->activeInHierarchy()) return;
+
+    const int current = viewModel->CurrentInventorySize();
+    const int max = viewModel->MaxInventorySize();
+    if (max == 0) return;
+    if (current >= max) {
+        if (_text) _text->SetText("<color=red>MAX</color>");
+        if (_fill) _fill->SetFillAmount(1.f);
+        SetShown(true);
+        return;
+    }
+    if (current == 0) {
+        SetShown(false);
+        return;
+    }
+    if (_text) _text->SetText(std::to_string(current) + "/" + std::to_string(max));
+    if (_fill) _fill->SetFillAmount(std::max(0.f, static_cast<float>(current) / static_cast<float>(max)));
+    SetShown(true);
+}
+
+void CurrentInventoryCountView::SetShown(bool shown) {
+    if (gameObject()->activeSelf() != shown) gameObject()->SetActive(shown);
+}
+
+void CurrentInventoryCountView::Reflect(Engine::FieldVisitor& v) {
+    Engine::Field(v, "_text", _text);
+    Engine::Field(v, "fill", _fill);
+}
+
+}  // namespace UI::InventoryPanels
+
+using UI::InventoryPanels::CurrentInventoryCountView;
+CANNERY_REGISTER_COMPONENT(CurrentInventoryCountView);

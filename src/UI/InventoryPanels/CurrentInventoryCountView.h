@@ -1,0 +1,38 @@
+#pragma once
+// How full the player's bag is: "3/10", "MAX" in red when full, hidden when empty. An
+// optional bar image fills with the same share.
+#include "Engine/Core/Reflect.h"
+#include "Modules/DesignPatterns/MVVMs/BaseView.h"
+#include "UI/InventoryPanels/CurrentInventoryCountViewModel.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace UI::InventoryPanels {
+
+class CurrentInventoryCountView : public Modules::DesignPatterns::MVVMs::BaseView<CurrentInventoryCountViewModel> {
+public:
+    void Reflect(Engine::FieldVisitor& v) override;
+
+    Engine::Text* text() const { return _text; }
+    void SetText(Engine::Text* text) { _text = text; }
+    void SetFill(Engine::Image* fill) { _fill = fill; }
+
+protected:
+    void BindUIElements() override { UpdateUI(); }
+    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
+                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
+        UpdateUI();
+    }
+
+private:
+    void UpdateUI();
+    void SetShown(bool shown);
+
+    Engine::Text* _text = nullptr;
+    Engine::Image* _fill = nullptr;
+};
+
+}  // namespace UI::InventoryPanels

@@ -1,0 +1,33 @@
+#pragma once
+// The player's level badge: the level, "exp / max" and a bar.
+#include "Engine/Core/Reflect.h"
+#include "Modules/DesignPatterns/MVVMs/BaseView.h"
+#include "UI/InventoryPanels/LevelViewModel.h"
+
+namespace Engine {
+class Slider;
+class Text;
+}  // namespace Engine
+
+namespace UI::InventoryPanels {
+
+class LevelView : public Modules::DesignPatterns::MVVMs::BaseView<LevelViewModel> {
+public:
+    Engine::Text* CurrentLevelText = nullptr;
+    Engine::Text* CurrentExpText = nullptr;
+    Engine::Slider* CurrentExpSlider = nullptr;
+
+    void Reflect(Engine::FieldVisitor& v) override;
+
+protected:
+    void BindUIElements() override { UpdateUI(); }
+    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
+                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
+        UpdateUI();
+    }
+
+private:
+    void UpdateUI();
+};
+
+}  // namespace UI::InventoryPanels

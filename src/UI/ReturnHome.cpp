@@ -1,0 +1,9 @@
+#include "UI/ReturnHome.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/Core/SceneManager.h"
+
+void ReturnHome::LoadScence() { gameObject()->sceneManager()->LoadScene(0); }
+
+CANNERY_REGISTER_COMPONENT(ReturnHome);

@@ -1,0 +1,31 @@
+#include "UI/UIPopup.h"
+
+#include "Engine/UI/RectTransform.h"
+
+void UIPopup::Awake() {
+    if (uiPanel) uiPanel->SetAnchoredPosition(offScreenPosition);
+}
+
+void UIPopup::ShowPopup() { SlideTo(onScreenPosition, Engine::Ease::OutBack); }
+
+void UIPopup::HidePopup() { SlideTo(offScreenPosition, Engine::Ease::InBack); }
+
+void UIPopup::SlideTo(Engine::Vector2 goal, Engine::Ease ease) {
+    if (!uiPanel) return;
+    // A quick show-hide-show must not leave two slides fighting over the panel.
+    _slide.Kill();
+    Engine::RectTransform* panel = uiPanel;
+    const Engine::Vector2 from = panel->anchoredPosition();
+    _slide = Engine::Tween::To([panel, from, goal](float t) { panel->SetAnchoredPosition(from + (goal - from) * t); },
+                               0.f, 1.f, animationDuration, panel)
+                 .SetEase(ease);
+}
+
+void UIPopup::Reflect(Engine::FieldVisitor& v) {
+    Engine::Field(v, "uiPanel", uiPanel);
+    Engine::Field(v, "offScreenPosition", offScreenPosition);
+    Engine::Field(v, "onScreenPosition", onScreenPosition);
+    Engine::Field(v, "animationDuration", animationDuration);
+}
+
+CANNERY_REGISTER_COMPONENT(UIPopup);

@@ -1,0 +1,116 @@
+#include <cmath>
+
+#include "CreatureFixture.h"
+#include "Creatures/MoveMentModles/MovementModuleWithoutNavMeshAgent.h"
+
+namespace CreatureTest {
+namespace {
+
+using CastAndSlideTest = CreatureFixture;
+
+// The player's box is 0.5 high (cast radius 0.25) and moves 0.1 a step. A wall face 0.9 away
+// lets it step to 0.6; the next step would end in the wall and is dropped whole, though a
+// gap of 0.05 is left.
+TEST_F(CastAndSlideTest, StraightIntoAWallStopsShortAndStays) {
+    struct Case {
+        const char* name;
+        Vector2 push, wallPos, wallSize;
+    };
+    const Case cases[] = {
+        {"right", {1, 0}, {1.0f, 0}, {0.2f, 10}},
+        {"left", {-1, 0}, {-1.0f, 0}, {0.2f, 10}},
+        {"up", {0, 1}, {0, 1.0f}, {10, 0.2f}},
+        {"down", {0, -1}, {0, -1.0f}, {10, 0.2f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* wall = Wall(c.wallPos, c.wallSize);
+        Player* player = MakePlayer({0, 0, 0});
+        joystick->SetScriptedDirection(c.push);
+        FixedSteps(20);
+        EXPECT_NEAR(Pos(player).x, c.push.x * 0.6f, 1e-4f);
+        EXPECT_NEAR(Pos(player).y, c.push.y * 0.6f, 1e-4f);
+        scenes.DestroyImmediate(wall);
+        scenes.DestroyImmediate(player->gameObject());
+    }
+}
+
+TEST_F(CastAndSlideTest, DiagonalIntoAHorizontalWallSlidesAlongIt) {
+    Wall({0, 1.03f}, {40, 0.2f});  // face at 0.93
+    Player* player = MakePlayer({0, 0, 0});
+    joystick->SetScriptedDirection({1, 1});
+    const float part = Step() / std::sqrt(2.f);
+    FixedSteps(30);
+    // Nine vertical parts fit below the wall; the horizontal part never stops.
+    EXPECT_NEAR(Pos(player).y, 9 * part, 1e-4f);
+    EXPECT_NEAR(Pos(player).x, 30 * part, 1e-3f);
+}
+
+TEST_F(CastAndSlideTest, OpenGroundMovesAtFullSpeedHoweverFarTheStickIsPushed) {
+    Player* player = MakePlayer({0, 0, 0});
+    joystick->SetScriptedDirection({0.2f, 0});
+    FixedSteps(10);
+    EXPECT_NEAR(Pos(player).x, 10 * Step(), 1e-4f);
+    EXPECT_NEAR(Pos(player).y, 0.f, 1e-6f);
+
+    joystick->SetScriptedDirection({0, 0});
+    FixedSteps(5);
+    EXPECT_NEAR(Pos(player).x, 10 * Step(), 1e-4f);
+}
+
+TEST_F(CastAndSlideTest, OnlyTheCollisionLayerBlocks) {
+    GameObject* zone = Wall({1.0f, 0}, {0.2f, 10});
+    zone->SetLayer(Layers::NameToLayer("TradeZone"));
+    Player* player = MakePlayer({0, 0, 0});
+    joystick->SetScriptedDirection({1, 0});
+    FixedSteps(20);
+    EXPECT_NEAR(Pos(player).x, 20 * Step(), 1e-3f);
+}
+
+// A monster-style mover that keeps the reflected direction.
+class Mover : public MoveMentModles::MovementModuleWithoutNavMeshAgent {
+public:
+    Mover(Rigidbody2D* body, Engine::BoxCollider2D* box) : _body(body), _box(box) {
+        SetCollisionLayerMask(LayerMask::GetMask({"Collision"}).value);
+    }
+    void Move(Vector2 move, Vector2& direction) { MoveWithCollision(_body, move, direction); }
+
+protected:
+    Engine::BoxCollider2D* BoxCollider2D() const override { return _box; }
+
+private:
+    Rigidbody2D* _body;
+    Engine::BoxCollider2D* _box;
+};
+
+TEST_F(CastAndSlideTest, EachBlockedAxisReflectsTheDirection) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Vector2, Vector2>> walls;  // position, size
+        Vector2 expected;
+    };
+    const float r = 1.f / std::sqrt(2.f);
+    const Case cases[] = {
+        {"open ground keeps it", {}, {r, r}},
+        {"right wall flips x", {{{0.4f, 0}, {0.2f, 10}}}, {-r, r}},
+        {"top wall flips y", {{{0, 0.4f}, {10, 0.2f}}}, {r, -r}},
+        {"corner flips both", {{{0.4f, 0}, {0.2f, 10}}, {{0, 0.4f}, {10, 0.2f}}}, {-r, -r}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> walls;
+        for (auto [pos, size] : c.walls) walls.push_back(Wall(pos, size));
+        GameObject* go = BuildPlayerObject(scenes, false);
+        loop.RunFrame(Time::fixedDeltaTime());
+        Mover mover(go->GetComponent<Rigidbody2D>(), go->GetComponent<BoxCollider2D>());
+        Vector2 direction{r, r};
+        mover.Move(direction * 0.1f, direction);
+        EXPECT_NEAR(direction.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(direction.y, c.expected.y, 1e-4f);
+        for (GameObject* w : walls) scenes.DestroyImmediate(w);
+        scenes.DestroyImmediate(go);
+    }
+}
+
+}  // namespace
+}  // namespace CreatureTest

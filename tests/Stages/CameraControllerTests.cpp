@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Render/Camera.h"
+#include "Stages/CameraController.h"
+#include "Stages/SmoothDamp.h"
+
+using Engine::Vector3;
+
+namespace {
+
+constexpr float frame = 1.f / 60.f;
+
+float Distance2D(Vector3 a, Vector3 b) { return Engine::Vector2::Distance(a, b); }
+
+class CameraControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Time::Reset(); }
+
+    // A camera object carrying the controller, tagged as the main camera.
+    CameraController* MakeCamera(Vector3 position, float size) {
+        Engine::GameObject* go = scenes.CreateGameObject("Main Camera");
+        go->SetTag("MainCamera");
+        go->transform()->SetPosition(position);
+        camera = go->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(size);
+        return go->AddComponent<CameraController>();
+    }
+    Engine::Transform* MakePlayer(Vector3 position) {
+        Engine::Transform* t = scenes.CreateGameObject("Player")->transform();
+        t->SetPosition(position);
+        return t;
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) loop.RunFrame(frame);
+    }
+    template <class Done>
+    int RunUntil(Done done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            loop.RunFrame(frame);
+            if (done()) return i;
+        }
+        return -1;
+    }
+
+    Engine::SceneManager scenes;
+    Engine::GameLoop loop{scenes};
+    Engine::Camera* camera = nullptr;
+};
+
+TEST(SmoothDampTest, ASpringThatWouldOvershootLandsOnTheTargetAndStops) {
+    Vector3 velocity{80.f, 0.f, 0.f};
+    const Vector3 next = SmoothDamp({0, 0, 0}, {1, 0, 0}, velocity, 0.3f, 0.5f);
+    EXPECT_EQ(next, Vector3(1, 0, 0));
+    EXPECT_EQ(velocity, Vector3::zero());
+}
+
+TEST_F(CameraControllerTest, GlidesAfterThePlayerCloserEachFrameAndSettlesKeepingItsDepth) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    Engine::Transform* player = MakePlayer({6, -4, 0});
+    controller->RegisterReference(player);
+    Engine::Transform* cam = controller->transform();
+
+    float last = Distance2D(cam->position(), player->position());
+    for (int i = 0; i < 60; ++i) {
+        Run(1);
+        const float now = Distance2D(cam->position(), player->position());
+        ASSERT_LT(now, last) << "frame " << i;
+        last = now;
+    }
+    EXPECT_GT(last, 0.f) << "a 0.3 s spring is still under way after one second";
+    Run(120);
+    EXPECT_NEAR(cam->position().x, 6.f, 1e-3f);
+    EXPECT_NEAR(cam->position().y, -4.f, 1e-3f);
+    EXPECT_EQ(cam->position().z, -10.f);
+    EXPECT_EQ(camera->orthographicSize(), 8.f) << "following never zooms";
+}
+
+TEST_F(CameraControllerTest, WithoutAPlayerTheCameraStandsStillEvenWhenAskedToShake) {
+    CameraController* controller = MakeCamera({1, 2, -10}, 8);
+    controller->RegisterReference(nullptr);
+    controller->ShakeCameraEffect();
+    Run(30);
+    EXPECT_EQ(controller->transform()->position(), Vector3(1, 2, -10));
+}
+
+TEST_F(CameraControllerTest, ShakeUsesEachOffsetInTurnThenTheCameraSettlesBackOnThePlayer) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    Engine::Transform* player = MakePlayer({0, 0, 0});
+    controller->RegisterReference(player);
+    Run(5);
+
+    controller->ShakeCameraEffect();
+    std::vector<float> offsets;
+    std::vector<float> lean;  // camera x relative to the player, per frame
+    for (int i = 0; i < 12 && (offsets.empty() || controller->IsShaking()); ++i) {
+        Run(1);
+        if (!controller->IsShaking()) break;
+        offsets.push_back(controller->ShakeOffset().x);
+        EXPECT_EQ(controller->ShakeOffset().x, controller->ShakeOffset().y) << "the jolt is diagonal";
+        lean.push_back(controller->transform()->position().x);
+    }
+    // 0.05 s gathers every third frame at 60 frames per second; the shake lasts 0.15 s.
+    const std::vector<float> expected{0, 0, -0.04f, -0.04f, -0.04f, 0.06f, 0.06f, 0.06f, -0.02f};
+    EXPECT_EQ(offsets, expected);
+    EXPECT_LT(lean[2], 0.f) << "the first offset pushes the camera down-left";
+    EXPECT_FALSE(controller->IsShaking());
+    EXPECT_EQ(controller->ShakeOffset(), Vector3::zero());
+
+    Run(180);
+    EXPECT_NEAR(controller->transform()->position().x, 0.f, 1e-3f);
+    EXPECT_NEAR(controller->transform()->position().y, 0.f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, ASecondShakeStartsOverInsteadOfLengthening) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    controller->RegisterReference(MakePlayer({0, 0, 0}));
+    controller->ShakeCameraEffect();
+    Run(7);
+    ASSERT_FLOAT_EQ(controller->ShakeOffset().x, 0.06f);
+
+    controller->ShakeCameraEffect();
+    EXPECT_EQ(controller->ShakeOffset(), Vector3::zero());
+    int frames = 0;
+    std::vector<float> offsets;
+    while (frames < 20) {
+        Run(1);
+        ++frames;
+        if (!controller->IsShaking()) break;
+        offsets.push_back(controller->ShakeOffset().x);
+    }
+    ASSERT_EQ(offsets.size(), 9u);
+    EXPECT_FLOAT_EQ(offsets[2], -0.04f) << "the pattern runs from its first entry again";
+}
+
+TEST_F(CameraControllerTest, ScriptedMoveSuspendsFollowingCallsBackOnceAndFollowingResumes) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    Engine::Transform* player = MakePlayer({0, 0, 0});
+    controller->RegisterReference(player);
+    int arrivals = 0;
+    Vector3 whereCalledBack{};
+    controller->ActivateFollowCamera(Vector3{10, 5, 0}, false, [&] {
+        ++arrivals;
+        whereCalledBack = controller->transform()->position();
+    });
+    EXPECT_TRUE(controller->SpecificCameraOnline());
+
+    const int frames = RunUntil([&] { return arrivals > 0; }, 600);
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(controller->SpecificCameraOnline());
+    EXPECT_LE(Distance2D(whereCalledBack, {10, 5, 0}), 0.1f);
+    EXPECT_EQ(whereCalledBack.z, -10.f);
+    EXPECT_EQ(camera->orthographicSize(), 8.f);
+
+    const float away = Distance2D(controller->transform()->position(), player->position());
+    Run(30);
+    EXPECT_LT(Distance2D(controller->transform()->position(), player->position()), away * 0.5f)
+        << "back on the player after the move";
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(CameraControllerTest, ScriptedMoveWithZoomShrinksTheViewByTheZoomDepthAndKeepsIt) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    controller->RegisterReference(MakePlayer({0, 0, 0}));
+    int arrivals = 0;
+    controller->ActivateFollowCamera(Vector3{12, 0, 0}, true, [&] { ++arrivals; });
+
+    std::vector<float> sizes;
+    ASSERT_GT(RunUntil(
+                  [&] {
+                      sizes.push_back(camera->orthographicSize());
+                      return arrivals > 0;
+                  },
+                  1200),
+              0);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 8.f - CameraController::specificZoomInDepth);
+    EXPECT_EQ(sizes.front(), 8.f) << "no zoom until the camera has covered a tenth of the way";
+    for (size_t i = 1; i < sizes.size(); ++i) ASSERT_LE(sizes[i], sizes[i - 1]);
+    Run(120);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.f) << "the zoom is not undone";
+    EXPECT_FLOAT_EQ(controller->OriginalCameraSize(), 8.f);
+}
+
+TEST_F(CameraControllerTest, AZoomThatFinishesBeforeArrivalEndsTheMoveThere) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    controller->RegisterReference(MakePlayer({0, 0, 0}));
+    bool arrived = false;
+    Vector3 whereCalledBack{};
+    controller->ActivateFollowCamera(Vector3{100000, 0, 0}, true, [&] {
+        arrived = true;
+        whereCalledBack = controller->transform()->position();
+    });
+    ASSERT_GT(RunUntil([&] { return arrived; }, 60 * 30), 0);
+    EXPECT_NEAR(camera->orthographicSize(), 5.f, 0.011f);
+    EXPECT_GT(Distance2D(whereCalledBack, {100000, 0, 0}), 0.1f) << "the camera had not arrived yet";
+    EXPECT_FALSE(controller->SpecificCameraOnline());
+}
+
+TEST_F(CameraControllerTest, MoveFromAStartPointJumpsThereThenGlidesToTheTarget) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    Engine::Transform* player = MakePlayer({0, 0, 0});
+    controller->RegisterReference(player);
+    int arrivals = 0;
+    Vector3 whereCalledBack{};
+    controller->ActivateFollowCamera(Vector3{-20, 4, 3}, Vector3{-5, 4, 0}, [&] {
+        ++arrivals;
+        whereCalledBack = controller->transform()->position();
+    });
+    EXPECT_EQ(controller->transform()->position(), Vector3(-20, 4, -10)) << "the start is taken at once";
+
+    Run(1);
+    EXPECT_GT(controller->transform()->position().x, -20.f);
+    EXPECT_LT(controller->transform()->position().x, -5.f);
+    ASSERT_GT(RunUntil([&] { return arrivals > 0; }, 900), 0);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LE(Distance2D(whereCalledBack, {-5, 4, 0}), 0.1f);
+    EXPECT_FALSE(controller->SpecificCameraOnline());
+    Run(60);
+    EXPECT_LT(Distance2D(controller->transform()->position(), player->position()), 1.f);
+}
+
+TEST_F(CameraControllerTest, AShakeAskedForDuringAScriptedMoveWaitsForFollowingToResume) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 8);
+    controller->RegisterReference(MakePlayer({0, 0, 0}));
+    bool arrived = false;
+    controller->ActivateFollowCamera(Vector3{3, 0, 0}, false, [&] { arrived = true; });
+    controller->ShakeCameraEffect();
+    Run(20);
+    EXPECT_EQ(controller->ShakeOffset(), Vector3::zero()) << "shake steps are suspended";
+    ASSERT_GT(RunUntil([&] { return arrived; }, 900), 0);
+    Run(3);
+    EXPECT_FLOAT_EQ(controller->ShakeOffset().x, -0.04f);
+}
+
+}  // namespace
