@@ -1,0 +1,4 @@
+#pragma once
+#include "Items/IItemTransfer.h"
+
+class IBezierCurveMover : public IItemTransfer {};

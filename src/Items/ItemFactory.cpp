@@ -1,0 +1,96 @@
+#include "Items/ItemFactory.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Enum.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SceneManager.h"
+#include "Items/EItemType.h"
+#include "Managers/DataAssets/ItemDataSO.h"
+#include "Managers/DataManager.h"
+#include "Managers/ECurrencyType.h"
+#include "Modules/DesignPatterns/Keys/ListParerModule.h"
+#include "Modules/DesignPatterns/Keys/ParserModule.h"
+#include "Modules/DesignPatterns/ObjectPools/ObjectPoolManager.h"
+
+using Modules::DesignPatterns::ObjectPools::ObjectPoolManager;
+
+ItemFactory::ItemFactory(Engine::Transform* parentTransform, const ::ItemDataSO* itemDataSO,
+                         const std::vector<MaterialMapping>& materialMappings)
+    : _itemDataSO(itemDataSO),
+      _materialMappings(ListParerModule::ConvertListToDictionary(
+          materialMappings, [](const MaterialMapping& m) { return m.MaterialType; },
+          [](const MaterialMapping& m) { return m.StageMaterialType; })),
+      _parentTransform(parentTransform) {
+    CreateItemPools();
+    CreateSpriteDictionary();
+}
+
+void ItemFactory::CreateItemPools() {
+    const Engine::Prefab* itemTemplate = _itemDataSO->Template;
+    ObjectPoolManager::Instance().CreatePool<IItem>(PoolKey, DefaultPoolSize, MaxPoolSize, true,
+                                                    [this, itemTemplate] { return OnInstantiateItem(itemTemplate); });
+}
+
+IItem* ItemFactory::OnInstantiateItem(const Engine::Prefab* itemTemplate) {
+    if (!itemTemplate) throw std::runtime_error("The item data asset has no item template.");
+    Engine::GameObject* made = Engine::Instantiate(*itemTemplate);
+    auto* item = made->GetComponent<IItem>();
+    if (!item) throw std::runtime_error("The item template '" + itemTemplate->name() + "' has no Item component.");
+    item->RegisterReference(_itemDataSO);
+    return item;
+}
+
+void ItemFactory::CreateSpriteDictionary() {
+    DataManager* data = DataManager::Instance();
+    data->ItemSprites = {};
+    for (const ItemSprite& row : _itemDataSO->ItemSprites)
+        data->ItemSprites.try_emplace(ParserModule::ParseEnumToString(row.ItemType, row.stageMaterialType), row.Sprite);
+    data->CurrentcySprites = {};
+    for (const CurrencySptite& row : _itemDataSO->CurrencySptites)
+        data->CurrentcySprites.try_emplace(Engine::EnumToString(row.CurrencyType), row.Sprite);
+}
+
+std::string ItemFactory::SpriteFor(const std::string& itemType) const {
+    const DataManager* data = DataManager::Instance();
+    // Money is keyed by the bare currency name; only its member name counts, not a number.
+    const std::string currency(ParserModule::Split(itemType)[0]);
+    if (Engine::EnumFromString<ECurrencyType>(currency)) {
+        const auto it = data->CurrentcySprites.find(currency);
+        return it == data->CurrentcySprites.end() ? std::string() : it->second;
+    }
+    const auto [itemKind, material] = ParserModule::ParseStringToEnum<EItemType, EMaterialType>(itemType);
+    if (!itemKind || !material) return {};
+    const auto fruit = _materialMappings.find(*material);
+    if (fruit == _materialMappings.end()) {
+        if (_unmappedReported.insert(*material).second)
+            Engine::Log::Error("The stage's material mapping has no entry for " + Engine::EnumToString(*material) +
+                               " (item " + itemType + "); its items show no sprite");
+        return {};
+    }
+    const auto list = data->ItemSprites.find(ParserModule::ParseEnumToString(*itemKind, fruit->second));
+    if (list == data->ItemSprites.end() || list->second.empty()) return {};
+    const std::vector<std::string>& sprites = list->second;
+    // Entry 0 of a material list is not a variant; a list with only that entry still shows it.
+    if (*itemKind != EItemType::Material || sprites.size() < 2) return sprites[0];
+    return sprites[static_cast<size_t>(Engine::Random::Range(1, static_cast<int>(sprites.size())))];
+}
+
+IItem* ItemFactory::GetItem(const std::string& itemType, int count, Engine::Vector3 initialzePosition, bool atRoot) {
+    IItem* item = ObjectPoolManager::Instance().GetObject<IItem>(
+        PoolKey, [this, t = _itemDataSO->Template] { return OnInstantiateItem(t); });
+    item->Initialize(itemType, count, SpriteFor(itemType), initialzePosition, atRoot);
+    return item;
+}
+
+void ItemFactory::ReturnItem(IItem* item) {
+    if (!item) {
+        ObjectPoolManager::Instance().ReturnObject<IItem>(PoolKey, item);  // the pool's own error
+        return;
+    }
+    Engine::Transform* itemTransform = item->Transform();
+    if (_parentTransform && itemTransform->parent() != _parentTransform)
+        itemTransform->SetParent(_parentTransform, true);
+    ObjectPoolManager::Instance().ReturnObject<IItem>(PoolKey, item);
+}

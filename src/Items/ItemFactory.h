@@ -1,0 +1,49 @@
+#pragma once
+// The stage's one item factory: fills the item pool, turns item keys into sprites through the
+// stage's material mapping and parks returned items under the stage root.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Prefab.h"
+#include "Engine/Core/Transform.h"
+#include "Items/EMaterialType.h"
+#include "Items/EStageMaterialType.h"
+#include "Items/Factory.h"
+#include "Items/IItemFactory.h"
+#include "Items/MaterialMapping.h"
+
+class ItemFactory final : public IItemFactory, public Factory {
+public:
+    static constexpr int DefaultPoolSize = 20;
+    static constexpr int MaxPoolSize = 20;
+    static inline const std::string PoolKey = "ItemPool";
+
+    ItemFactory(Engine::Transform* parentTransform, const ::ItemDataSO* itemDataSO,
+                const std::vector<MaterialMapping>& materialMappings);
+    // The pool's maker points back here.
+    ItemFactory(const ItemFactory&) = delete;
+    ItemFactory& operator=(const ItemFactory&) = delete;
+
+    const ::ItemDataSO* ItemDataSO() const override { return _itemDataSO; }
+    void SetItemDataSO(const ::ItemDataSO* itemDataSO) override { _itemDataSO = itemDataSO; }
+
+    IItem* GetItem(const std::string& itemType, int count, Engine::Vector3 initialzePosition, bool atRoot) override;
+    void ReturnItem(IItem* item) override;
+
+    // The sprite an item of this key shows on this stage; empty for none. Materials draw one
+    // of their variants at random.
+    std::string SpriteFor(const std::string& itemType) const;
+
+private:
+    void CreateItemPools();
+    IItem* OnInstantiateItem(const Engine::Prefab* itemTemplate);
+    void CreateSpriteDictionary();
+
+    const ::ItemDataSO* _itemDataSO;
+    const std::map<EMaterialType, EStageMaterialType> _materialMappings;
+    Engine::Transform* const _parentTransform;
+    mutable std::set<EMaterialType> _unmappedReported;  // each missing letter is reported once
+};
