@@ -1,0 +1,43 @@
+#pragma once
+// Draws one sprite of the catalog at its object's position. A negative scale of the
+// transform flips it (that is how creatures face left), the colour tints it, and the
+// sorting layer and order place it; inside a layer lower objects draw in front.
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Render/WorldDrawable.h"
+
+namespace Engine {
+
+class SpriteRenderer : public Component, public IWorldDrawable {
+public:
+    const std::string& sprite() const { return _sprite; }
+    void SetSprite(std::string name) { _sprite = std::move(name); }
+    Color color() const { return _color; }
+    void SetColor(Color c) { _color = c; }
+    const std::string& sortingLayerName() const { return _sortingLayer; }
+    void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool flipX() const { return _flipX; }
+    void SetFlipX(bool f) { _flipX = f; }
+    // World size at scale 1; zero means the sprite's own size (pixels / pixels per unit).
+    Vector2 size() const { return _size; }
+    void SetSize(Vector2 s) { _size = s; }
+    Vector2 worldSize() const;
+
+    SortKey sortKey() const override;
+    void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
+    void Reflect(FieldVisitor& v) override;
+
+private:
+    std::string _sprite;
+    Color _color = Color::white();
+    std::string _sortingLayer = "Default";
+    int _sortingOrder = 0;
+    bool _flipX = false;
+    bool _flipY = false;
+    Vector2 _size;
+};
+
+}  // namespace Engine
