@@ -10,6 +10,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/ParticleCatalog.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteCatalog.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -108,17 +110,27 @@ void BuildShowcaseScene(SceneManager& scenes) {
 bool RunShowcaseOffscreen(const std::string& screenshotPath, float seconds, const std::string& contentDir) {
     std::vector<std::string> errors;
     SpriteCatalog::LoadFile(contentDir + "/sprites.json", errors);
+    ParticleCatalog::LoadFile(contentDir + "/particles.json", errors);
     for (const auto& e : errors) Log::Error(e);
     auto renderer = Renderer::CreateOffscreen();
     if (!renderer) return false;
     Time::Reset();
     SceneManager scenes;
     GameLoop loop(scenes);
+    ParticleSimulation particles;
+    loop.AddSystem(&particles);
     loop.AddSystem(renderer.get(), 1000);
     BuildShowcaseScene(scenes);
     if (auto* j = scenes.FindObjectOfType<Joystick>()) j->SetScriptedDirection({.7f, .2f});
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60.f)));
-    for (int i = 0; i < frames; ++i) loop.RunFrame(1.f / 60.f);
+    for (int i = 0; i < frames; ++i) {
+        // Bursts timed to be in the air on the last frame.
+        if (i == std::max(0, frames - 20)) {
+            ParticleSystem::Spawn("unlock_sparkle", {-2.8f, -7.6f, 0.f});
+            ParticleSystem::Spawn("coin_burst", {2.4f, -7.8f, 0.f});
+        }
+        loop.RunFrame(1.f / 60.f);
+    }
     return renderer->SaveScreenshot(screenshotPath);
 }
 

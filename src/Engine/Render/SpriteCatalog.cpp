@@ -178,11 +178,11 @@ bool SpriteCatalog::Load(const nlohmann::json& root, std::vector<std::string>& e
             c.Error(path, "expected an object");
             continue;
         }
+        int before = c.errorCount();
         c.UnknownKeys(*it, path, {"emoji", "shape", "parts", "size", "radius", "fill", "fill2", "outline",
                                   "outlineWidth", "pixelsPerUnit", "pivot"});
         SpriteDef def;
         def.name = it.key();
-        int before = c.errorCount();
         ReadDef(*it, path, c, def, true);
         c.Number(*it, path, "pixelsPerUnit", def.pixelsPerUnit);
         if (def.pixelsPerUnit <= 0.f) c.Error(JsonChecks::Path(path, "pixelsPerUnit"), "must be positive");
