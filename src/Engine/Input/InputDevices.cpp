@@ -22,9 +22,7 @@ Vector2 InputDevices::KeyboardDirection() {
     return d.normalized();
 }
 
-void InputDevices::SetGamepadStick(Vector2 stick) {
-    State().stick = Vector2::ClampMagnitude(stick, 1.f);
-}
+void InputDevices::SetGamepadStick(Vector2 stick) { State().stick = Vector2::ClampMagnitude(stick, 1.f); }
 Vector2 InputDevices::GamepadStick() { return State().stick; }
 void InputDevices::Reset() { State() = DeviceState{}; }
 

@@ -17,11 +17,24 @@ float Axis(Sint16 v) { return Mathf::Clamp(static_cast<float>(v) / 32767.f, -1.f
 
 bool MoveKeyFor(SDL_Keycode k, MoveKey& out) {
     switch (k) {
-        case SDLK_w: case SDLK_UP: out = MoveKey::Up; return true;
-        case SDLK_s: case SDLK_DOWN: out = MoveKey::Down; return true;
-        case SDLK_a: case SDLK_LEFT: out = MoveKey::Left; return true;
-        case SDLK_d: case SDLK_RIGHT: out = MoveKey::Right; return true;
-        default: return false;
+        case SDLK_w:
+        case SDLK_UP:
+            out = MoveKey::Up;
+            return true;
+        case SDLK_s:
+        case SDLK_DOWN:
+            out = MoveKey::Down;
+            return true;
+        case SDLK_a:
+        case SDLK_LEFT:
+            out = MoveKey::Left;
+            return true;
+        case SDLK_d:
+        case SDLK_RIGHT:
+            out = MoveKey::Right;
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -85,7 +98,9 @@ void Window::HandleEvent(const void* raw) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: _loop.RequestQuit(); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    _loop.RequestQuit();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     _minimised = true;
@@ -100,7 +115,8 @@ void Window::HandleEvent(const void* raw) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     InputDevices::Reset();  // keys released elsewhere never reach us
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -109,12 +125,14 @@ void Window::HandleEvent(const void* raw) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
             // With a logical size set, SDL already reports mouse positions in layout pixels.
-            PointerRouter::Dispatch({0, _mouseDown ? PointerPhase::Down : PointerPhase::Up,
+            PointerRouter::Dispatch({0,
+                                     _mouseDown ? PointerPhase::Down : PointerPhase::Up,
                                      {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            PointerRouter::Dispatch({0, PointerPhase::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+            PointerRouter::Dispatch(
+                {0, PointerPhase::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -158,8 +176,10 @@ void Window::HandleEvent(const void* raw) {
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                 Vector2 s = InputDevices::GamepadStick();
-                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) s.x = Axis(e.caxis.value);
-                else s.y = -Axis(e.caxis.value);  // SDL's y points down
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                    s.x = Axis(e.caxis.value);
+                else
+                    s.y = -Axis(e.caxis.value);  // SDL's y points down
                 InputDevices::SetGamepadStick(s);
             }
             break;

@@ -17,8 +17,10 @@ void DebugOverlay::SetVisible(bool visible) {
     if (visible == _visible) return;
     _visible = visible;
     DebugDraw::SetEnabled(visible);
-    if (visible) ScreenLayers::Add(this);
-    else ScreenLayers::Remove(this);
+    if (visible)
+        ScreenLayers::Add(this);
+    else
+        ScreenLayers::Remove(this);
 }
 
 void DebugOverlay::DrawScreen(IDrawContext& ctx) {
@@ -28,7 +30,8 @@ void DebugOverlay::DrawScreen(IDrawContext& ctx) {
     std::snprintf(lines[0], sizeof lines[0], "%.0f fps  %.2f ms", _smoothedDelta > 0.f ? 1.f / _smoothedDelta : 0.f,
                   _smoothedDelta * 1000.f);
     std::snprintf(lines[1], sizeof lines[1], "draw %.2f ms  %d world items",
-                  _renderer ? _renderer->lastFrameMilliseconds() : 0.f, _renderer ? _renderer->lastDrawnWorldItems() : 0);
+                  _renderer ? _renderer->lastFrameMilliseconds() : 0.f,
+                  _renderer ? _renderer->lastDrawnWorldItems() : 0);
     SceneManager* m = SceneManager::CurrentOrNull();
     std::snprintf(lines[2], sizeof lines[2], "%zu objects  %zu components", m ? m->liveObjectCount() : size_t{0},
                   m ? m->componentCount() : size_t{0});

@@ -8,9 +8,12 @@ std::string JsonChecks::Path(const std::string& parent, std::string_view key) {
     // JSON pointer escaping: '~' -> "~0", '/' -> "~1".
     std::string out = parent + "/";
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -18,7 +21,10 @@ std::string JsonChecks::Path(const std::string& parent, std::string_view key) {
 bool JsonChecks::Number(const nlohmann::json& obj, const std::string& path, const char* key, float& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number()) { Error(Path(path, key), "expected a number"); return false; }
+    if (!it->is_number()) {
+        Error(Path(path, key), "expected a number");
+        return false;
+    }
     out = it->get<float>();
     return true;
 }
@@ -26,7 +32,10 @@ bool JsonChecks::Number(const nlohmann::json& obj, const std::string& path, cons
 bool JsonChecks::Int(const nlohmann::json& obj, const std::string& path, const char* key, int& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number_integer()) { Error(Path(path, key), "expected an integer"); return false; }
+    if (!it->is_number_integer()) {
+        Error(Path(path, key), "expected an integer");
+        return false;
+    }
     out = it->get<int>();
     return true;
 }
@@ -34,7 +43,10 @@ bool JsonChecks::Int(const nlohmann::json& obj, const std::string& path, const c
 bool JsonChecks::Bool(const nlohmann::json& obj, const std::string& path, const char* key, bool& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_boolean()) { Error(Path(path, key), "expected true or false"); return false; }
+    if (!it->is_boolean()) {
+        Error(Path(path, key), "expected true or false");
+        return false;
+    }
     out = it->get<bool>();
     return true;
 }
@@ -42,7 +54,10 @@ bool JsonChecks::Bool(const nlohmann::json& obj, const std::string& path, const 
 bool JsonChecks::String(const nlohmann::json& obj, const std::string& path, const char* key, std::string& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_string()) { Error(Path(path, key), "expected a string"); return false; }
+    if (!it->is_string()) {
+        Error(Path(path, key), "expected a string");
+        return false;
+    }
     out = it->get<std::string>();
     return true;
 }

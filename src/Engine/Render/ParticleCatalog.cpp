@@ -33,8 +33,9 @@ bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>&
             continue;
         }
         const int before = c.errorCount();
-        c.UnknownKeys(j, path, {"count", "lifetime", "speed", "direction", "spread", "gravity", "colors", "sprite",
-                                "size", "spin", "sortingLayer"});
+        c.UnknownKeys(j, path,
+                      {"count", "lifetime", "speed", "direction", "spread", "gravity", "colors", "sprite", "size",
+                       "spin", "sortingLayer"});
         ParticleEffectDef d;
         d.name = it.key();
         if (c.Int(j, path, "count", d.count) && (d.count < 1 || d.count > 1000))
@@ -61,7 +62,9 @@ bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>&
                 d.colors.clear();
                 for (size_t i = 0; i < cj.size(); ++i) {
                     Color col;
-                    if (!ParseColor(cj[i], col)) c.Error(cp + "/" + std::to_string(i), "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1");
+                    if (!ParseColor(cj[i], col))
+                        c.Error(cp + "/" + std::to_string(i),
+                                "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1");
                     d.colors.push_back(col);
                 }
             }

@@ -104,8 +104,10 @@ void ParticleSystem::DrawWorld(const CameraView& view, IDrawContext& ctx) {
         if (size < .5f) continue;
         Color c = ColorAt(d->colors, t);
         Vector2 s = view.WorldToScreen(p.position);
-        if (sprite) ctx.DrawSprite(d->sprite, {s.x - size * .5f, s.y - size * .5f, size, size}, c, p.rotation);
-        else ctx.FillCircle(s, size * .5f, c);
+        if (sprite)
+            ctx.DrawSprite(d->sprite, {s.x - size * .5f, s.y - size * .5f, size, size}, c, p.rotation);
+        else
+            ctx.FillCircle(s, size * .5f, c);
     }
 }
 

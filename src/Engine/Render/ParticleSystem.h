@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/EngineSystem.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/EngineSystem.h"
 #include "Engine/Render/WorldDrawable.h"
 
 namespace Engine {

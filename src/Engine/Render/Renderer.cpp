@@ -64,8 +64,10 @@ float Renderer::Impl::Detail() const {
 }
 
 void Renderer::Impl::ApplyClip() {
-    if (clips.empty()) SDL_RenderSetClipRect(renderer, nullptr);
-    else SDL_RenderSetClipRect(renderer, &clips.back());
+    if (clips.empty())
+        SDL_RenderSetClipRect(renderer, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer, &clips.back());
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
@@ -88,7 +90,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     if (!Sdl::EnsureLibraries()) return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->offscreen = true;
-    impl->target = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    impl->target =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl->target) impl->renderer = SDL_CreateSoftwareRenderer(impl->target);
     if (!impl->renderer) {
         Log::Error(std::string("Offscreen renderer cannot be created: ") + SDL_GetError());
@@ -147,8 +150,10 @@ void* Renderer::nativeWindow() const { return _impl->window; }
 
 Letterbox Renderer::letterbox() const {
     int w = 0, h = 0;
-    if (_impl->window) SDL_GetWindowSize(_impl->window, &w, &h);
-    else SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+    if (_impl->window)
+        SDL_GetWindowSize(_impl->window, &w, &h);
+    else
+        SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
     return Letterbox{{LogicalWidth, LogicalHeight}, {static_cast<float>(w), static_cast<float>(h)}};
 }
 

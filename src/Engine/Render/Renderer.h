@@ -74,15 +74,14 @@ public:
     Vector2 SpriteSize(std::string_view name) const override;
     void DrawSprite(std::string_view name, const ScreenRect& dest, Color tint = Color::white(),
                     float rotationDegrees = 0.f, bool flipX = false, bool flipY = false) override;
-    void DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint,
-                          const FillSettings& fill) override;
+    void DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint, const FillSettings& fill) override;
     void FillRoundedRect(const ScreenRect& r, float radius, Color fill) override;
     void StrokeRoundedRect(const ScreenRect& r, float radius, float thickness, Color color) override;
     void FillCircle(Vector2 center, float radius, Color color) override;
     void DrawLine(Vector2 a, Vector2 b, float thickness, Color color) override;
     Vector2 MeasureText(std::string_view utf8, float pixelSize) override;
-    void DrawText(std::string_view utf8, Vector2 topLeft, float pixelSize, Color color,
-                  float outlineThickness = 0.f, Color outlineColor = Color::black()) override;
+    void DrawText(std::string_view utf8, Vector2 topLeft, float pixelSize, Color color, float outlineThickness = 0.f,
+                  Color outlineColor = Color::black()) override;
     void PushClip(const ScreenRect& r) override;
     void PopClip() override;
 

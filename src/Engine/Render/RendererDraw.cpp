@@ -102,8 +102,11 @@ void Renderer::DrawSprite(std::string_view name, const ScreenRect& dest, Color t
     SDL_FRect d = ToF(dest);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // Rotation is counter-clockwise like the world's; SDL turns clockwise.
-    if (rotationDegrees == 0.f && flip == 0) SDL_RenderCopyF(_impl->renderer, s->texture, nullptr, &d);
-    else SDL_RenderCopyExF(_impl->renderer, s->texture, nullptr, &d, -rotationDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (rotationDegrees == 0.f && flip == 0)
+        SDL_RenderCopyF(_impl->renderer, s->texture, nullptr, &d);
+    else
+        SDL_RenderCopyExF(_impl->renderer, s->texture, nullptr, &d, -rotationDegrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint, const FillSettings& fill) {
@@ -124,17 +127,24 @@ void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, C
         if (horizontal) {
             src.w = std::max(1, static_cast<int>(std::lround(tw * amount)));
             d.w = dest.w * amount;
-            if (!fromStart) { src.x = static_cast<int>(tw) - src.w; d.x = dest.x + dest.w - d.w; }
+            if (!fromStart) {
+                src.x = static_cast<int>(tw) - src.w;
+                d.x = dest.x + dest.w - d.w;
+            }
         } else {
             src.h = std::max(1, static_cast<int>(std::lround(th * amount)));
             d.h = dest.h * amount;
-            if (fromStart) { src.y = static_cast<int>(th) - src.h; d.y = dest.y + dest.h - d.h; }
+            if (fromStart) {
+                src.y = static_cast<int>(th) - src.h;
+                d.y = dest.y + dest.h - d.h;
+            }
         }
         SDL_RenderCopyF(_impl->renderer, s->texture, &src, &d);
         return;
     }
     // Radial: a fan from the centre, textured, swept from the origin side.
-    static const float startAngles[4] = {Mathf::PI * .5f, 0.f, -Mathf::PI * .5f, Mathf::PI};  // bottom, right, top, left
+    static const float startAngles[4] = {Mathf::PI * .5f, 0.f, -Mathf::PI * .5f,
+                                         Mathf::PI};  // bottom, right, top, left
     float start = startAngles[std::clamp(fill.origin, 0, 3)];
     float sweep = amount * 2.f * Mathf::PI * (fill.clockwise ? 1.f : -1.f);
     SDL_Color c = Sdl::ToSdl(tint);
@@ -149,7 +159,8 @@ void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, C
     for (int i = 1; i < static_cast<int>(v.size()) - 1; ++i) idx.insert(idx.end(), {0, i, i + 1});
     SDL_SetTextureColorMod(s->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(s->texture, 255);
-    SDL_RenderGeometry(_impl->renderer, s->texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderGeometry(_impl->renderer, s->texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 void Renderer::FillRoundedRect(const ScreenRect& r, float radius, Color fill) {
@@ -184,8 +195,8 @@ void Renderer::DrawText(std::string_view utf8, Vector2 topLeft, float pixelSize,
 }
 
 void Renderer::PushClip(const ScreenRect& r) {
-    SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-               static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
+               static_cast<int>(std::ceil(r.h))};
     if (!_impl->clips.empty()) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&_impl->clips.back(), &c, &out)) out = {c.x, c.y, 0, 0};

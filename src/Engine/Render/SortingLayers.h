@@ -10,7 +10,7 @@ namespace Engine {
 struct SortKey {
     int layer = 0;
     int order = 0;
-    float y = 0.f;           // world y of the pivot
+    float y = 0.f;               // world y of the pivot
     unsigned long long seq = 0;  // tie-break: creation order keeps equal keys stable
 };
 

@@ -30,12 +30,16 @@ int HexDigit(char c) {
 }
 
 bool ParseShapeName(const std::string& s, SpriteShape& out) {
-    static const std::pair<const char*, SpriteShape> names[] = {
-        {"roundedRect", SpriteShape::RoundedRect}, {"circle", SpriteShape::Circle},
-        {"ellipse", SpriteShape::Ellipse},         {"shadow", SpriteShape::Shadow},
-        {"triangle", SpriteShape::Triangle}};
+    static const std::pair<const char*, SpriteShape> names[] = {{"roundedRect", SpriteShape::RoundedRect},
+                                                                {"circle", SpriteShape::Circle},
+                                                                {"ellipse", SpriteShape::Ellipse},
+                                                                {"shadow", SpriteShape::Shadow},
+                                                                {"triangle", SpriteShape::Triangle}};
     for (const auto& [n, v] : names)
-        if (s == n) { out = v; return true; }
+        if (s == n) {
+            out = v;
+            return true;
+        }
     return false;
 }
 
@@ -51,9 +55,14 @@ bool ReadParts(const nlohmann::json& arr, const std::string& path, JsonChecks& c
     for (size_t i = 0; i < arr.size(); ++i) {
         const auto& pj = arr[i];
         std::string pp = path + "/" + std::to_string(i);
-        if (!pj.is_object()) { c.Error(pp, "expected an object"); ok = false; continue; }
-        c.UnknownKeys(pj, pp, {"sprite", "emoji", "shape", "size", "radius", "fill", "fill2", "outline",
-                               "outlineWidth", "offset", "scale", "rotation", "tint"});
+        if (!pj.is_object()) {
+            c.Error(pp, "expected an object");
+            ok = false;
+            continue;
+        }
+        c.UnknownKeys(pj, pp,
+                      {"sprite", "emoji", "shape", "size", "radius", "fill", "fill2", "outline", "outlineWidth",
+                       "offset", "scale", "rotation", "tint"});
         SpritePart part;
         int before = c.errorCount();
         c.String(pj, pp, "sprite", part.sprite);
@@ -97,8 +106,10 @@ bool ReadDef(const nlohmann::json& j, const std::string& path, JsonChecks& c, Sp
     if (j.contains("parts")) ReadParts(j["parts"], JsonChecks::Path(path, "parts"), c, def);
     bool needsSize = def.isShape() || def.isComposition();
     if (needsSize && c.errorCount() == before && (def.size.x <= 0.f || def.size.y <= 0.f))
-        c.Error(JsonChecks::Path(path, "size"), j.contains("size") ? "must be positive" : "is required for shapes and compositions");
-    if (def.size.x > 2048.f || def.size.y > 2048.f) c.Error(JsonChecks::Path(path, "size"), "is larger than 2048 pixels");
+        c.Error(JsonChecks::Path(path, "size"),
+                j.contains("size") ? "must be positive" : "is required for shapes and compositions");
+    if (def.size.x > 2048.f || def.size.y > 2048.f)
+        c.Error(JsonChecks::Path(path, "size"), "is larger than 2048 pixels");
     if (def.radius < 0.f || def.outlineWidth < 0.f) c.Error(path, "radius and outlineWidth must not be negative");
     return c.errorCount() == before;
 }
@@ -112,7 +123,8 @@ void CheckReferences(std::map<std::string, SpriteDef, std::less<>>& sprites, Jso
         for (size_t i = 0; i < d.parts.size(); ++i) {
             const std::string& ref = d.parts[i].sprite;
             if (ref.empty()) continue;
-            std::string pp = JsonChecks::Path(JsonChecks::Path("", name), "parts") + "/" + std::to_string(i) + "/sprite";
+            std::string pp =
+                JsonChecks::Path(JsonChecks::Path("", name), "parts") + "/" + std::to_string(i) + "/sprite";
             if (!sprites.contains(ref)) {
                 c.Error(pp, "unknown sprite \"" + ref + "\"");
                 return false;
@@ -179,8 +191,9 @@ bool SpriteCatalog::Load(const nlohmann::json& root, std::vector<std::string>& e
             continue;
         }
         int before = c.errorCount();
-        c.UnknownKeys(*it, path, {"emoji", "shape", "parts", "size", "radius", "fill", "fill2", "outline",
-                                  "outlineWidth", "pixelsPerUnit", "pivot"});
+        c.UnknownKeys(*it, path,
+                      {"emoji", "shape", "parts", "size", "radius", "fill", "fill2", "outline", "outlineWidth",
+                       "pixelsPerUnit", "pivot"});
         SpriteDef def;
         def.name = it.key();
         ReadDef(*it, path, c, def, true);

@@ -20,17 +20,17 @@ struct SpritePart;
 
 struct SpriteDef {
     std::string name;
-    std::string emoji;                  // a UTF-8 sequence (joined sequences allowed)
+    std::string emoji;  // a UTF-8 sequence (joined sequences allowed)
     SpriteShape shape = SpriteShape::None;
-    std::vector<SpritePart> parts;      // a composition when not empty
-    Vector2 size;                       // pixels; shapes and compositions need it, emoji have their own
-    float radius = 0.f;                 // rounded-rect corner radius in pixels
+    std::vector<SpritePart> parts;  // a composition when not empty
+    Vector2 size;                   // pixels; shapes and compositions need it, emoji have their own
+    float radius = 0.f;             // rounded-rect corner radius in pixels
     Color fill = Color::white();
-    Color fill2 = Color::clear();       // bottom colour of a vertical gradient (clear: none)
+    Color fill2 = Color::clear();  // bottom colour of a vertical gradient (clear: none)
     Color outline = Color::clear();
     float outlineWidth = 0.f;
-    float pixelsPerUnit = 128.f;        // world size = pixel size / pixelsPerUnit
-    Vector2 pivot{.5f, .5f};            // 0,0 bottom-left .. 1,1 top-right
+    float pixelsPerUnit = 128.f;  // world size = pixel size / pixelsPerUnit
+    Vector2 pivot{.5f, .5f};      // 0,0 bottom-left .. 1,1 top-right
 
     bool isEmoji() const { return !emoji.empty(); }
     bool isShape() const { return shape != SpriteShape::None; }
@@ -39,11 +39,11 @@ struct SpriteDef {
 
 // One layer of a composition: another sprite by name, or an inline emoji/shape.
 struct SpritePart {
-    std::string sprite;                  // a sprite of the catalog, or empty for `inlineDef`
+    std::string sprite;  // a sprite of the catalog, or empty for `inlineDef`
     std::shared_ptr<SpriteDef> inlineDef;
-    Vector2 offset;                      // pixels from the centre, +y up
+    Vector2 offset;  // pixels from the centre, +y up
     Vector2 scale{1.f, 1.f};
-    float rotation = 0.f;                // degrees, counter-clockwise
+    float rotation = 0.f;  // degrees, counter-clockwise
     Color tint = Color::white();
 };
 

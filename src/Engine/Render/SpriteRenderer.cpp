@@ -40,7 +40,8 @@ void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     // Off-screen sprites cost nothing.
     Vector2 logical = view.logical;
     float margin = std::max(w, h);
-    if (dest.x > logical.x + margin || dest.y > logical.y + margin || dest.x + w < -margin || dest.y + h < -margin) return;
+    if (dest.x > logical.x + margin || dest.y > logical.y + margin || dest.x + w < -margin || dest.y + h < -margin)
+        return;
     ctx.DrawSprite(_sprite, dest, _color, t->rotation().zDegrees, fx, fy);
 }
 

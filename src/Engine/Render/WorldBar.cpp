@@ -24,7 +24,8 @@ void WorldBar::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (inner.w > 1.f) {
         ctx.FillRoundedRect(inner, inner.h * .5f, _fillColor);
         // A light stripe along the top gives the fill some depth.
-        ScreenRect shine{inner.x + inner.h * .3f, inner.y + inner.h * .15f, std::max(0.f, inner.w - inner.h * .6f), inner.h * .28f};
+        ScreenRect shine{inner.x + inner.h * .3f, inner.y + inner.h * .15f, std::max(0.f, inner.w - inner.h * .6f),
+                         inner.h * .28f};
         ctx.FillRoundedRect(shine, shine.h * .5f, Color{1.f, 1.f, 1.f, .35f});
     }
     ctx.StrokeRoundedRect(track, radius, std::max(1.5f, h * .1f), _outlineColor);

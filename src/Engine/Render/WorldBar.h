@@ -14,7 +14,10 @@ public:
     void SetFill(float amount) { _fill = Mathf::Clamp01(amount); }
     Vector2 size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
-    void SetColors(Color fill, Color back) { _fillColor = fill; _backColor = back; }
+    void SetColors(Color fill, Color back) {
+        _fillColor = fill;
+        _backColor = back;
+    }
 
     SortKey sortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;

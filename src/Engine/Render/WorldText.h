@@ -16,7 +16,10 @@ public:
     void SetColor(Color c) { _color = c; }
     float fontSize() const { return _fontSize; }  // world units of line height
     void SetFontSize(float s) { _fontSize = s; }
-    void SetOutline(float pixels, Color c) { _outlineWidth = pixels; _outlineColor = c; }
+    void SetOutline(float pixels, Color c) {
+        _outlineWidth = pixels;
+        _outlineColor = c;
+    }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     SortKey sortKey() const override;

@@ -30,13 +30,15 @@ protected:
 
 TEST(JoystickMapping, DeadZoneClampAndScreenToGameAxes) {
     const float r = 100.f, dz = .15f;
-    struct Case { Vector2 drag, expected; };
-    for (Case c : {Case{{10.f, 0.f}, {0.f, 0.f}},          // inside the dead zone
-                   Case{{0.f, -14.9f}, {0.f, 0.f}},
-                   Case{{16.f, 0.f}, {.16f, 0.f}},          // just past it: analog, not snapped
-                   Case{{0.f, -50.f}, {0.f, .5f}},          // dragging up the screen is +y
-                   Case{{300.f, 0.f}, {1.f, 0.f}},          // clamped to the radius
-                   Case{{-300.f, 400.f}, {-.6f, -.8f}}}) {
+    struct Case {
+        Vector2 drag, expected;
+    };
+    for (Case c :
+         {Case{{10.f, 0.f}, {0.f, 0.f}},                                    // inside the dead zone
+          Case{{0.f, -14.9f}, {0.f, 0.f}}, Case{{16.f, 0.f}, {.16f, 0.f}},  // just past it: analog, not snapped
+          Case{{0.f, -50.f}, {0.f, .5f}},                                   // dragging up the screen is +y
+          Case{{300.f, 0.f}, {1.f, 0.f}},                                   // clamped to the radius
+          Case{{-300.f, 400.f}, {-.6f, -.8f}}}) {
         Vector2 d = Joystick::DragToDirection(c.drag, r, dz);
         EXPECT_NEAR(d.x, c.expected.x, 1e-5f) << c.drag.x << "," << c.drag.y;
         EXPECT_NEAR(d.y, c.expected.y, 1e-5f) << c.drag.x << "," << c.drag.y;
@@ -80,11 +82,15 @@ TEST_F(JoystickTest, DisablingWhileHeldReleasesTheStick) {
 }
 
 TEST_F(JoystickTest, KeyboardDiagonalsAreNormalised) {
-    struct Case { std::vector<MoveKey> keys; Vector2 expected; };
+    struct Case {
+        std::vector<MoveKey> keys;
+        Vector2 expected;
+    };
     const float d = 0.70710678f;
-    for (const Case& c : {Case{{MoveKey::Up}, {0.f, 1.f}}, Case{{MoveKey::Up, MoveKey::Right}, {d, d}},
-                          Case{{MoveKey::Down, MoveKey::Left}, {-d, -d}}, Case{{MoveKey::Left, MoveKey::Right}, {0.f, 0.f}},
-                          Case{{MoveKey::Up, MoveKey::Down, MoveKey::Left}, {-1.f, 0.f}}}) {
+    for (const Case& c :
+         {Case{{MoveKey::Up}, {0.f, 1.f}}, Case{{MoveKey::Up, MoveKey::Right}, {d, d}},
+          Case{{MoveKey::Down, MoveKey::Left}, {-d, -d}}, Case{{MoveKey::Left, MoveKey::Right}, {0.f, 0.f}},
+          Case{{MoveKey::Up, MoveKey::Down, MoveKey::Left}, {-1.f, 0.f}}}) {
         InputDevices::Reset();
         for (MoveKey k : c.keys) InputDevices::SetKey(k, true);
         Vector2 v = joystick->Direction();

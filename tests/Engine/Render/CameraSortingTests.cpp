@@ -17,7 +17,9 @@ TEST(CameraView, MapsWorldToLayoutAndBack) {
     v.position = {10.f, -2.f};
     v.orthographicSize = 8.f;  // 16 units over 1280 pixels: 80 pixels per unit
     EXPECT_FLOAT_EQ(v.pixelsPerUnit(), 80.f);
-    struct Case { Vector2 world, screen; };
+    struct Case {
+        Vector2 world, screen;
+    };
     for (Case c : {Case{{10.f, -2.f}, {360.f, 640.f}}, Case{{11.f, -2.f}, {440.f, 640.f}},
                    Case{{10.f, 6.f}, {360.f, 0.f}}, Case{{5.5f, -10.f}, {0.f, 1280.f}}}) {
         Vector2 s = v.WorldToScreen(c.world);
@@ -30,11 +32,14 @@ TEST(CameraView, MapsWorldToLayoutAndBack) {
 }
 
 TEST(Letterbox, FitsThePortraitLayoutIntoAnyWindow) {
-    struct Case { Vector2 window; ScreenRect viewport; };
-    for (Case c : {Case{{720, 1280}, {0, 0, 720, 1280}},
-                   Case{{1920, 1080}, {656.25f, 0, 607.5f, 1080}},   // bars left and right
-                   Case{{360, 1280}, {0, 320, 360, 640}},            // bars above and below
-                   Case{{1440, 2560}, {0, 0, 1440, 2560}}}) {
+    struct Case {
+        Vector2 window;
+        ScreenRect viewport;
+    };
+    for (Case c :
+         {Case{{720, 1280}, {0, 0, 720, 1280}}, Case{{1920, 1080}, {656.25f, 0, 607.5f, 1080}},  // bars left and right
+          Case{{360, 1280}, {0, 320, 360, 640}},                                                 // bars above and below
+          Case{{1440, 2560}, {0, 0, 1440, 2560}}}) {
         Letterbox lb{{720, 1280}, c.window};
         ScreenRect v = lb.viewport();
         EXPECT_NEAR(v.x, c.viewport.x, 1e-3f);
@@ -75,7 +80,10 @@ TEST(CameraComponent, MainCameraViewFollowsItsTransform) {
 }
 
 TEST(SortingLayers, OrderIsLayerThenOrderThenHigherYFirst) {
-    struct Item { const char* name; SortKey key; };
+    struct Item {
+        const char* name;
+        SortKey key;
+    };
     std::vector<Item> items{
         {"overlay", {SortingLayers::IndexOf("Overlay"), 0, 5.f, 0}},
         {"hero_low", {SortingLayers::IndexOf("Characters"), 0, -1.f, 1}},
@@ -85,10 +93,12 @@ TEST(SortingLayers, OrderIsLayerThenOrderThenHigherYFirst) {
         {"twin_a", {SortingLayers::IndexOf("Characters"), 0, 0.f, 5}},
         {"twin_b", {SortingLayers::IndexOf("Characters"), 0, 0.f, 6}},
     };
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return SortingLayers::DrawsBefore(a.key, b.key); });
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return SortingLayers::DrawsBefore(a.key, b.key); });
     std::vector<std::string> names;
     for (const auto& i : items) names.push_back(i.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ground", "hero_high", "twin_a", "twin_b", "hero_low", "hat", "overlay"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ground", "hero_high", "twin_a", "twin_b", "hero_low", "hat", "overlay"}));
 }
 
 TEST(SortingLayers, UnknownLayerNamesFallBackToDefault) {

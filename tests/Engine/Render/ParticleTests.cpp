@@ -24,11 +24,14 @@ protected:
         std::vector<std::string> errors;
         ASSERT_TRUE(ParticleCatalog::Load(nlohmann::json::parse(R"({
             "burst": {"count": 5, "lifetime": 0.5, "speed": 0, "gravity": 10, "colors": ["#FF0000", "#0000FF"]}
-        })"), errors));
+        })"),
+                                          errors));
         loop.AddSystem(&simulation);
     }
     void TearDown() override { ParticleCatalog::Clear(); }
-    void Frames(int n) { for (int i = 0; i < n; ++i) loop.RunFrame(.1f); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.RunFrame(.1f);
+    }
 
     SceneManager scenes;
     GameLoop loop{scenes};
@@ -81,13 +84,19 @@ TEST_F(ParticleTest, UnknownEffectIsReportedAndCleansUp) {
 }
 
 TEST(ParticleCatalog, ErrorsNameFilePathAndField) {
-    struct Case { const char* json; const char* error; };
-    for (Case c : {Case{R"({"a": {"count": 0}})", "content/particles.json: /a/count: must be between 1 and 1000"},
-                   Case{R"({"a": {"lifetime": [2, 1]}})", "content/particles.json: /a/lifetime: min is greater than max"},
-                   Case{R"({"a": {"colors": ["#FF0000", "blue"]}})",
-                        "content/particles.json: /a/colors/1: expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1"},
-                   Case{R"({"a": {"sortingLayer": "Sky"}})", "content/particles.json: /a/sortingLayer: unknown sorting layer \"Sky\""},
-                   Case{R"({"a": {"speeed": 3}})", "content/particles.json: /a/speeed: unknown field"}}) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (Case c :
+         {Case{R"({"a": {"count": 0}})", "content/particles.json: /a/count: must be between 1 and 1000"},
+          Case{R"({"a": {"lifetime": [2, 1]}})", "content/particles.json: /a/lifetime: min is greater than max"},
+          Case{R"({"a": {"colors": ["#FF0000", "blue"]}})",
+               "content/particles.json: /a/colors/1: expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in "
+               "0..1"},
+          Case{R"({"a": {"sortingLayer": "Sky"}})",
+               "content/particles.json: /a/sortingLayer: unknown sorting layer \"Sky\""},
+          Case{R"({"a": {"speeed": 3}})", "content/particles.json: /a/speeed: unknown field"}}) {
         ParticleCatalog::Clear();
         std::vector<std::string> errors;
         EXPECT_FALSE(ParticleCatalog::Load(nlohmann::json::parse(c.json), errors));

@@ -28,7 +28,9 @@ protected:
             "can_apple": {"size": [100, 100], "parts": [
                 {"sprite": "pad", "offset": [0, 0]},
                 {"sprite": "apple", "scale": 0.3, "offset": [30, -30]}]}
-        })"), errors)) << (errors.empty() ? "" : errors[0]);
+        })"),
+                                                errors))
+            << (errors.empty() ? "" : errors[0]);
         renderer = Engine::Renderer::CreateOffscreen(360, 640);
         ASSERT_NE(renderer, nullptr);
     }

@@ -8,7 +8,9 @@
 
 namespace {
 
-uint32_t BigEndian(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t BigEndian(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 
 // The whole showcase through the offscreen backend with no display: every catalog sprite
 // bakes and the frame lands as a PNG of the layout's size. A flat or nearly empty frame

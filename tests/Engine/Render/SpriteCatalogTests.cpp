@@ -34,17 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"apple": {}})",
                 "content/sprites.json: /apple: a sprite has exactly one of \"emoji\", \"shape\" or \"parts\""},
         BadCase{R"({"pad": {"shape": "hexagon", "size": [4, 4]}})",
-                "content/sprites.json: /pad/shape: unknown shape \"hexagon\" (roundedRect, circle, ellipse, shadow, triangle)"},
+                "content/sprites.json: /pad/shape: unknown shape \"hexagon\" (roundedRect, circle, ellipse, shadow, "
+                "triangle)"},
         BadCase{R"({"pad": {"shape": "circle"}})",
                 "content/sprites.json: /pad/size: is required for shapes and compositions"},
-        BadCase{R"({"pad": {"shape": "circle", "size": [4, 4], "fill": "#12345"}})",
-                "content/sprites.json: /pad/fill: expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1"},
+        BadCase{
+            R"({"pad": {"shape": "circle", "size": [4, 4], "fill": "#12345"}})",
+            "content/sprites.json: /pad/fill: expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1"},
         BadCase{R"({"pad": {"shape": "circle", "size": [4, 4], "colour": "#123456"}})",
                 "content/sprites.json: /pad/colour: unknown field"},
         BadCase{R"({"can": {"size": [4, 4], "parts": [{"sprite": "tin"}]}})",
                 "content/sprites.json: /can/parts/0/sprite: unknown sprite \"tin\""},
-        BadCase{R"({"a": {"size": [4, 4], "parts": [{"sprite": "b"}]}, "b": {"size": [4, 4], "parts": [{"sprite": "a"}]}})",
-                "content/sprites.json: /b/parts/0/sprite: \"a\" contains itself"},
+        BadCase{
+            R"({"a": {"size": [4, 4], "parts": [{"sprite": "b"}]}, "b": {"size": [4, 4], "parts": [{"sprite": "a"}]}})",
+            "content/sprites.json: /b/parts/0/sprite: \"a\" contains itself"},
         BadCase{R"({"can": {"size": [4, 4], "parts": [{"sprite": "x", "emoji": "🍎"}]}})",
                 "content/sprites.json: /can/parts/0: a part names exactly one of \"sprite\", \"emoji\" or \"shape\""},
         BadCase{R"({"a/b": {"emoji": 1}})", "content/sprites.json: /a~1b/emoji: expected a string"},
@@ -57,7 +60,8 @@ TEST(SpriteCatalog, KeepsTheSoundSpritesWhenOthersAreBroken) {
         "apple": {"emoji": "🍎", "pixelsPerUnit": 64},
         "broken": {"emoji": 3},
         "badge": {"size": [10, 10], "parts": [{"sprite": "apple", "scale": [0.5, -0.5], "tint": [1, 0, 0]}]}
-    })"), errors));
+    })"),
+                                     errors));
     EXPECT_EQ(errors.size(), 1u);
     ASSERT_NE(SpriteCatalog::Find("apple"), nullptr);
     EXPECT_FLOAT_EQ(SpriteCatalog::Find("apple")->pixelsPerUnit, 64.f);
@@ -73,9 +77,10 @@ TEST(SpriteCatalog, ShippedCatalogIsValidAndCoversTheGame) {
     std::vector<std::string> errors;
     EXPECT_TRUE(SpriteCatalog::LoadFile(CANNERY_SOURCE_DIR "/content/sprites.json", errors));
     for (const auto& e : errors) ADD_FAILURE() << e;
-    for (const char* name : {"apple", "orange", "kiwifruit", "can_apple", "coin", "money_pile", "diamond", "red_gem",
-                             "hero", "guest_1", "delivery_man", "cashier", "monster_ghost", "kitchen", "stand", "desk",
-                             "pad_locked", "tree", "fence", "shadow", "joystick_base", "joystick_knob", "panel", "hand"})
+    for (const char* name :
+         {"apple",      "orange",  "kiwifruit",    "can_apple", "coin",          "money_pile",    "diamond", "red_gem",
+          "hero",       "guest_1", "delivery_man", "cashier",   "monster_ghost", "kitchen",       "stand",   "desk",
+          "pad_locked", "tree",    "fence",        "shadow",    "joystick_base", "joystick_knob", "panel",   "hand"})
         EXPECT_NE(SpriteCatalog::Find(name), nullptr) << name;
     SpriteCatalog::Clear();
 }

@@ -20,7 +20,9 @@ std::string FromEnv(const char* name, const char* fallback) {
 std::string EmojiFontPath() {
     return FromEnv("CANNERY_EMOJI_FONT", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
 }
-std::string TextFontPath() { return FromEnv("CANNERY_TEXT_FONT", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"); }
+std::string TextFontPath() {
+    return FromEnv("CANNERY_TEXT_FONT", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+}
 
 bool EnsureLibraries() {
     static const bool ok = [] {

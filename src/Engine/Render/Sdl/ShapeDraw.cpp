@@ -112,7 +112,7 @@ void StrokeContour(SDL_Renderer* r, const std::vector<SDL_FPoint>& contour, SDL_
         int a = static_cast<int>(i * 4), b = static_cast<int>(((i + 1) % n) * 4);
         idx.insert(idx.end(), {a, a + 1, b + 1, a, b + 1, b});  // the band
         if (feather > 0.f) {
-            idx.insert(idx.end(), {a + 2, a, b, a + 2, b, b + 2});          // outer rim
+            idx.insert(idx.end(), {a + 2, a, b, a + 2, b, b + 2});              // outer rim
             idx.insert(idx.end(), {a + 1, a + 3, b + 3, a + 1, b + 3, b + 1});  // inner rim
         }
     }

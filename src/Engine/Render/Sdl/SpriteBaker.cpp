@@ -89,7 +89,8 @@ SDL_Surface* SpriteBaker::BakeShape(const SpriteDef& def) {
             Sdl::FillEllipse(r, centre, inner.w * .5f, inner.h * .5f, def.fill, bottom, ow > 0.f ? .8f : f);
             break;
         case SpriteShape::Shadow:  // soft: full colour at the centre fading to nothing at the rim
-            Sdl::FillEllipse(r, centre, box.w * .5f, box.h * .5f, def.fill, Color{def.fill.r, def.fill.g, def.fill.b, 0.f}, 0.f);
+            Sdl::FillEllipse(r, centre, box.w * .5f, box.h * .5f, def.fill,
+                             Color{def.fill.r, def.fill.g, def.fill.b, 0.f}, 0.f);
             break;
         case SpriteShape::Triangle:
             Sdl::FillTriangle(r, box, def.fill, bottom);
@@ -125,7 +126,8 @@ SDL_Surface* SpriteBaker::BakeComposition(const SpriteDef& def, int depth) {
             SDL_SetTextureAlphaMod(t, tint.a);
             const float pw = static_cast<float>(ps->w) * std::fabs(part.scale.x);
             const float ph = static_cast<float>(ps->h) * std::fabs(part.scale.y);
-            SDL_FRect dst{def.size.x * .5f + part.offset.x - pw * .5f, def.size.y * .5f - part.offset.y - ph * .5f, pw, ph};
+            SDL_FRect dst{def.size.x * .5f + part.offset.x - pw * .5f, def.size.y * .5f - part.offset.y - ph * .5f, pw,
+                          ph};
             int flip = (part.scale.x < 0.f ? SDL_FLIP_HORIZONTAL : 0) | (part.scale.y < 0.f ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyExF(r, t, nullptr, &dst, -part.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
             SDL_DestroyTexture(t);

@@ -58,8 +58,8 @@ Vector2 TextCache::Measure(std::string_view utf8, float pixelSize) {
     return {static_cast<float>(w) * k, pixelSize};
 }
 
-void TextCache::Draw(std::string_view utf8, Vector2 topLeft, float pixelSize, float detail, Color color,
-                     float outline, Color outlineColor) {
+void TextCache::Draw(std::string_view utf8, Vector2 topLeft, float pixelSize, float detail, Color color, float outline,
+                     Color outlineColor) {
     if (utf8.empty() || pixelSize <= 0.f || color.a <= 0.f) return;
     const int pt = PointSizeFor(pixelSize * detail);
     const int outPx = outline > 0.f ? std::max(1, static_cast<int>(std::lround(outline * detail))) : 0;
