@@ -1,20 +1,58 @@
 #pragma once
-// The on-screen joystick as the game sees it: one 2D direction, zero when released. The
-// touch, keyboard and gamepad feeds write it; scripted runs and tests set it directly.
+// The one movement input of the game: a floating on-screen stick (touch or mouse pressed in
+// the lower part of the screen puts the base under the finger, dragging sets the direction),
+// the WASD/arrow keys and a gamepad's left stick, reduced to one 2D direction (+y up) that
+// is zero when nothing is held. The canvas sees pointers first (priority 100), so taps on
+// buttons never move the player.
+#include <optional>
+
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Math.h"
+#include "Engine/Input/PointerEvents.h"
+#include "Engine/Render/DrawContext.h"
 
 namespace Engine {
 
-class Joystick : public Component {
+class Joystick : public Component, public IPointerHandler, public IScreenLayer {
 public:
-    Vector2 Direction() const { return _direction; }
-    float Horizontal() const { return _direction.x; }
-    float Vertical() const { return _direction.y; }
-    void SetScriptedDirection(Vector2 direction) { _direction = direction; }
+    Joystick() = default;
+    ~Joystick() override;
+    Vector2 Direction() const;
+    float Horizontal() const { return Direction().x; }
+    float Vertical() const { return Direction().y; }
+
+    // Scripted runs and bots steer through this; it wins over every device until cleared.
+    void SetScriptedDirection(Vector2 direction);
+    void ClearScriptedDirection() { _scripted.reset(); }
+
+    bool held() const { return _pointerId.has_value(); }
+    Vector2 basePosition() const { return _base; }  // logical pixels, while held
+    Vector2 knobPosition() const;
+
+    float radius() const { return _radius; }
+    float deadZone() const { return _deadZone; }
+
+    // Pure mapping of a drag (logical pixels, y down) to a direction: clamped to the radius,
+    // zero inside the dead zone.
+    static Vector2 DragToDirection(Vector2 drag, float radius, float deadZone);
+
+    int pointerPriority() const override { return 0; }
+    bool HandlePointer(const PointerEvent& e) override;
+    int screenOrder() const override { return 50; }
+    void DrawScreen(IDrawContext& ctx) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Reflect(FieldVisitor& v) override;
 
 private:
-    Vector2 _direction;
+    void Release();
+
+    float _radius = 110.f;        // logical pixels
+    float _deadZone = .15f;       // fraction of the radius
+    float _activeAreaTop = .35f;  // presses below this fraction of the screen height start the stick
+    std::optional<int> _pointerId;
+    std::optional<Vector2> _scripted;
+    Vector2 _base, _drag;
 };
 
 }  // namespace Engine

@@ -5,20 +5,23 @@
 
 namespace Engine {
 
+CANNERY_REGISTER_COMPONENT(Camera);
+
 Camera* Camera::main() {
-    SceneManager* scenes = SceneManager::CurrentOrNull();
-    if (!scenes) return nullptr;
-    Camera* first = nullptr;
-    for (Camera* camera : scenes->FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) continue;
-        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
-    }
-    return first;
+    SceneManager* m = SceneManager::CurrentOrNull();
+    return m ? m->FindObjectOfType<Camera>() : nullptr;
 }
 
-void Camera::Reflect(FieldVisitor& v) { Field(v, "orthographicSize", _orthographicSize); }
+CameraView Camera::view() const {
+    CameraView v;
+    v.position = transform()->position();
+    v.orthographicSize = _orthographicSize;
+    return v;
+}
 
-CANNERY_REGISTER_COMPONENT(Camera);
+void Camera::Reflect(FieldVisitor& v) {
+    Field(v, "orthographicSize", _orthographicSize);
+    Field(v, "backgroundColor", _backgroundColor);
+}
 
 }  // namespace Engine

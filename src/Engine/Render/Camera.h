@@ -1,22 +1,29 @@
 #pragma once
-// The stage's orthographic camera: where it stands is its transform, how much of the world it
-// shows is its orthographic size (half the view height in world units).
+// Orthographic camera: position from its transform; orthographicSize is half the visible
+// world height. The first active camera is the main one.
 #include "Engine/Core/Component.h"
+#include "Engine/Render/CameraView.h"
 
 namespace Engine {
 
 class Camera : public Component {
 public:
-    float orthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float size) { _orthographicSize = size; }
-
-    // The camera on an object tagged "MainCamera", else the first active camera; null if none.
     static Camera* main();
+
+    float orthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float size) { _orthographicSize = size > 0.01f ? size : 0.01f; }
+    Color backgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(Color c) { _backgroundColor = c; }
+
+    CameraView view() const;
+    Vector2 WorldToScreenPoint(Vector3 world) const { return view().WorldToScreen(world); }
+    Vector3 ScreenToWorldPoint(Vector2 screen) const { return view().ScreenToWorld(screen); }
 
     void Reflect(FieldVisitor& v) override;
 
 private:
-    float _orthographicSize = 5.f;
+    float _orthographicSize = 8.f;
+    Color _backgroundColor = Color::FromBytes(122, 196, 98);
 };
 
 }  // namespace Engine

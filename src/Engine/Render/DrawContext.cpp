@@ -20,7 +20,8 @@ void ScreenLayers::Remove(IScreenLayer* layer) { std::erase(Registered(), layer)
 
 std::vector<IScreenLayer*> ScreenLayers::Sorted() {
     auto v = Registered();
-    std::stable_sort(v.begin(), v.end(), [](IScreenLayer* a, IScreenLayer* b) { return a->screenOrder() < b->screenOrder(); });
+    std::stable_sort(v.begin(), v.end(),
+                     [](IScreenLayer* a, IScreenLayer* b) { return a->screenOrder() < b->screenOrder(); });
     return v;
 }
 

@@ -1,10 +1,49 @@
 #include "Engine/Render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "Engine/Core/Reflect.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/SpriteCatalog.h"
 
 namespace Engine {
 
 CANNERY_REGISTER_COMPONENT(SpriteRenderer);
+
+Vector2 SpriteRenderer::worldSize() const {
+    if (_size.x > 0.f && _size.y > 0.f) return _size;
+    const SpriteDef* d = SpriteCatalog::Find(_sprite);
+    if (!d) return {.5f, .5f};
+    Vector2 px = d->isEmoji() ? Vector2{136.f, 128.f} : d->size;
+    return px / d->pixelsPerUnit;
+}
+
+SortKey SpriteRenderer::sortKey() const {
+    return {SortingLayers::IndexOrDefault(_sortingLayer), _sortingOrder, transform()->position().y, 0};
+}
+
+void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
+    if (_sprite.empty() || _color.a <= 0.f) return;
+    const Transform* t = transform();
+    Vector3 pos = t->position();
+    Vector3 scale = t->lossyScale();
+    Vector2 ws = worldSize();
+    float w = ws.x * std::fabs(scale.x) * view.pixelsPerUnit(), h = ws.y * std::fabs(scale.y) * view.pixelsPerUnit();
+    if (w < .5f || h < .5f) return;
+    const SpriteDef* d = SpriteCatalog::Find(_sprite);
+    Vector2 pivot = d ? d->pivot : Vector2{.5f, .5f};
+    bool fx = (scale.x < 0.f) != _flipX, fy = (scale.y < 0.f) != _flipY;
+    if (fx) pivot.x = 1.f - pivot.x;
+    if (fy) pivot.y = 1.f - pivot.y;
+    Vector2 p = view.WorldToScreen(pos);
+    ScreenRect dest{p.x - w * pivot.x, p.y - h * (1.f - pivot.y), w, h};
+    // Off-screen sprites cost nothing.
+    Vector2 logical = view.logical;
+    float margin = std::max(w, h);
+    if (dest.x > logical.x + margin || dest.y > logical.y + margin || dest.x + w < -margin || dest.y + h < -margin)
+        return;
+    ctx.DrawSprite(_sprite, dest, _color, t->rotation().zDegrees, fx, fy);
+}
 
 void SpriteRenderer::Reflect(FieldVisitor& v) {
     Field(v, "sprite", _sprite);

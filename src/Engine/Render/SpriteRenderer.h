@@ -1,14 +1,15 @@
 #pragma once
-// Shows one sprite of the catalog at its object's position, tinted by its colour and placed by
-// its sorting layer and order. (The drawing side lives with the world renderer.)
+// Draws one sprite of the catalog at its object's position. A negative scale of the
+// transform flips it (that is how creatures face left), the colour tints it, and the
+// sorting layer and order place it; inside a layer lower objects draw in front.
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Math.h"
+#include "Engine/Render/WorldDrawable.h"
 
 namespace Engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public IWorldDrawable {
 public:
     const std::string& sprite() const { return _sprite; }
     void SetSprite(std::string name) { _sprite = std::move(name); }
@@ -20,9 +21,13 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool flipX() const { return _flipX; }
     void SetFlipX(bool f) { _flipX = f; }
+    // World size at scale 1; zero means the sprite's own size (pixels / pixels per unit).
     Vector2 size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
+    Vector2 worldSize() const;
 
+    SortKey sortKey() const override;
+    void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Reflect(FieldVisitor& v) override;
 
 private:

@@ -1,0 +1,29 @@
+#include "Engine/Input/InputDevices.h"
+
+namespace Engine {
+
+namespace {
+struct DeviceState {
+    bool keys[4] = {false, false, false, false};
+    Vector2 stick;
+};
+DeviceState& State() {
+    static DeviceState s;
+    return s;
+}
+}  // namespace
+
+void InputDevices::SetKey(MoveKey key, bool down) { State().keys[static_cast<int>(key)] = down; }
+bool InputDevices::IsDown(MoveKey key) { return State().keys[static_cast<int>(key)]; }
+
+Vector2 InputDevices::KeyboardDirection() {
+    const auto& k = State().keys;
+    Vector2 d{(k[3] ? 1.f : 0.f) - (k[2] ? 1.f : 0.f), (k[0] ? 1.f : 0.f) - (k[1] ? 1.f : 0.f)};
+    return d.normalized();
+}
+
+void InputDevices::SetGamepadStick(Vector2 stick) { State().stick = Vector2::ClampMagnitude(stick, 1.f); }
+Vector2 InputDevices::GamepadStick() { return State().stick; }
+void InputDevices::Reset() { State() = DeviceState{}; }
+
+}  // namespace Engine

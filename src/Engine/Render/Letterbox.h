@@ -1,0 +1,38 @@
+#pragma once
+// The portrait layout is always 720 x 1280 logical pixels; any window shows it scaled to fit
+// and centred, with bars on the two free sides.
+#include "Engine/Core/Math.h"
+#include "Engine/Render/DrawContext.h"
+
+namespace Engine {
+
+inline constexpr float LogicalWidth = 720.f;
+inline constexpr float LogicalHeight = 1280.f;
+
+struct Letterbox {
+    Vector2 logical{LogicalWidth, LogicalHeight};
+    Vector2 window{LogicalWidth, LogicalHeight};  // window or output size in its own units
+
+    float scale() const {
+        if (logical.x <= 0.f || logical.y <= 0.f) return 1.f;
+        return std::min(window.x / logical.x, window.y / logical.y);
+    }
+    // Where the layout lands in the window.
+    ScreenRect viewport() const {
+        float s = scale();
+        float w = logical.x * s, h = logical.y * s;
+        return {(window.x - w) * .5f, (window.y - h) * .5f, w, h};
+    }
+    Vector2 WindowToLogical(Vector2 p) const {
+        ScreenRect v = viewport();
+        float s = scale();
+        return s > 0.f ? Vector2{(p.x - v.x) / s, (p.y - v.y) / s} : Vector2{};
+    }
+    Vector2 LogicalToWindow(Vector2 p) const {
+        ScreenRect v = viewport();
+        return {v.x + p.x * scale(), v.y + p.y * scale()};
+    }
+    bool InsideLayout(Vector2 windowPoint) const { return viewport().Contains(windowPoint); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#include "Engine/Render/ParticleCatalog.h"
+
+#include <fstream>
+#include <map>
+
+#include "Engine/Render/JsonChecks.h"
+#include "Engine/Render/SortingLayers.h"
+#include "Engine/Render/SpriteCatalog.h"
+
+namespace Engine {
+
+using RenderContent::JsonChecks;
+
+namespace {
+std::map<std::string, ParticleEffectDef, std::less<>>& Effects() {
+    static std::map<std::string, ParticleEffectDef, std::less<>> m;
+    return m;
+}
+}  // namespace
+
+bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>& errors, std::string_view file) {
+    JsonChecks c(file, errors);
+    if (!root.is_object()) {
+        c.Error("", "expected an object of effects by name");
+        return false;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key().starts_with("_")) continue;
+        const std::string path = JsonChecks::Path("", it.key());
+        const auto& j = *it;
+        if (!j.is_object()) {
+            c.Error(path, "expected an object");
+            continue;
+        }
+        const int before = c.errorCount();
+        c.UnknownKeys(j, path,
+                      {"count", "lifetime", "speed", "direction", "spread", "gravity", "colors", "sprite", "size",
+                       "spin", "sortingLayer"});
+        ParticleEffectDef d;
+        d.name = it.key();
+        if (c.Int(j, path, "count", d.count) && (d.count < 1 || d.count > 1000))
+            c.Error(JsonChecks::Path(path, "count"), "must be between 1 and 1000");
+        if (c.Range(j, path, "lifetime", d.lifetime) && d.lifetime.x <= 0.f)
+            c.Error(JsonChecks::Path(path, "lifetime"), "must be positive");
+        c.Range(j, path, "speed", d.speed);
+        c.Number(j, path, "direction", d.direction);
+        c.Number(j, path, "spread", d.spread);
+        c.Number(j, path, "gravity", d.gravity);
+        c.Number(j, path, "spin", d.spin);
+        c.Vec2(j, path, "size", d.size);
+        if (c.String(j, path, "sprite", d.sprite) && !d.sprite.empty() && !SpriteCatalog::Find(d.sprite) &&
+            !SpriteCatalog::Names().empty())
+            c.Error(JsonChecks::Path(path, "sprite"), "unknown sprite \"" + d.sprite + "\"");
+        if (c.String(j, path, "sortingLayer", d.sortingLayer) && SortingLayers::IndexOf(d.sortingLayer) < 0)
+            c.Error(JsonChecks::Path(path, "sortingLayer"), "unknown sorting layer \"" + d.sortingLayer + "\"");
+        if (j.contains("colors")) {
+            const auto& cj = j["colors"];
+            const std::string cp = JsonChecks::Path(path, "colors");
+            if (!cj.is_array() || cj.empty()) {
+                c.Error(cp, "expected a non-empty list of colours");
+            } else {
+                d.colors.clear();
+                for (size_t i = 0; i < cj.size(); ++i) {
+                    Color col;
+                    if (!ParseColor(cj[i], col))
+                        c.Error(cp + "/" + std::to_string(i),
+                                "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1");
+                    d.colors.push_back(col);
+                }
+            }
+        }
+        if (c.errorCount() == before) Effects()[d.name] = std::move(d);
+    }
+    return c.errorCount() == 0;
+}
+
+bool ParticleCatalog::LoadFile(const std::string& path, std::vector<std::string>& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.push_back(path + ": cannot be read");
+        return false;
+    }
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) {
+        errors.push_back(path + ": is not valid JSON");
+        return false;
+    }
+    return Load(j, errors, path);
+}
+
+void ParticleCatalog::Clear() { Effects().clear(); }
+
+const ParticleEffectDef* ParticleCatalog::Find(std::string_view name) {
+    auto it = Effects().find(name);
+    return it == Effects().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ParticleCatalog::Names() {
+    std::vector<std::string> out;
+    for (const auto& [n, d] : Effects()) out.push_back(n);
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+// One-shot particle effects by name, as content/particles.json describes them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+
+struct ParticleEffectDef {
+    std::string name;
+    int count = 12;
+    Vector2 lifetime{.4f, .8f};  // seconds, [min, max]
+    Vector2 speed{2.f, 4.f};     // world units per second, [min, max]
+    float direction = 90.f;      // degrees, 90 is up
+    float spread = 360.f;        // full cone angle in degrees around the direction
+    float gravity = 0.f;         // world units per second squared, pulling down
+    std::vector<Color> colors;   // over the lifetime, evenly spaced; none means white
+    std::string sprite;          // a catalog sprite, or empty for soft dots
+    Vector2 size{.25f, .05f};    // world units at birth and at death
+    float spin = 0.f;            // degrees per second, random sign
+    std::string sortingLayer = "Effects";
+};
+
+class ParticleCatalog {
+public:
+    // Same contract as the sprite catalog: errors as "file: /path: message", sound effects kept.
+    static bool Load(const nlohmann::json& root, std::vector<std::string>& errors,
+                     std::string_view file = "content/particles.json");
+    static bool LoadFile(const std::string& path, std::vector<std::string>& errors);
+    static void Clear();
+    static const ParticleEffectDef* Find(std::string_view name);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace Engine

@@ -1,0 +1,215 @@
+#include "Engine/Render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Sdl/Fonts.h"
+#include "Engine/Render/Sdl/RendererImpl.h"
+#include "Engine/Render/Sdl/ShapeDraw.h"
+
+namespace Engine {
+
+namespace {
+Renderer* g_current = nullptr;
+
+void FreeBaked(Renderer::Impl::BakedSprite& b) {
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    if (b.surface) SDL_FreeSurface(b.surface);
+    b = {};
+}
+
+Renderer::Impl::BakedSprite Upload(SDL_Renderer* r, SDL_Surface* s) {
+    Renderer::Impl::BakedSprite b;
+    b.surface = s;
+    b.texture = SDL_CreateTextureFromSurface(r, s);
+    if (b.texture) {
+        SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeLinear);
+    }
+    b.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    return b;
+}
+}  // namespace
+
+uint32_t Image::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+Renderer::Impl::~Impl() {
+    text.reset();
+    for (auto& [n, b] : sprites) FreeBaked(b);
+    FreeBaked(placeholder);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+    if (window) SDL_DestroyWindow(window);
+}
+
+const Renderer::Impl::BakedSprite* Renderer::Impl::Find(std::string_view name) {
+    auto it = sprites.find(name);
+    if (it != sprites.end()) return &it->second;
+    if (!reportedMissing.contains(name)) {
+        reportedMissing.emplace(name);
+        Log::Warning("Unknown sprite \"" + std::string(name) + "\"");
+    }
+    return &placeholder;
+}
+
+float Renderer::Impl::Detail() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    Letterbox lb{{LogicalWidth, LogicalHeight}, {static_cast<float>(w), static_cast<float>(h)}};
+    return std::max(lb.scale(), .25f);
+}
+
+void Renderer::Impl::ApplyClip() {
+    if (clips.empty())
+        SDL_RenderSetClipRect(renderer, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer, &clips.back());
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
+    SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetLogicalSize(_impl->renderer, static_cast<int>(LogicalWidth), static_cast<int>(LogicalHeight));
+    _impl->baker = std::make_unique<Sdl::SpriteBaker>();
+    _impl->text = std::make_unique<Sdl::TextCache>(_impl->renderer);
+    _impl->placeholder = Upload(_impl->renderer, Sdl::SpriteBaker::Placeholder());
+    g_current = this;
+    BakeSprites();
+}
+
+Renderer::~Renderer() {
+    if (g_current == this) g_current = nullptr;
+}
+
+Renderer* Renderer::Current() { return g_current; }
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    if (!Sdl::EnsureLibraries()) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->offscreen = true;
+    impl->target =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl->target) impl->renderer = SDL_CreateSoftwareRenderer(impl->target);
+    if (!impl->renderer) {
+        Log::Error(std::string("Offscreen renderer cannot be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowSettings& settings) {
+    if (!Sdl::EnsureLibraries()) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("No display for a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    auto impl = std::make_unique<Impl>();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.width, settings.height, flags);
+    if (!impl->window) {
+        Log::Error(std::string("Window cannot be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (settings.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags);
+    if (!impl->renderer) {
+        Log::Warning(std::string("No accelerated renderer, using the software one: ") + SDL_GetError());
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer) {
+        Log::Error(std::string("Renderer cannot be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::BakeSprites() {
+    if (_impl->bakedGeneration == SpriteCatalog::generation()) return;
+    for (auto& [n, b] : _impl->sprites) FreeBaked(b);
+    _impl->sprites.clear();
+    _impl->reportedMissing.clear();
+    for (const std::string& name : SpriteCatalog::Names())
+        if (const SpriteDef* def = SpriteCatalog::Find(name))
+            _impl->sprites.emplace(name, Upload(_impl->renderer, _impl->baker->Bake(*def)));
+    _impl->bakedGeneration = SpriteCatalog::generation();
+}
+
+size_t Renderer::bakedSpriteCount() const { return _impl->sprites.size(); }
+float Renderer::lastFrameMilliseconds() const { return _impl->frameMs; }
+int Renderer::lastDrawnWorldItems() const { return _impl->drawnItems; }
+bool Renderer::offscreen() const { return _impl->offscreen; }
+void Renderer::SetSuspended(bool s) { _impl->suspended = s; }
+bool Renderer::suspended() const { return _impl->suspended; }
+void* Renderer::nativeWindow() const { return _impl->window; }
+
+Letterbox Renderer::letterbox() const {
+    int w = 0, h = 0;
+    if (_impl->window)
+        SDL_GetWindowSize(_impl->window, &w, &h);
+    else
+        SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+    return Letterbox{{LogicalWidth, LogicalHeight}, {static_cast<float>(w), static_cast<float>(h)}};
+}
+
+void Renderer::ToggleFullscreen() {
+    if (!_impl->window) return;
+    bool full = (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Image Renderer::SpritePixels(std::string_view name) {
+    BakeSprites();
+    auto it = _impl->sprites.find(name);
+    Image img;
+    if (it == _impl->sprites.end() || !it->second.surface) return img;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(it->second.surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!s) return img;
+    img.width = s->w;
+    img.height = s->h;
+    img.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
+    for (int y = 0; y < s->h; ++y)
+        SDL_memcpy(&img.rgba[static_cast<size_t>(y) * s->w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                   static_cast<size_t>(s->w) * 4);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+Image Renderer::CaptureFrame() {
+    Image img;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+    if (w <= 0 || h <= 0) return img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(static_cast<size_t>(w) * h * 4);
+    // Read the whole output, bars included, whatever the logical size says.
+    SDL_Rect vp;
+    SDL_RenderGetViewport(_impl->renderer, &vp);
+    SDL_RenderSetLogicalSize(_impl->renderer, 0, 0);
+    SDL_RenderSetViewport(_impl->renderer, nullptr);
+    if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) != 0) {
+        Log::Error(std::string("Frame cannot be read: ") + SDL_GetError());
+        img = {};
+    }
+    SDL_RenderSetLogicalSize(_impl->renderer, static_cast<int>(LogicalWidth), static_cast<int>(LogicalHeight));
+    return img;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    Image img = CaptureFrame();
+    if (img.empty()) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot cannot be written to " + path + ": " + IMG_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace Engine

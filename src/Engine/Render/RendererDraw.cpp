@@ -1,0 +1,214 @@
+// The renderer's drawing: the frame, the world pass and the IDrawContext primitives.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "Engine/Core/DebugDraw.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sdl/RendererImpl.h"
+#include "Engine/Render/Sdl/ShapeDraw.h"
+#include "Engine/Render/WorldDrawable.h"
+
+namespace Engine {
+
+namespace {
+constexpr float Feather = 1.f;
+
+SDL_FRect ToF(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_Color s = Sdl::ToSdl(c);
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+}
+
+// Point where a ray from the centre of `r` at `angle` (radians, screen space) leaves it.
+SDL_FPoint RayToRectEdge(const ScreenRect& r, float angle) {
+    float cx = r.x + r.w * .5f, cy = r.y + r.h * .5f;
+    float dx = std::cos(angle), dy = std::sin(angle);
+    float tx = std::fabs(dx) > 1e-6f ? (r.w * .5f) / std::fabs(dx) : 1e9f;
+    float ty = std::fabs(dy) > 1e-6f ? (r.h * .5f) / std::fabs(dy) : 1e9f;
+    float t = std::min(tx, ty);
+    return {cx + dx * t, cy + dy * t};
+}
+}  // namespace
+
+void Renderer::OnRender() { RenderFrame(); }
+
+void Renderer::RenderFrame() {
+    if (_impl->suspended) return;
+    auto start = std::chrono::steady_clock::now();
+    BakeSprites();
+    SDL_Renderer* r = _impl->renderer;
+    _impl->clips.clear();
+    SDL_RenderSetClipRect(r, nullptr);
+    // Bars around the layout, then the camera's background inside it.
+    SDL_SetRenderDrawColor(r, 24, 28, 36, 255);
+    SDL_RenderClear(r);
+    Camera* cam = Camera::main();
+    SDL_Color bg = Sdl::ToSdl(cam ? cam->backgroundColor() : Color::FromBytes(122, 196, 98));
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_FRect all{0, 0, LogicalWidth, LogicalHeight};
+    SDL_RenderFillRectF(r, &all);
+
+    DrawWorld();
+    for (IScreenLayer* layer : ScreenLayers::Sorted()) layer->DrawScreen(*this);
+    _impl->clips.clear();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderPresent(r);
+    _impl->text->EndFrame();
+    _impl->frameMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::DrawWorld() {
+    Camera* cam = Camera::main();
+    CameraView view = cam ? cam->view() : CameraView{};
+    _impl->drawnItems = 0;
+    if (SceneManager* scenes = SceneManager::CurrentOrNull()) {
+        std::vector<IWorldDrawable*> all = scenes->FindObjectsOfType<IWorldDrawable>();
+        std::vector<std::pair<SortKey, IWorldDrawable*>> items;
+        items.reserve(all.size());
+        for (size_t i = 0; i < all.size(); ++i) {
+            SortKey k = all[i]->sortKey();
+            k.seq = i;
+            items.emplace_back(k, all[i]);
+        }
+        std::sort(items.begin(), items.end(),
+                  [](const auto& a, const auto& b) { return SortingLayers::DrawsBefore(a.first, b.first); });
+        for (auto& [k, d] : items) d->DrawWorld(view, *this);
+        _impl->drawnItems = static_cast<int>(items.size());
+    }
+    if (DebugDraw::enabled()) {
+        for (const DebugDraw::Line& l : DebugDraw::lines())
+            DrawLine(view.WorldToScreen(l.a), view.WorldToScreen(l.b), 2.f, l.color);
+        DebugDraw::Clear();
+    }
+}
+
+bool Renderer::HasSprite(std::string_view name) const { return _impl->sprites.contains(name); }
+
+Vector2 Renderer::SpriteSize(std::string_view name) const {
+    auto it = _impl->sprites.find(name);
+    return it == _impl->sprites.end() ? _impl->placeholder.size : it->second.size;
+}
+
+void Renderer::DrawSprite(std::string_view name, const ScreenRect& dest, Color tint, float rotationDegrees, bool flipX,
+                          bool flipY) {
+    const Impl::BakedSprite* s = _impl->Find(name);
+    if (!s->texture || tint.a <= 0.f) return;
+    Tint(s->texture, tint);
+    SDL_FRect d = ToF(dest);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // Rotation is counter-clockwise like the world's; SDL turns clockwise.
+    if (rotationDegrees == 0.f && flip == 0)
+        SDL_RenderCopyF(_impl->renderer, s->texture, nullptr, &d);
+    else
+        SDL_RenderCopyExF(_impl->renderer, s->texture, nullptr, &d, -rotationDegrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint, const FillSettings& fill) {
+    const Impl::BakedSprite* s = _impl->Find(name);
+    float amount = Mathf::Clamp01(fill.amount);
+    if (!s->texture || amount <= 0.f || tint.a <= 0.f) return;
+    if (amount >= 1.f) {
+        DrawSprite(name, dest, tint);
+        return;
+    }
+    Tint(s->texture, tint);
+    const float tw = s->size.x, th = s->size.y;
+    if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
+        bool horizontal = fill.method == FillMethod::Horizontal;
+        bool fromStart = fill.origin == 0;  // left, or bottom
+        SDL_Rect src{0, 0, static_cast<int>(tw), static_cast<int>(th)};
+        SDL_FRect d = ToF(dest);
+        if (horizontal) {
+            src.w = std::max(1, static_cast<int>(std::lround(tw * amount)));
+            d.w = dest.w * amount;
+            if (!fromStart) {
+                src.x = static_cast<int>(tw) - src.w;
+                d.x = dest.x + dest.w - d.w;
+            }
+        } else {
+            src.h = std::max(1, static_cast<int>(std::lround(th * amount)));
+            d.h = dest.h * amount;
+            if (fromStart) {
+                src.y = static_cast<int>(th) - src.h;
+                d.y = dest.y + dest.h - d.h;
+            }
+        }
+        SDL_RenderCopyF(_impl->renderer, s->texture, &src, &d);
+        return;
+    }
+    // Radial: a fan from the centre, textured, swept from the origin side.
+    static const float startAngles[4] = {Mathf::PI * .5f, 0.f, -Mathf::PI * .5f,
+                                         Mathf::PI};  // bottom, right, top, left
+    float start = startAngles[std::clamp(fill.origin, 0, 3)];
+    float sweep = amount * 2.f * Mathf::PI * (fill.clockwise ? 1.f : -1.f);
+    SDL_Color c = Sdl::ToSdl(tint);
+    auto vert = [&](SDL_FPoint p) {
+        return SDL_Vertex{p, c, SDL_FPoint{(p.x - dest.x) / dest.w, (p.y - dest.y) / dest.h}};
+    };
+    std::vector<SDL_Vertex> v{vert({dest.x + dest.w * .5f, dest.y + dest.h * .5f})};
+    const int steps = std::max(2, static_cast<int>(amount * 72.f));
+    // Screen y points down, so a positive angle step turns clockwise on screen.
+    for (int i = 0; i <= steps; ++i) v.push_back(vert(RayToRectEdge(dest, start + sweep * i / steps)));
+    std::vector<int> idx;
+    for (int i = 1; i < static_cast<int>(v.size()) - 1; ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_SetTextureColorMod(s->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s->texture, 255);
+    SDL_RenderGeometry(_impl->renderer, s->texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void Renderer::FillRoundedRect(const ScreenRect& r, float radius, Color fill) {
+    Sdl::FillRoundedRect(_impl->renderer, r, radius, fill, fill, Feather);
+}
+
+void Renderer::FillRoundedRectGradient(const ScreenRect& r, float radius, Color top, Color bottom) {
+    Sdl::FillRoundedRect(_impl->renderer, r, radius, top, bottom, Feather);
+}
+
+void Renderer::StrokeRoundedRect(const ScreenRect& r, float radius, float thickness, Color color) {
+    Sdl::StrokeRoundedRect(_impl->renderer, r, radius, thickness, color, Feather);
+}
+
+void Renderer::FillCircle(Vector2 c, float radius, Color color) {
+    Sdl::FillEllipse(_impl->renderer, {c.x, c.y}, radius, radius, color, color, Feather);
+}
+
+void Renderer::FillEllipse(Vector2 c, Vector2 radii, Color inner, Color rim) {
+    Sdl::FillEllipse(_impl->renderer, {c.x, c.y}, radii.x, radii.y, inner, rim, Feather);
+}
+
+void Renderer::DrawLine(Vector2 a, Vector2 b, float thickness, Color color) {
+    Sdl::ThickLine(_impl->renderer, a, b, std::max(thickness, .5f), color);
+}
+
+Vector2 Renderer::MeasureText(std::string_view utf8, float pixelSize) { return _impl->text->Measure(utf8, pixelSize); }
+
+void Renderer::DrawText(std::string_view utf8, Vector2 topLeft, float pixelSize, Color color, float outlineThickness,
+                        Color outlineColor) {
+    _impl->text->Draw(utf8, topLeft, pixelSize, _impl->Detail(), color, outlineThickness, outlineColor);
+}
+
+void Renderer::PushClip(const ScreenRect& r) {
+    SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
+               static_cast<int>(std::ceil(r.h))};
+    if (!_impl->clips.empty()) {
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&_impl->clips.back(), &c, &out)) out = {c.x, c.y, 0, 0};
+        c = out;
+    }
+    _impl->clips.push_back(c);
+    _impl->ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!_impl->clips.empty()) _impl->clips.pop_back();
+    _impl->ApplyClip();
+}
+
+}  // namespace Engine

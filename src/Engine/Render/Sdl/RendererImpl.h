@@ -1,0 +1,46 @@
+#pragma once
+// The renderer's SDL state, shared by the renderer's own files and the platform window.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sdl/SpriteBaker.h"
+#include "Engine/Render/Sdl/TextCache.h"
+
+namespace Engine {
+
+struct Renderer::Impl {
+    struct BakedSprite {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;  // kept for pixel reads and rebuilding
+        Vector2 size;
+    };
+
+    ~Impl();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* target = nullptr;  // offscreen only
+    bool offscreen = false;
+    bool suspended = false;
+    std::unique_ptr<Sdl::SpriteBaker> baker;
+    std::unique_ptr<Sdl::TextCache> text;
+    std::map<std::string, BakedSprite, std::less<>> sprites;
+    BakedSprite placeholder;
+    std::set<std::string, std::less<>> reportedMissing;
+    int bakedGeneration = -1;
+    std::vector<SDL_Rect> clips;
+    float frameMs = 0.f;
+    int drawnItems = 0;
+
+    const BakedSprite* Find(std::string_view name);
+    float Detail() const;  // output pixels per logical pixel
+    void ApplyClip();
+};
+
+}  // namespace Engine

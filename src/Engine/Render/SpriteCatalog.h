@@ -1,0 +1,69 @@
+#pragma once
+// Every sprite by name, as content/sprites.json describes it: an emoji sequence, a drawn
+// shape, or a composition of other sprites. The renderer bakes each one into a texture once;
+// game code only ever names them.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+
+enum class SpriteShape { None, RoundedRect, Circle, Ellipse, Shadow, Triangle };
+
+struct SpritePart;
+
+struct SpriteDef {
+    std::string name;
+    std::string emoji;  // a UTF-8 sequence (joined sequences allowed)
+    SpriteShape shape = SpriteShape::None;
+    std::vector<SpritePart> parts;  // a composition when not empty
+    Vector2 size;                   // pixels; shapes and compositions need it, emoji have their own
+    float radius = 0.f;             // rounded-rect corner radius in pixels
+    Color fill = Color::white();
+    Color fill2 = Color::clear();  // bottom colour of a vertical gradient (clear: none)
+    Color outline = Color::clear();
+    float outlineWidth = 0.f;
+    float pixelsPerUnit = 128.f;  // world size = pixel size / pixelsPerUnit
+    Vector2 pivot{.5f, .5f};      // 0,0 bottom-left .. 1,1 top-right
+
+    bool isEmoji() const { return !emoji.empty(); }
+    bool isShape() const { return shape != SpriteShape::None; }
+    bool isComposition() const { return !parts.empty(); }
+};
+
+// One layer of a composition: another sprite by name, or an inline emoji/shape.
+struct SpritePart {
+    std::string sprite;  // a sprite of the catalog, or empty for `inlineDef`
+    std::shared_ptr<SpriteDef> inlineDef;
+    Vector2 offset;  // pixels from the centre, +y up
+    Vector2 scale{1.f, 1.f};
+    float rotation = 0.f;  // degrees, counter-clockwise
+    Color tint = Color::white();
+};
+
+class SpriteCatalog {
+public:
+    // Reads a parsed sprites file. Every problem becomes one line "file: /json/path: message"
+    // in `errors`; the sprites that are sound are kept. Returns true when there was no error.
+    static bool Load(const nlohmann::json& root, std::vector<std::string>& errors,
+                     std::string_view file = "content/sprites.json");
+    // Reads and parses the file itself (tests, tools and the showcase use this).
+    static bool LoadFile(const std::string& path, std::vector<std::string>& errors);
+    static void Clear();
+
+    static const SpriteDef* Find(std::string_view name);
+    static std::vector<std::string> Names();
+    // Changes whenever the catalog does, so a renderer knows to bake again.
+    static int generation();
+};
+
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1. Returns false on anything else.
+bool ParseColor(const nlohmann::json& value, Color& out);
+
+}  // namespace Engine
