@@ -31,7 +31,7 @@ protected:
                           {"templates/coin.json", kCoin},
                           {"data/Player.json", kPlayerData},
                           {"tables/KitchenData.csv", "Level,Name\n1,\"Soup, hot\"\n2,\"say \"\"hi\"\"\nagain\"\r\n"},
-                          {"sprites.json", R"({"kitchen": "🍲"})"}}};
+                          {"notes/menu.json", R"({"kitchen": "🍲"})"}}};
     ContentSet set;
     SceneManager scenes;
 };
@@ -97,7 +97,7 @@ TEST_F(ContentBuildTest, CsvTableKeepsQuotedCommasQuotesAndLineBreaks) {
 }
 
 TEST_F(ContentBuildTest, OtherFilesAreDocumentsByRelativePath) {
-    const auto* doc = set.FindDocument("sprites.json");
+    const auto* doc = set.FindDocument("notes/menu.json");
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ((*doc)["kitchen"], "🍲");
     EXPECT_EQ(set.FindDocument("templates/nope.json"), nullptr);
