@@ -1,11 +1,14 @@
 #include "App/GameApp.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 
+#include "App/Backend.h"
 #include "App/ContentCheck.h"
 #include "App/InputScript.h"
+#include "App/ShowcaseScene.h"
 #include "App/StateDump.h"
 #include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Content/ContentSet.h"
@@ -15,6 +18,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Joystick.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
@@ -36,6 +41,8 @@ bool HasDisplay() {
 }
 
 constexpr const char* kFirstStage = "stage1";
+constexpr const char* kShowcase = "showcase";
+constexpr int kShowcaseIndex = 100;
 
 bool HasScene(const Engine::ContentSet& content, const std::string& name) {
     for (const auto& s : content.scenes())
@@ -49,7 +56,7 @@ int RunGame(const AppOptions& options) {
     if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
         std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
                      "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";
-        return 2;
+        return 2;  // checked before any loading, so the message comes at once
     }
     InputScript script;
     if (!options.input.empty()) {
@@ -87,13 +94,22 @@ int RunGame(const AppOptions& options) {
     Engine::PhysicsWorld physics(&scenes);
     Engine::AnimationSystem animation;
     Engine::TweenSystem tweens;
+    Engine::ParticleSimulation particles;
     loop.AddSystem(&physics, 20);
     loop.AddSystem(&animation, 60);
     loop.AddSystem(&tweens, 61);
+    loop.AddSystem(&particles, 62);
+    std::string backendError;
+    auto backend = Backend::Create(options, loop, saveFolder.string(), backendError);
+    if (!backend) {
+        std::cerr << backendError << "\n";
+        return 2;
+    }
 
     content.RegisterScenes(scenes);
+    if (!HasScene(content, kShowcase)) scenes.RegisterScene(kShowcaseIndex, kShowcase, BuildShowcaseScene);
     const std::string sceneName = options.scene.empty() ? kFirstStage : options.scene;
-    if (HasScene(content, sceneName)) {
+    if (HasScene(content, sceneName) || sceneName == kShowcase) {
         scenes.LoadScene(sceneName);
     } else if (options.scene.empty()) {
         // No stage in this content set: the game root still starts, keeps and saves the record.
@@ -106,14 +122,26 @@ int RunGame(const AppOptions& options) {
 
     InputScript::Sinks sinks;
     sinks.tap = [&scenes](const std::string& path) { Engine::UI::TapButtonAtPath(scenes, path); };
+    sinks.joystick = [&scenes](Engine::Vector2 direction) {
+        if (auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true)) joystick->SetScriptedDirection(direction);
+    };
 
     const double limit = options.seconds.value_or(-1.0);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
     while (!loop.quitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::time() + 1e-9 >= limit) break;
         script.Apply(Engine::Time::time(), sinks);
-        loop.RunFrame(options.dt);
+        float dt = options.dt;
+        if (backend->realTime()) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        loop.RunFrame(dt);
     }
     Engine::Application::RaiseQuit();
+    if (!backend->Finish(options)) return 1;
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                       std::to_string(Engine::Time::time()) + " game seconds");

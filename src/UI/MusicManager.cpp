@@ -12,6 +12,8 @@ MusicManager::~MusicManager() = default;
 
 void MusicManager::Awake() {
     PlacedSingleton::Awake();
+    // The app's player owns the sound device; without one the manager stays silent.
+    if (Engine::AudioPlayer* shared = Engine::AudioPlayer::Shared()) SetSources(shared, shared);
     const Engine::SoundBank& bank = Engine::SoundBank::Default();
     const std::vector<int> indices = bank.Indices();
     audioClips.assign(indices.empty() ? 0 : static_cast<size_t>(indices.back()) + 1, nullptr);

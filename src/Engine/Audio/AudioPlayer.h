@@ -28,6 +28,10 @@ public:
     void SetPreferences(const AudioPreferences& prefs);
     const AudioPreferences& preferences() const { return _prefs; }
 
+    // The player bound to the sound device for this run (set by the app), or null.
+    static AudioPlayer* Shared() { return s_shared; }
+    static void SetShared(AudioPlayer* player) { s_shared = player; }
+
     const AudioClip* currentEffect() const { return _effect; }
     const AudioClip* currentMusic() const { return _music; }
 
@@ -37,6 +41,7 @@ private:
     AudioPreferences _prefs;
     const AudioClip* _effect = nullptr;
     const AudioClip* _music = nullptr;
+    static inline AudioPlayer* s_shared = nullptr;
 };
 
 }  // namespace Engine
