@@ -159,8 +159,16 @@ void NavMeshAgent::ApplyParams() {
     crowd.updateAgentParameters(_crowdIndex, &p);
 }
 
+void NavMeshAgent::SyncWithTransform() {
+    // Placed by hand earlier this frame (a pooled guest being set up): stand there before
+    // planning, so the path starts where the object is.
+    const Vector3 here = transform()->position();
+    if (!(Vector2::Distance(here, _lastWritten) <= kTeleportTolerance)) Join(here);
+}
+
 bool NavMeshAgent::SetDestination(Vector3 target) {
-    if (!EnsureWorld() || _crowdIndex < 0) {
+    if (EnsureWorld()) SyncWithTransform();
+    if (!_world || _crowdIndex < 0) {
         Log::Warning("NavMeshAgent on '" + gameObject()->name() +
                      "': SetDestination needs an active agent placed on the navigation mesh");
         return false;
@@ -190,7 +198,8 @@ bool NavMeshAgent::PlanTo(Vector3 target) {
 }
 
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {
-    if (!EnsureWorld() || _crowdIndex < 0 || path.status() == ENavMeshPathStatus::PathInvalid || path._polys.empty() ||
+    if (EnsureWorld()) SyncWithTransform();
+    if (!_world || _crowdIndex < 0 || path.status() == ENavMeshPathStatus::PathInvalid || path._polys.empty() ||
         path._corners.empty() || path._meshVersion != _world->meshVersion())
         return false;
     NavigationWorld::Impl& w = _world->impl();

@@ -85,6 +85,7 @@ private:
     bool Join(Vector3 position);  // into the crowd at the walkable point nearest `position`
     void Leave();
     void ForgetWorld();  // the world went away
+    void SyncWithTransform();
     void BeforeCrowdUpdate();
     void AfterCrowdUpdate();
     void ApplyParams();

@@ -284,6 +284,12 @@ TEST_F(NavigationTest, SetPathFollowsACalculatedPathAndRefusesStaleOrInvalidOnes
     EXPECT_EQ(agent->pathStatus(), ENavMeshPathStatus::PathComplete);
     EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() <= 1.f; }, 15));
 
+    // Placed by hand and sent off in the same frame, as a guest taken from its pool is.
+    agent->transform()->SetPosition({-6, 8});
+    ASSERT_TRUE(NavMesh::CalculatePath({-6, 8}, {-8, -8}, NavMesh::AllAreas, path));
+    ASSERT_TRUE(agent->SetPath(path));
+    EXPECT_NEAR(agent->remainingDistance(), path.Length(), 0.05f);
+
     NavMeshPath invalid;
     EXPECT_FALSE(agent->SetPath(invalid));
     ASSERT_TRUE(NavMesh::CalculatePath(agent->transform()->position(), {-6, 0}, NavMesh::AllAreas, path));
