@@ -1,0 +1,45 @@
+#include "Engine/Navigation/NavMeshSurface.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavigationWorld.h"
+
+namespace Engine {
+
+CANNERY_REGISTER_COMPONENT(NavMeshSurface);
+
+void NavMeshSurface::Reflect(FieldVisitor& v) {
+    Field(v, "ground", _source.ground);
+    Field(v, "boxes", _source.boxes);
+    Field(v, "circles", _source.circles);
+    Field(v, "settings", _settings);
+    Field(v, "buildOnAwake", _buildOnAwake);
+}
+
+void NavMeshSurface::Awake() {
+    if (_buildOnAwake) BuildNavMesh();
+}
+
+bool NavMeshSurface::BuildNavMesh() {
+    const std::string where = "NavMeshSurface on '" + gameObject()->name() + "': ";
+    NavigationWorld* world = NavigationWorld::Current();
+    if (!world) {
+        Log::Error(where + "no navigation world to build into");
+        return false;
+    }
+    NavMeshBuildSource placed = _source;
+    const Vector2 origin = transform()->position();
+    for (auto& g : placed.ground) g.center += origin;
+    for (auto& b : placed.boxes) b.center += origin;
+    for (auto& c : placed.circles) c.center += origin;
+    std::string error;
+    if (!world->Build(placed, _settings, &error)) {
+        Log::Error(where + error);
+        return false;
+    }
+    Log::Info(where + "built " + std::to_string(world->polygonCount()) + " polygons");
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+// The stage's walkable ground and its obstacles, as content describes them, built into the
+// current navigation world when the stage wakes. Shapes are relative to this object's
+// position. Whoever builds the stage may add shapes (for example from the colliders on the
+// "Collision" layer) through source() and call BuildNavMesh() again.
+#include "Engine/Core/Component.h"
+#include "Engine/Navigation/NavMeshBuildSource.h"
+
+namespace Engine {
+
+class NavMeshSurface : public Component {
+public:
+    NavMeshSurface() = default;
+
+    void Reflect(FieldVisitor& v) override;
+    void Awake() override;
+
+    // Builds from the shapes and settings; on failure logs which field is wrong and keeps
+    // whatever mesh the world had.
+    bool BuildNavMesh();
+
+    NavMeshBuildSource& source() { return _source; }
+    NavMeshBuildSettings& settings() { return _settings; }
+    bool buildOnAwake() const { return _buildOnAwake; }
+    void SetBuildOnAwake(bool value) { _buildOnAwake = value; }
+
+private:
+    NavMeshBuildSource _source;
+    NavMeshBuildSettings _settings;
+    bool _buildOnAwake = true;
+};
+
+}  // namespace Engine

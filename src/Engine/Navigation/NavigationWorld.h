@@ -1,0 +1,73 @@
+#pragma once
+// The navigation world: the stage's mesh, its queries and the crowd that walks the agents.
+// One world is current at a time (the app's, or a test's own); NavMesh's static queries,
+// NavMeshSurface and NavMeshAgent find it through Current(). Add it to the GameLoop: the
+// crowd moves in OnAfterUpdate, after every Update and before routines resume.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/EngineSystem.h"
+#include "Engine/Navigation/NavMeshBuildSource.h"
+#include "Engine/Navigation/NavMeshPath.h"
+
+namespace Engine {
+
+class NavMeshAgent;
+
+class NavigationWorld : public EngineSystem {
+public:
+    NavigationWorld();
+    ~NavigationWorld() override;
+    NavigationWorld(const NavigationWorld&) = delete;
+    NavigationWorld& operator=(const NavigationWorld&) = delete;
+
+    // A new world makes itself current; destroying it clears the slot if it held it.
+    static NavigationWorld* Current();
+    void MakeCurrent();
+
+    // Replaces the mesh. On failure the old mesh stays and `error` (if given) says why, naming
+    // the offending field. Agents that waited for a mesh, or stood on the old one, join it.
+    bool Build(const NavMeshBuildSource& source, const NavMeshBuildSettings& settings = {},
+               std::string* error = nullptr);
+    void Clear();
+    bool hasMesh() const;
+    int polygonCount() const;
+    // Bumped on every build; paths remember it so a stale path is refused.
+    std::uint64_t meshVersion() const { return _meshVersion; }
+
+    // Nearest walkable point within `maxDistance` (measured on the plane) of `source`.
+    bool SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) const;
+    // Path between the walkable points nearest to `source` and `target` (each looked for within
+    // pathEndSearchRadius). False, with status PathInvalid, when either end is off the mesh.
+    bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const;
+    static constexpr float pathEndSearchRadius = 1.f;
+
+    // Edges of the mesh polygons on the plane, for the debug overlay.
+    std::vector<std::pair<Vector2, Vector2>> PolygonEdges() const;
+
+    void OnAfterUpdate(float dt) override;
+    int crowdCapacity() const;
+    int agentCount() const { return static_cast<int>(_agents.size()); }
+
+    struct Impl;  // library state, only for the navigation sources
+    Impl& impl() const { return *_impl; }
+
+private:
+    friend class NavMeshAgent;
+    void Register(NavMeshAgent* agent);
+    void Unregister(NavMeshAgent* agent);
+    void RebuildCrowd(int capacity);
+    void CreateCrowd(int capacity);
+    std::vector<std::pair<NavMeshAgent*, bool>> DetachAgents();
+    void RejoinAgents(const std::vector<std::pair<NavMeshAgent*, bool>>& agents);
+    void DrawDebug() const;
+
+    std::unique_ptr<Impl> _impl;
+    std::vector<NavMeshAgent*> _agents;
+    std::uint64_t _meshVersion = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "Engine/Core/DebugDraw.h"
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Navigation/NavigationWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+// A 20 x 20 yard with a wall down the middle and a walled-in pen in the lower right.
+//
+//   y=10 +---------------------+
+//        |        |wall|       |
+//        |  A     |    |    B  |        wall: x -2..2, y -6..6
+//        |        |    |  +--+ |        pen: ring 6 x 6 around (6,-6), walls 1 thick
+//   y=-10+---------------------+
+NavMeshBuildSource Yard() {
+    NavMeshBuildSource s;
+    s.ground.push_back({{0, 0}, {20, 20}});
+    s.boxes.push_back({{0, 0}, {4, 12}, 0});
+    s.boxes.push_back({{6, -3.5f}, {6, 1}, 0});
+    s.boxes.push_back({{6, -8.5f}, {6, 1}, 0});
+    s.boxes.push_back({{3.5f, -6}, {1, 6}, 0});
+    s.boxes.push_back({{8.5f, -6}, {1, 6}, 0});
+    s.circles.push_back({{-6, -6}, 1.f});
+    return s;
+}
+
+bool InsideWall(Vector2 p) { return std::fabs(p.x) < 2.f && std::fabs(p.y) < 6.f; }
+
+class NavigationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        loop.AddSystem(&world);
+    }
+    void BuildYard() {
+        std::string error;
+        ASSERT_TRUE(world.Build(Yard(), {}, &error)) << error;
+    }
+    NavMeshAgent* MakeAgent(const std::string& name, Vector2 at, float stopping = 0.5f) {
+        GameObject* go = scenes.CreateGameObject(name);
+        go->transform()->SetPosition(at);
+        auto* agent = go->AddComponent<NavMeshAgent>();
+        agent->SetStoppingDistance(stopping);
+        agent->SetUpdateRotation(false);
+        return agent;
+    }
+    // Runs frames until `done` holds or `seconds` of game time pass; true when it held.
+    bool RunUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            loop.RunFrame(1.f / 60);
+            if (each) each();
+            if (done()) return true;
+        }
+        return false;
+    }
+    SceneManager scenes;
+    GameLoop loop{scenes};
+    NavigationWorld world;
+};
+
+// --- queries -----------------------------------------------------------------------------
+
+TEST_F(NavigationTest, SamplePositionFindsTheNearestWalkablePointOnlyWithinTheRadius) {
+    BuildYard();
+    struct Case {
+        const char* what;
+        Vector2 point;
+        bool within2, within5;
+        Vector2 expected;
+    };
+    // The mesh keeps 0.4 (the agent radius) from the yard's edge and from obstacles.
+    const Case cases[] = {
+        {"on the mesh", {-6, 5}, true, true, {-6, 5}},
+        {"1.4 beyond the left edge", {-11, 0}, true, true, {-9.6f, 0}},
+        {"3.4 beyond the left edge", {-13, 0}, false, true, {-9.6f, 0}},
+        // Inside the square search box of radius 2 but 2.7 from the corner.
+        {"off the corner diagonally", {-11.5f, 11.5f}, false, true, {-9.6f, 9.6f}},
+        {"inside the wall", {0, 0}, false, true, {-2.4f, 0}},
+        {"far away", {50, 50}, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        for (auto [radius, expectHit] : {std::pair{2.f, c.within2}, std::pair{5.f, c.within5}}) {
+            SCOPED_TRACE(std::string(c.what) + " radius " + std::to_string(radius));
+            NavMeshHit hit;
+            ASSERT_EQ(NavMesh::SamplePosition(Vector3(c.point), hit, radius, NavMesh::AllAreas), expectHit);
+            EXPECT_EQ(hit.hit, expectHit);
+            if (!expectHit) continue;
+            EXPECT_LE(hit.distance, radius);
+            if (c.point.x == 0.f) {
+                EXPECT_NEAR(std::fabs(hit.position.x), 2.4f, 0.25f);  // either side of the wall
+            } else {
+                EXPECT_NEAR(hit.position.x, c.expected.x, 0.25f);
+                EXPECT_NEAR(hit.position.y, c.expected.y, 0.25f);
+            }
+        }
+    }
+}
+
+TEST_F(NavigationTest, PathAroundTheWallIsCompleteAndNeverCutsThroughIt) {
+    BuildYard();
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-6, 0}, {6, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), ENavMeshPathStatus::PathComplete);
+    ASSERT_GE(path.corners().size(), 3u);
+    EXPECT_NEAR(path.corners().front().x, -6.f, 1e-3f);
+    EXPECT_NEAR(path.corners().back().x, 6.f, 1e-3f);
+    // Around the wall's end: about 19.5, against 12 straight through.
+    EXPECT_GT(path.Length(), 18.f);
+    EXPECT_LT(path.Length(), 22.f);
+    for (size_t i = 1; i < path.corners().size(); ++i)
+        for (float t = 0; t <= 1.f; t += 0.02f)
+            ASSERT_FALSE(InsideWall(Vector2::Lerp(path.corners()[i - 1], path.corners()[i], t)));
+}
+
+TEST_F(NavigationTest, PathIntoThePenIsPartialAndPathFromOffTheMeshIsInvalid) {
+    BuildYard();
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-6, 0}, {6, -6}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), ENavMeshPathStatus::PathPartial);
+    EXPECT_GT(Vector2::Distance(path.corners().back(), {6, -6}), 2.f);
+
+    for (Vector2 offMesh : {Vector2{0, 0}, Vector2{40, 0}}) {
+        EXPECT_FALSE(NavMesh::CalculatePath({-6, 0}, offMesh, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status(), ENavMeshPathStatus::PathInvalid);
+        EXPECT_TRUE(path.corners().empty());
+        EXPECT_FALSE(NavMesh::CalculatePath(offMesh, {-6, 0}, NavMesh::AllAreas, path));
+    }
+}
+
+TEST_F(NavigationTest, QueriesWithoutAMeshFindNothing) {
+    NavMeshHit hit;
+    NavMeshPath path;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0}, hit, 5, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0}, {1, 1}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), ENavMeshPathStatus::PathInvalid);
+}
+
+// --- building --------------------------------------------------------------------------------
+
+TEST_F(NavigationTest, BadShapesAreRefusedByFieldAndTheOldMeshStays) {
+    BuildYard();
+    const int polygons = world.polygonCount();
+    struct Case {
+        std::function<void(NavMeshBuildSource&, NavMeshBuildSettings&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](auto& s, auto&) { s.ground.clear(); }, "ground has no walkable rectangle"},
+        {[](auto& s, auto&) { s.ground[0].size.y = 0; }, "ground[0].size must be positive"},
+        {[](auto& s, auto&) { s.boxes[1].size.x = -1; }, "boxes[1].size must be positive"},
+        {[](auto& s, auto&) { s.circles[0].radius = NAN; }, "circles[0].radius must be positive"},
+        {[](auto&, auto& k) { k.cellSize = 0; }, "cellSize must be a positive number"},
+        {[](auto& s, auto&) {
+             s.boxes.push_back({{0, 0}, {30, 30}, 0});
+         },
+         "the obstacles and the agent radius leave no walkable ground"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        NavMeshBuildSource source = Yard();
+        NavMeshBuildSettings settings;
+        c.spoil(source, settings);
+        std::string error;
+        EXPECT_FALSE(world.Build(source, settings, &error));
+        EXPECT_EQ(error, c.message);
+        EXPECT_TRUE(world.hasMesh());
+        EXPECT_EQ(world.polygonCount(), polygons);
+    }
+}
+
+TEST_F(NavigationTest, SurfaceBuildsOnAwakeRelativeToItsObjectAndNamesBadFields) {
+    LogCapture log;
+    GameObject* stage = scenes.CreateGameObject("Stage");
+    stage->transform()->SetPosition({100, 0});
+    {
+        SceneManager::ConstructionScope scope(scenes);
+        auto* surface = stage->AddComponent<NavMeshSurface>();
+        surface->source() = Yard();
+    }
+    ASSERT_TRUE(world.hasMesh());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({94, 5}, hit, 0.1f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({-6, 5}, hit, 2, NavMesh::AllAreas));
+
+    auto* surface = stage->GetComponent<NavMeshSurface>();
+    surface->source().boxes[2].size = {0, 1};
+    EXPECT_FALSE(surface->BuildNavMesh());
+    EXPECT_TRUE(log.Contains("NavMeshSurface on 'Stage': boxes[2].size must be positive"));
+    EXPECT_TRUE(NavMesh::SamplePosition({94, 5}, hit, 0.1f, NavMesh::AllAreas));
+}
+
+// --- agents ------------------------------------------------------------------------------------
+
+TEST_F(NavigationTest, AgentWalksAroundTheWallAndStopsWithinItsStoppingDistance) {
+    BuildYard();
+    struct Case {
+        float stopping, acceleration;
+        bool autoBraking;
+    };
+    // The first two are how guests and delivery men are set up.
+    const Case cases[] = {{1.f, 120.f, false}, {0.5f, 120.f, false}, {0.f, 8.f, true}, {1.f, 8.f, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stopping " + std::to_string(c.stopping) + " acceleration " + std::to_string(c.acceleration));
+        NavMeshAgent* agent = MakeAgent("Walker" + std::to_string(n++), {-6, 0}, c.stopping);
+        agent->SetAcceleration(c.acceleration);
+        agent->SetAutoBraking(c.autoBraking);
+        ASSERT_TRUE(agent->isOnNavMesh());
+        ASSERT_TRUE(agent->SetDestination({6, 0}));
+        EXPECT_TRUE(agent->hasPath());
+        EXPECT_FALSE(agent->pathPending());
+        EXPECT_GT(agent->remainingDistance(), 18.f);  // along the path, not straight
+        bool crossedWall = false;
+        const bool arrived = RunUntil(
+            [&] {
+                // The crowd creeps the last centimetres, so a zero stopping distance means 1 cm.
+                return agent->remainingDistance() <= std::max(c.stopping, 0.01f) &&
+                       agent->velocity().sqrMagnitude() < 1e-4f;
+            },
+            15, [&] { crossedWall |= InsideWall(agent->transform()->position()); });
+        ASSERT_TRUE(arrived) << "remaining " << agent->remainingDistance();
+        EXPECT_FALSE(crossedWall);
+        const Vector3 stop = agent->transform()->position();
+        EXPECT_LE(Vector2::Distance(stop, {6, 0}), c.stopping + 0.05f);
+        // It stays put once there.
+        RunUntil([] { return false; }, 1);
+        EXPECT_LT(Vector2::Distance(agent->transform()->position(), stop), 0.02f);
+        EXPECT_TRUE(agent->hasPath());
+        scenes.DestroyImmediate(agent->gameObject());
+    }
+}
+
+TEST_F(NavigationTest, AgentsPassingInANarrowGapDoNotOverlap) {
+    BuildYard();
+    // The gap above the wall is 3.2 wide; they start facing each other across it.
+    NavMeshAgent* a = MakeAgent("A", {-8, 8});
+    NavMeshAgent* b = MakeAgent("B", {8, 8});
+    ASSERT_TRUE(a->SetDestination({8, 8}));
+    ASSERT_TRUE(b->SetDestination({-8, 8}));
+    float closest = 1e9f;
+    const bool bothArrived = RunUntil(
+        [&] { return a->remainingDistance() <= 0.5f && b->remainingDistance() <= 0.5f; }, 15,
+        [&] {
+            closest = std::min(closest, Vector2::Distance(a->transform()->position(), b->transform()->position()));
+        });
+    EXPECT_TRUE(bothArrived);
+    EXPECT_GE(closest, 0.9f * (a->radius() + b->radius()));
+}
+
+TEST_F(NavigationTest, AgentsSentToOneSpotStandApart) {
+    BuildYard();
+    NavMeshAgent* a = MakeAgent("A", {-8, -2}, 0.2f);
+    NavMeshAgent* b = MakeAgent("B", {-8, 2}, 0.2f);
+    ASSERT_TRUE(a->SetDestination({-6, 0}));
+    ASSERT_TRUE(b->SetDestination({-6, 0}));
+    float closest = 1e9f;
+    RunUntil([] { return false; }, 5,
+             [&] {
+                 closest = std::min(closest, Vector2::Distance(a->transform()->position(), b->transform()->position()));
+             });
+    EXPECT_GE(closest, 0.9f * (a->radius() + b->radius()));
+}
+
+TEST_F(NavigationTest, SetPathFollowsACalculatedPathAndRefusesStaleOrInvalidOnes) {
+    BuildYard();
+    NavMeshAgent* agent = MakeAgent("Guest", {-6, 0}, 1.f);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(agent->transform()->position(), {6, 0}, NavMesh::AllAreas, path));
+    ASSERT_TRUE(agent->SetPath(path));
+    EXPECT_NEAR(agent->remainingDistance(), path.Length(), 0.05f);
+    EXPECT_EQ(agent->pathStatus(), ENavMeshPathStatus::PathComplete);
+    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() <= 1.f; }, 15));
+
+    // Placed by hand and sent off in the same frame, as a guest taken from its pool is.
+    agent->transform()->SetPosition({-6, 8});
+    ASSERT_TRUE(NavMesh::CalculatePath({-6, 8}, {-8, -8}, NavMesh::AllAreas, path));
+    ASSERT_TRUE(agent->SetPath(path));
+    EXPECT_NEAR(agent->remainingDistance(), path.Length(), 0.05f);
+
+    NavMeshPath invalid;
+    EXPECT_FALSE(agent->SetPath(invalid));
+    ASSERT_TRUE(NavMesh::CalculatePath(agent->transform()->position(), {-6, 0}, NavMesh::AllAreas, path));
+    BuildYard();  // a new mesh: old polygon ids mean nothing
+    EXPECT_FALSE(agent->SetPath(path));
+}
+
+TEST_F(NavigationTest, WarpPlacesTheAgentOnTheMeshOrTakesItOff) {
+    BuildYard();
+    NavMeshAgent* agent = MakeAgent("Walker", {-6, 0});
+    ASSERT_TRUE(agent->SetDestination({6, 0}));
+    RunUntil([] { return false; }, 0.5f);
+
+    EXPECT_TRUE(agent->Warp({5, 8}));
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    loop.RunFrame(1.f / 60);
+    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {5, 8}), 0.01f);
+
+    EXPECT_FALSE(agent->Warp({40, 40}));
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {40, 40}), 0.01f);
+    {
+        LogCapture log;
+        EXPECT_FALSE(agent->SetDestination({6, 0}));
+        EXPECT_TRUE(log.Contains(
+            "NavMeshAgent on 'Walker': SetDestination needs an active agent placed on the navigation mesh"));
+    }
+    EXPECT_TRUE(agent->Warp({-9.9f, 0}));  // just off the edge: lands on it
+    EXPECT_NEAR(agent->transform()->position().x, -9.6f, 0.25f);
+}
+
+TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndResetPathDropsIt) {
+    BuildYard();
+    NavMeshAgent* agent = MakeAgent("Walker", {-6, 0}, 0.5f);
+    agent->SetAcceleration(120);
+    ASSERT_TRUE(agent->SetDestination({6, 0}));
+    RunUntil([] { return false; }, 1);
+    agent->SetIsStopped(true);
+    RunUntil([] { return false; }, 0.2f);
+    const Vector3 held = agent->transform()->position();
+    const float remaining = agent->remainingDistance();
+    RunUntil([] { return false; }, 1);
+    EXPECT_LT(Vector2::Distance(agent->transform()->position(), held), 0.02f);
+    EXPECT_LT(agent->velocity().magnitude(), 0.01f);
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_NEAR(agent->remainingDistance(), remaining, 0.02f);
+
+    agent->SetIsStopped(false);
+    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() <= 0.5f; }, 15));
+
+    ASSERT_TRUE(agent->SetDestination({-6, 0}));
+    RunUntil([] { return false; }, 0.5f);
+    agent->ResetPath();
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    RunUntil([] { return false; }, 0.3f);
+    const Vector3 after = agent->transform()->position();
+    RunUntil([] { return false; }, 1);
+    EXPECT_LT(Vector2::Distance(agent->transform()->position(), after), 0.02f);
+    EXPECT_FALSE(agent->hasPath());
+}
+
+TEST_F(NavigationTest, AgentsMadeBeforeTheMeshJoinWhenItIsBuiltAndRejoinWhenReactivated) {
+    NavMeshAgent* agent = MakeAgent("Early", {-9.8f, 0});
+    EXPECT_FALSE(agent->isOnNavMesh());
+    BuildYard();
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_NEAR(agent->transform()->position().x, -9.6f, 0.25f);  // placed on the mesh
+
+    agent->gameObject()->SetActive(false);  // back in a pool
+    EXPECT_FALSE(agent->isOnNavMesh());
+    agent->transform()->SetPosition({5, 8});
+    agent->gameObject()->SetActive(true);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(agent->SetDestination({5, -2}));
+}
+
+TEST_F(NavigationTest, MovingTheTransformByHandPlacesTheAgentAndKeepsItsDestination) {
+    BuildYard();
+    NavMeshAgent* agent = MakeAgent("Walker", {-6, 0}, 0.5f);
+    ASSERT_TRUE(agent->SetDestination({-6, 8}));
+    RunUntil([] { return false; }, 0.3f);
+    agent->transform()->SetPosition({6, 2});
+    loop.RunFrame(1.f / 60);
+    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {6, 2}), 0.2f);
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_GT(agent->remainingDistance(), 14.f);  // over the wall's end; 13.4 straight through it
+    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() <= 0.5f; }, 15));
+    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {-6, 8}), 0.6f);
+}
+
+TEST_F(NavigationTest, CrowdGrowsPastItsFirstCapacity) {
+    BuildYard();
+    const int first = world.crowdCapacity();
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < first + 10; ++i)
+        agents.push_back(MakeAgent("A" + std::to_string(i), {-9.f + (i % 16) * 0.45f, 9.f - (i / 16) * 0.9f}));
+    EXPECT_GT(world.crowdCapacity(), first);
+    for (NavMeshAgent* a : agents) ASSERT_TRUE(a->isOnNavMesh()) << a->gameObject()->name();
+    ASSERT_TRUE(agents.front()->SetDestination({-6, 8}));
+    loop.RunFrame(1.f / 60);
+    EXPECT_TRUE(agents.front()->hasPath());
+}
+
+TEST_F(NavigationTest, DebugOverlayShowsMeshEdgesAndPaths) {
+    BuildYard();
+    NavMeshAgent* agent = MakeAgent("Walker", {-6, 0});
+    ASSERT_TRUE(agent->SetDestination({6, 0}));
+    DebugDraw::SetEnabled(true);
+    DebugDraw::Clear();
+    loop.RunFrame(1.f / 60);
+    const auto lines = DebugDraw::lines();
+    DebugDraw::SetEnabled(false);
+    const size_t meshEdges = world.PolygonEdges().size();
+    ASSERT_GT(meshEdges, 0u);
+    EXPECT_GT(lines.size(), meshEdges);  // the mesh plus the agent's path
+}
+
+}  // namespace
