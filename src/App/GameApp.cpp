@@ -20,6 +20,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Navigation/NavigationWorld.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
@@ -92,10 +93,12 @@ int RunGame(const AppOptions& options) {
     Engine::SceneManager scenes;
     Engine::GameLoop loop(scenes);
     Engine::PhysicsWorld physics(&scenes);
+    Engine::NavigationWorld navigation;
     Engine::AnimationSystem animation;
     Engine::TweenSystem tweens;
     Engine::ParticleSimulation particles;
     loop.AddSystem(&physics, 20);
+    loop.AddSystem(&navigation, 30);
     loop.AddSystem(&animation, 60);
     loop.AddSystem(&tweens, 61);
     loop.AddSystem(&particles, 62);
