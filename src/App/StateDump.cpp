@@ -2,7 +2,14 @@
 
 #include <fstream>
 
+#include "Creatures/CreatureStateMachine.h"
+#include "Creatures/MoveMentModles/PlayerMovementModule.h"
+#include "Creatures/Player.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
+#include "Items/BezierCurveMover.h"
+#include "Items/Item.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
@@ -12,13 +19,39 @@
 
 namespace App {
 
+namespace {
+
+nlohmann::json XY(Engine::Vector3 v) { return nlohmann::json::array({v.x, v.y}); }
+
+nlohmann::json PlayerDump(Player& player) {
+    nlohmann::json p;
+    p["position"] = XY(player.transform()->position());
+    const auto* movement = player.MovementModule();
+    p["facingRight"] = movement ? movement->IsFacingRight() : true;
+    p["moving"] = movement ? movement->IsMoving() : false;
+    const CreatureStateMachine* fsm = player.StateMachine();
+    const auto* state = fsm ? fsm->CurrentState() : nullptr;
+    p["state"] = !state ? "None" : state == const_cast<CreatureStateMachine*>(fsm)->CreatureRunState() ? "Run" : "Idle";
+    return p;
+}
+
+}  // namespace
+
 nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
-    (void)scenes;
     nlohmann::json dump;
     dump["time"] = Engine::Time::time();
     dump["frames"] = Engine::Time::frameCount();
     dump["seed"] = Engine::Random::seed();
     dump["gold"] = CurrencyManager::Instance().Gold();
+    if (auto* player = scenes.FindObjectOfType<Player>()) dump["player"] = PlayerDump(*player);
+    if (Engine::Camera* camera = Engine::Camera::main())
+        dump["camera"] = {{"position", XY(camera->transform()->position())}, {"size", camera->orthographicSize()}};
+    int inFlight = 0, pooled = 0;
+    for (Item* item : scenes.FindObjectsOfType<Item>(true)) {
+        if (!item->IsInitialized()) ++pooled;
+        else if (item->Mover() && item->Mover()->IsRunning()) ++inFlight;
+    }
+    dump["items"] = {{"inFlight", inFlight}, {"pooled", pooled}};
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

@@ -8,9 +8,16 @@
 #include "Managers/GameManager.h"
 #include "Managers/VolatileDataManager.h"
 #include "Modules/DesignPatterns/Keys/ParserModule.h"
+#include "Creatures/IPlayerFactory.h"
+#include "Creatures/PlayerFactory.h"
+#include "Items/ItemFactory.h"
+#include "Managers/DataManager.h"
 #include "Stages/CameraController.h"
 
 CANNERY_REGISTER_COMPONENT(StageController);
+
+StageController::StageController() = default;
+StageController::~StageController() = default;
 
 void StageController::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_stageDefaultSettings", _stageDefaultSettings);
@@ -34,15 +41,15 @@ void StageController::WriteStageLevel() {
 }
 
 IItemFactory* StageController::CreateItemFactory() {
-    // The item factory (parent: this transform, DataManager.ItemDataSO, the material mappings)
-    // joins here with the items.
-    return nullptr;
+    _itemFactory = std::make_unique<ItemFactory>(transform(), DataManager::Instance()->ItemDataSO,
+                                                 _stageCustomSettings.materialMappings);
+    return _itemFactory.get();
 }
 
-Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* /*joystick*/, IItemFactory* /*itemFactory*/) {
-    // The player factory (joystick, item factory) joins here with the player; it places the
-    // player and its PlayerTransform goes to the camera.
-    return nullptr;
+Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joystick, IItemFactory* itemFactory) {
+    // Making the factory places the player; its transform goes to the camera.
+    _playerFactory = std::make_unique<PlayerFactory>(joystick, itemFactory);
+    return _playerFactory->PlayerTransform();
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
@@ -57,7 +64,8 @@ void StageController::RegisterCamera(Engine::Transform* playerTransform) {
 
 void StageController::RegisterControllers(IItemFactory* itemFactory) {
     StageReferences& refs = _stageDefaultSettings.stageReferences;
-    if (refs.CreatureController) refs.CreatureController->RegisterReference(nullptr, nullptr, nullptr, nullptr);
+    if (refs.CreatureController)
+        refs.CreatureController->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
     if (refs.BuildingController) refs.BuildingController->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (refs.HuntingZoneController)

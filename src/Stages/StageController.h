@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The stage root. The game root starts it once: RegisterReference builds the factories and
 // wires the four controllers in a fixed order, then applies the stage's unlock list;
 // Initialize starts the controllers and marks the stage as visited. Afterwards it only
@@ -18,6 +19,7 @@ class Transform;
 }  // namespace Engine
 
 class IItemFactory;
+class IPlayerFactory;
 
 class StageController : public Engine::Component,
                         public Modules::DesignPatterns::Singletons::IRegisterReference<Engine::Joystick*>,
@@ -48,6 +50,9 @@ public:
     StageDefaultSettings& DefaultSettings() { return _stageDefaultSettings; }
     StageCustomSettings& CustomSettings() { return _stageCustomSettings; }
 
+    StageController();
+    ~StageController() override;
+
     void Reflect(Engine::FieldVisitor& v) override;
 
 protected:
@@ -66,4 +71,7 @@ private:
 
     StageDefaultSettings _stageDefaultSettings;
     StageCustomSettings _stageCustomSettings;
+    // The stage's factories live as long as the stage root; the controllers borrow them.
+    std::unique_ptr<IItemFactory> _itemFactory;
+    std::unique_ptr<IPlayerFactory> _playerFactory;
 };
