@@ -4,17 +4,23 @@
 // sorting layer and order place it; inside a layer lower objects draw in front.
 #include <string>
 
+#include "Engine/Animation/AnimationTargets.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Render/WorldDrawable.h"
 
 namespace Engine {
 
-class SpriteRenderer : public Component, public IWorldDrawable {
+class SpriteRenderer : public Component, public IWorldDrawable, public ISpriteTarget {
 public:
     const std::string& sprite() const { return _sprite; }
     void SetSprite(std::string name) { _sprite = std::move(name); }
     Color color() const { return _color; }
     void SetColor(Color c) { _color = c; }
+
+    // Driven by animator clips (sprite frames, colour curves).
+    void SetAnimatedSprite(const std::string& spriteName) override { SetSprite(spriteName); }
+    Color GetAnimatedColor() const override { return _color; }
+    void SetAnimatedColor(Color c) override { _color = c; }
     const std::string& sortingLayerName() const { return _sortingLayer; }
     void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
     int sortingOrder() const { return _sortingOrder; }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Tween/IAnchoredPositionTarget.h"
 #include "Engine/Core/Math.h"
 #include "Engine/UI/CanvasSpace.h"
 
@@ -15,7 +16,7 @@ namespace Engine {
 
 class GameObject;
 
-class RectTransform : public Component {
+class RectTransform : public Component, public IAnchoredPositionTarget {
 public:
     Vector2 anchorMin() const { return _anchorMin; }
     Vector2 anchorMax() const { return _anchorMax; }
@@ -29,7 +30,8 @@ public:
         _anchorMax = max;
     }
     void SetPivot(Vector2 v) { _pivot = v; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) override { _anchoredPosition = v; }
+    Vector2 GetAnchoredPosition() const override { return _anchoredPosition; }
     void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
     // Fills the parent exactly (anchors 0..1, no offsets).
     void StretchToParent();
