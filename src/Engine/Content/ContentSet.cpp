@@ -72,6 +72,26 @@ ContentSet::~ContentSet() {
 }
 
 const ContentSet* ContentSet::Current() { return g_current; }
+
+namespace {
+ContentSet::TableAssetMaker& TableMaker() {
+    static ContentSet::TableAssetMaker maker;
+    return maker;
+}
+}  // namespace
+
+void ContentSet::SetTableAssetMaker(TableAssetMaker maker) { TableMaker() = std::move(maker); }
+
+void ContentSet::MakeTableAssets() {
+    if (!TableMaker()) return;
+    for (const auto& [name, table] : _tables) {
+        if (_assets.count(name)) continue;  // a data asset of that name wins; it is the authored one
+        if (auto asset = TableMaker()(name, table)) {
+            asset->SetName(name);
+            _assets[name] = std::move(asset);
+        }
+    }
+}
 void ContentSet::MakeCurrent() const { g_current = this; }
 
 const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
@@ -114,6 +134,7 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     }
 
     // Everything is known now, so references may point forward.
+    MakeTableAssets();
     ResolveAssetRefs();
     CheckPlacementLoops();
     for (const auto& [name, t] : _templates) TemplateValidator(*this, t->_file, _errors).CheckTemplate(t->_root);

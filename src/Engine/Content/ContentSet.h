@@ -8,6 +8,7 @@
 // Load() collects every problem of the whole set, one line each naming the file, the JSON
 // path and what was expected. A set with errors must not be played: its broken templates
 // and scenes refuse to build rather than build half a stage.
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -84,6 +85,11 @@ public:
     static const ContentSet* Current();
     void MakeCurrent() const;
 
+    // The game turns each table into a data asset of its own type (named like the table), so
+    // fields can refer to tables by name. Set once, by the game, before content loads.
+    using TableAssetMaker = std::function<std::unique_ptr<DataAsset>(const std::string& name, const CsvTable& table)>;
+    static void SetTableAssetMaker(TableAssetMaker maker);
+
     // Internal, for the builder: templates by name, with their descriptions.
     const ContentTemplate* FindContentTemplate(const std::string& name) const;
 
@@ -92,6 +98,7 @@ private:
     void LoadDataAsset(const std::string& relative, const std::string& shown, const nlohmann::json& doc);
     void LoadTemplate(const std::string& shown, const nlohmann::json& doc, const std::string& stem);
     void LoadScene(const std::string& shown, const nlohmann::json& doc, const std::string& stem);
+    void MakeTableAssets();
     void ResolveAssetRefs();
     void CheckPlacementLoops();
     void Error(std::string line) { _errors.push_back(std::move(line)); }

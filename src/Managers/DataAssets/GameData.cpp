@@ -1,5 +1,9 @@
 #include "Managers/DataAssets/GameData.h"
 
+#include <memory>
+
+#include "Engine/Content/ContentSet.h"
+
 #include <stdexcept>
 
 void GameData::ApplyData(std::vector<std::string> newColumnNames, const Grid& newData) {
@@ -25,3 +29,13 @@ const GameData::Grid* GameData::GetData() const {
     cachedData = std::move(grid);
     return &*cachedData;
 }
+
+// Every table in content/tables becomes a GameData asset under the table's name.
+[[maybe_unused]] static const bool gameDataTablesRegistered = [] {
+    Engine::ContentSet::SetTableAssetMaker([](const std::string&, const Engine::CsvTable& table) {
+        auto data = std::make_unique<GameData>();
+        data->ApplyData(table.columns, table.rows);
+        return std::unique_ptr<Engine::DataAsset>(std::move(data));
+    });
+    return true;
+}();
