@@ -41,6 +41,11 @@ public:
     virtual void DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint,
                                   const FillSettings& fill) = 0;
 
+    // A shape sprite drawn live at any size: corners and outline stay `pixelScale` times the
+    // sprite's own, where a stretched baked texture would smear them. False for a name that
+    // is not a plain shape (the caller then draws the baked sprite).
+    virtual bool DrawShapeSprite(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) = 0;
+
     virtual void FillRoundedRect(const ScreenRect& r, float radius, Color fill) = 0;
     virtual void StrokeRoundedRect(const ScreenRect& r, float radius, float thickness, Color color) = 0;
     virtual void FillCircle(Vector2 center, float radius, Color color) = 0;

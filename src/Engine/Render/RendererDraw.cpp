@@ -163,6 +163,13 @@ void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, C
                        static_cast<int>(idx.size()));
 }
 
+bool Renderer::DrawShapeSprite(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) {
+    const SpriteDef* def = SpriteCatalog::Find(name);
+    if (!def || !def->isShape() || def->isComposition()) return false;
+    if (tint.a > 0.f) Sdl::DrawShape(_impl->renderer, *def, dest, pixelScale, tint);
+    return true;
+}
+
 void Renderer::FillRoundedRect(const ScreenRect& r, float radius, Color fill) {
     Sdl::FillRoundedRect(_impl->renderer, r, radius, fill, fill, Feather);
 }

@@ -23,6 +23,8 @@ bool SortingLayers::DrawsBefore(const SortKey& a, const SortKey& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     if (a.y != b.y) return a.y > b.y;  // further up the screen is further away
+    if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+    if (a.innerY != b.innerY) return a.innerY > b.innerY;
     return a.seq < b.seq;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed list of sorting layers, back to front. Within a layer: order, then lower on the
-// screen (smaller world y) in front, which gives top-down depth.
+// screen (smaller world y) in front, which gives top-down depth; then, inside a sorting
+// group, the piece's own order and y.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,10 @@ namespace Engine {
 struct SortKey {
     int layer = 0;
     int order = 0;
-    float y = 0.f;               // world y of the pivot
+    float y = 0.f;  // world y of the pivot
+    // Inside a sorting group: the piece's own order and y (zero outside one).
+    int innerOrder = 0;
+    float innerY = 0.f;
     unsigned long long seq = 0;  // tie-break: creation order keeps equal keys stable
 };
 

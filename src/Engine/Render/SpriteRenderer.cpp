@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteCatalog.h"
 
 namespace Engine {
@@ -19,7 +20,7 @@ Vector2 SpriteRenderer::worldSize() const {
 }
 
 SortKey SpriteRenderer::sortKey() const {
-    return {SortingLayers::IndexOrDefault(_sortingLayer), _sortingOrder, transform()->position().y, 0};
+    return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder);
 }
 
 void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
@@ -42,7 +43,13 @@ void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     float margin = std::max(w, h);
     if (dest.x > logical.x + margin || dest.y > logical.y + margin || dest.x + w < -margin || dest.y + h < -margin)
         return;
-    ctx.DrawSprite(_sprite, dest, _color, t->rotation().zDegrees, fx, fy);
+    const float rotation = t->rotation().zDegrees;
+    // A shape given its own size (a path, a pad, a fence run) is drawn at that size, so its
+    // corners and outline keep the width they were designed with.
+    if (_size.x > 0.f && rotation == 0.f && d && d->isShape() &&
+        ctx.DrawShapeSprite(_sprite, dest, _color, view.pixelsPerUnit() / d->pixelsPerUnit))
+        return;
+    ctx.DrawSprite(_sprite, dest, _color, rotation, fx, fy);
 }
 
 void SpriteRenderer::Reflect(FieldVisitor& v) {

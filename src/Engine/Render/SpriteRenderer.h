@@ -27,7 +27,8 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool flipX() const { return _flipX; }
     void SetFlipX(bool f) { _flipX = f; }
-    // World size at scale 1; zero means the sprite's own size (pixels / pixels per unit).
+    // World size at scale 1; zero means the sprite's own size (pixels / pixels per unit). A
+    // shape sprite with a size of its own is drawn live at that size, corners unstretched.
     Vector2 size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
     Vector2 worldSize() const;

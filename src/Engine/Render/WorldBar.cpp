@@ -1,6 +1,7 @@
 #include "Engine/Render/WorldBar.h"
 
 #include "Engine/Core/Reflect.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Core/Transform.h"
 
 namespace Engine {
@@ -8,7 +9,7 @@ namespace Engine {
 CANNERY_REGISTER_COMPONENT(WorldBar);
 
 SortKey WorldBar::sortKey() const {
-    return {SortingLayers::IndexOrDefault(_sortingLayer), _sortingOrder, transform()->position().y, 0};
+    return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder);
 }
 
 void WorldBar::DrawWorld(const CameraView& view, IDrawContext& ctx) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraView.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/SpriteRenderer.h"
 
@@ -85,13 +86,13 @@ TEST(SortingLayers, OrderIsLayerThenOrderThenHigherYFirst) {
         SortKey key;
     };
     std::vector<Item> items{
-        {"overlay", {SortingLayers::IndexOf("Overlay"), 0, 5.f, 0}},
-        {"hero_low", {SortingLayers::IndexOf("Characters"), 0, -1.f, 1}},
-        {"hero_high", {SortingLayers::IndexOf("Characters"), 0, 3.f, 2}},
-        {"ground", {SortingLayers::IndexOf("Ground"), 10, -9.f, 3}},
-        {"hat", {SortingLayers::IndexOf("Characters"), 1, 3.f, 4}},
-        {"twin_a", {SortingLayers::IndexOf("Characters"), 0, 0.f, 5}},
-        {"twin_b", {SortingLayers::IndexOf("Characters"), 0, 0.f, 6}},
+        {"overlay", {SortingLayers::IndexOf("Overlay"), 0, 5.f, 0, 0.f, 0}},
+        {"hero_low", {SortingLayers::IndexOf("Characters"), 0, -1.f, 0, 0.f, 1}},
+        {"hero_high", {SortingLayers::IndexOf("Characters"), 0, 3.f, 0, 0.f, 2}},
+        {"ground", {SortingLayers::IndexOf("Ground"), 10, -9.f, 0, 0.f, 3}},
+        {"hat", {SortingLayers::IndexOf("Characters"), 1, 3.f, 0, 0.f, 4}},
+        {"twin_a", {SortingLayers::IndexOf("Characters"), 0, 0.f, 0, 0.f, 5}},
+        {"twin_b", {SortingLayers::IndexOf("Characters"), 0, 0.f, 0, 0.f, 6}},
     };
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return SortingLayers::DrawsBefore(a.key, b.key); });
@@ -113,6 +114,49 @@ TEST(SortingLayers, UnknownLayerNamesFallBackToDefault) {
     EXPECT_EQ(k.layer, SortingLayers::IndexOf("Characters"));
     EXPECT_EQ(k.order, 3);
     EXPECT_FLOAT_EQ(k.y, 2.5f);
+}
+
+// A building with a cook in front of it and a sign on its roof: the player sorts against the
+// building's foot point as one piece, whatever the pieces' own orders, and a pad on the
+// ground under the building stays on the ground.
+TEST(SortingGroup, PiecesSortAsOneAgainstOthersAndByTheirOwnOrderInside) {
+    SceneManager scenes;
+    auto* building = scenes.CreateGameObject("Kitchen");
+    building->transform()->SetPosition(Vector3{0.f, 6.f, 0.f});
+    building->AddComponent<SortingGroup>();
+    auto piece = [&](const char* name, GameObject* parent, Vector3 local, const char* layer, int order) {
+        GameObject* o = scenes.CreateGameObject(name);
+        o->transform()->SetParent(parent->transform(), false);
+        o->transform()->SetLocalPosition(local);
+        auto* sr = o->AddComponent<SpriteRenderer>();
+        sr->SetSortingLayerName(layer);
+        sr->SetSortingOrder(order);
+        return sr;
+    };
+    SpriteRenderer* body = piece("Body", building, {0.f, 0.f, 0.f}, "Default", 0);
+    SpriteRenderer* sign = piece("Sign", building, {0.8f, 1.2f, 0.f}, "Default", 3);
+    SpriteRenderer* cook = piece("Cook", building, {-0.4f, -0.7f, 0.f}, "Default", 2);
+    SpriteRenderer* pad = piece("Pad", building, {0.f, -1.5f, 0.f}, "Ground", 5);
+    auto* player = scenes.CreateGameObject("Player")->AddComponent<SpriteRenderer>();
+
+    struct Case {
+        const char* what;
+        float playerY;
+        bool playerInFront;
+    };
+    for (Case c : {Case{"below the kitchen", 5.f, true}, Case{"behind the kitchen", 6.5f, false}}) {
+        SCOPED_TRACE(c.what);
+        player->transform()->SetPosition(Vector3{0.f, c.playerY, 0.f});
+        for (SpriteRenderer* p : {body, sign, cook})
+            EXPECT_EQ(SortingLayers::DrawsBefore(p->sortKey(), player->sortKey()), c.playerInFront) << p->gameObject()->name();
+    }
+    EXPECT_TRUE(SortingLayers::DrawsBefore(body->sortKey(), cook->sortKey()));
+    EXPECT_TRUE(SortingLayers::DrawsBefore(cook->sortKey(), sign->sortKey()));
+    EXPECT_EQ(pad->sortKey().layer, SortingLayers::IndexOf("Ground"));
+    EXPECT_TRUE(SortingLayers::DrawsBefore(pad->sortKey(), body->sortKey()));
+
+    building->GetComponent<SortingGroup>()->SetEnabled(false);  // pieces sort on their own again
+    EXPECT_EQ(sign->sortKey().order, 3);
 }
 
 }  // namespace

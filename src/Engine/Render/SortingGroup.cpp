@@ -1,0 +1,28 @@
+#include "Engine/Render/SortingGroup.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/Core/Transform.h"
+
+namespace Engine {
+
+CANNERY_REGISTER_COMPONENT(SortingGroup);
+
+SortKey SortingGroup::KeyFor(const Component& drawer, std::string_view ownLayer, int ownOrder) {
+    const float ownY = drawer.transform()->position().y;
+    const SortingGroup* group = drawer.GetComponentInParent<SortingGroup>();
+    const int layer = SortingLayers::IndexOrDefault(ownLayer);
+    if (!group || !group->enabled() || SortingLayers::IndexOrDefault(group->_sortingLayer) != layer)
+        return {layer, ownOrder, ownY};
+    SortKey key{layer, group->_sortingOrder, group->transform()->position().y};
+    key.innerOrder = ownOrder;
+    key.innerY = ownY;
+    return key;
+}
+
+void SortingGroup::Reflect(FieldVisitor& v) {
+    Field(v, "sortingLayer", _sortingLayer);
+    Field(v, "sortingOrder", _sortingOrder);
+}
+
+}  // namespace Engine
