@@ -14,6 +14,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Managers/DataAssets/LevelTemplateSO.h"
@@ -41,10 +42,14 @@ Box BoxOf(const Engine::Collider2D* c) {
 }
 
 // Where an object's scaled unit square lands (paths are unit sprites scaled to size).
-Box ScaledBox(GameObject* go) {
+// The ground a drawn patch (a path) covers: its sprite's world size times the scale.
+Box DrawnBox(GameObject* go) {
     const auto p = go->transform()->position();
     const auto s = go->transform()->lossyScale();
-    return {p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2};
+    auto* sprite = go->GetComponent<Engine::SpriteRenderer>();
+    const Engine::Vector2 size = sprite ? sprite->worldSize() : Engine::Vector2{1.f, 1.f};
+    const float w = size.x * s.x, h = size.y * s.y;
+    return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2};
 }
 
 std::string PathOf(GameObject* go) {
@@ -232,7 +237,7 @@ TEST_F(Stage1Content, DecorationsKeepOffPathsPadsAndBuildings) {
     Load("stage1_preview");
     std::vector<std::pair<std::string, Box>> keepClear;
     for (auto* go : Named("Paths")->transform()->children())
-        keepClear.emplace_back(PathOf(go->gameObject()), ScaledBox(go->gameObject()));
+        keepClear.emplace_back(PathOf(go->gameObject()), DrawnBox(go->gameObject()));
     for (const auto& [pad, box] : Pads()) keepClear.emplace_back(PathOf(pad), box);
     for (const auto& [area, box] : OnLayer("HuntingZone", false)) keepClear.emplace_back(PathOf(area), box);
     for (const auto& [solid, box] : OnLayer("Collision", false))

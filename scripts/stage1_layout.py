@@ -1,0 +1,465 @@
+#!/usr/bin/env python3
+"""Writes the first stage's layout: both stage scenes and the building and hunting-zone
+templates. The layout lives here, so moving a building or a path is one edit; the sprites
+it names are in content/sprites.json.
+
+Usage: scripts/stage1_layout.py <repository root>
+"""
+import json, os, sys, random
+
+if len(sys.argv) != 2:
+    sys.exit(__doc__)
+ROOT = sys.argv[1]
+
+MATERIAL = {"A": "apple", "B": "orange", "C": "kiwifruit"}  # sprite names
+MATERIAL_MAPPING = [("A", "Apple"), ("B", "Orange"), ("C", "Kiwifruit")]
+CAMERA_SIZE = 9.0  # half the visible height in world units: a portrait screen shows ~9.5 x 17
+
+
+def r2(v):
+    return [round(v[0], 3), round(v[1], 3)]
+
+
+def sprite(name, layer="Default", order=0, tint=None, size=None):
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingLayer": layer, "sortingOrder": order}
+    if tint:
+        c["color"] = tint
+    if size:
+        c["size"] = r2(size)
+    return [c]
+
+
+def obj(name, pos=None, children=None, components=None, layer=None, active=None, scale=None):
+    o = {"name": name}
+    if layer:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = r2(pos)
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def box(size, trigger=False, offset=None):
+    c = {"type": "BoxCollider2D", "size": r2(size)}
+    if trigger:
+        c["isTrigger"] = True
+    if offset:
+        c["offset"] = r2(offset)
+    return c
+
+
+def visual(name, sprite_name, pos=(0, 0), layer="Default", order=0, scale=None, active=None, size=None, tint=None):
+    return obj(name, pos, components=sprite(sprite_name, layer, order, tint, size), scale=scale, active=active)
+
+
+# A building and everything on it sorts against walkers as one piece.
+GROUP = [{"type": "SortingGroup"}]
+
+
+# ---- pads -------------------------------------------------------------------------------
+PAD = (1.6, 1.6)  # trade pads: a bit wider than the player (0.8) so a step onto it counts
+
+
+def trade_pad(name, pos, sprite_name="pad_trade", size=PAD, children=None):
+    return obj(name, pos, layer="TradeZone",
+               components=[box(size, trigger=True)] + sprite(sprite_name, "Ground", 15, size=size),
+               children=children)
+
+
+def unlock_pad(pos, active=None):
+    # The pad the player pays into; hidden once its owner is active.
+    return obj("UnlockZone_Player", pos, layer="TradeZone", active=active,
+               components=[box((1.8, 1.8), trigger=True)] + sprite("pad_unlock", "Ground", 15, size=(1.8, 1.8)),
+               children=[
+                   visual("CoinIcon", "coin", (-0.45, 0.25), "Decor", 20, scale=0.4),
+                   obj("UnlockZoneView", (0, 0), children=[
+                       visual("GoldSlider", "bar_fill", (0, -0.55), "Decor", 21, size=(1.3, 0.2)),
+                       obj("MaxGoldText", (0.25, 0.25)),
+                   ]),
+               ])
+
+
+def stock_grid(prefix, origin, cols, rows, dx, dy, sprite_name, order_base=30):
+    items = []
+    for i in range(cols * rows):
+        c, r = i % cols, i // cols
+        items.append(visual(f"{prefix}_{i}", sprite_name,
+                            (origin[0] + c * dx, origin[1] + r * dy), "Default", order_base + i,
+                            active=False))
+    return items
+
+
+# ---- kitchens ---------------------------------------------------------------------------
+KITCHEN_BODY = (2.6, 1.6)
+
+
+def kitchen(letter):
+    fruit = MATERIAL[letter]
+    stock = stock_grid("Can", (-0.35, 0.0), 3, 2, 0.35, 0.3, f"can_{fruit}")
+    building = obj("Building", (0, 0), components=GROUP + sprite("kitchen", "Default", 0), children=[
+        obj("Body", (0, 0.3), layer="Collision", components=[box(KITCHEN_BODY)]),
+        visual("Cook", "cook", (-0.35, -0.75), "Default", 2, scale=0.95),
+        visual("Sign", f"sign_{fruit}", (0.75, 1.15), "Default", 3),
+        obj("KitchenFactory", (0.5, -0.45), children=[visual("Blender", "blender", (0, 0), "Default", 4, scale=0.75)]),
+        obj("KitchenView", (0, 1.9), active=False, children=[
+            visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.5, 0.75)),
+            visual("MaterialIcon", fruit, (-0.35, 0.08), "Overlay", 1, scale=0.6),
+            obj("remainedMaterialCountText", (0.2, 0.08)),
+            visual("elapsedTimeSlider", "bar_fill", (0, -0.22), "Overlay", 2),
+        ]),
+        # Cans wait on the front counter, above the two pads.
+        obj("KitchenInventory", (0.6, -0.3), children=stock),
+        trade_pad("TradeZone_Player", (-0.5, -1.5), "pad_trade"),
+        trade_pad("TradeZone_NPC", (0.9, -1.45), "pad_npc", (1.1, 1.1)),
+    ])
+    return obj(f"Kitchen_{letter}", children=[
+        visual("Shadow", "shadow", (0, -0.5), "Ground", 20, size=(3.0, 1.0)),
+        building,
+        visual("LockObject", "lot", (0, 0.2), "Ground", 12, size=(2.9, 2.4), active=False),
+        unlock_pad((0, -0.3), active=False),
+    ])
+
+
+# ---- stands -----------------------------------------------------------------------------
+STAND_BODY = (2.2, 1.2)
+
+
+def stand(letter):
+    fruit = MATERIAL[letter]
+    stock = stock_grid("Can", (-0.6, 0.2), 4, 2, 0.4, 0.28, f"can_{fruit}")
+    building = obj("Building", (0, 0), components=GROUP + sprite("stand", "Default", 0), children=[
+        obj("Body", (0, 0.15), layer="Collision", components=[box(STAND_BODY)]),
+        visual("Fruit", f"crate_{fruit}", (-0.5, -0.45), "Default", 2, scale=0.8),
+        obj("standInventory", (0, 0), children=stock),
+        obj("standView", (0, 2.75), children=[
+            visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.3, 0.6)),
+            visual("ProductIcon", f"can_{fruit}", (-0.25, 0), "Overlay", 1, scale=0.6),
+            obj("remainedProductCountText", (0.2, 0)),
+        ]),
+        # The player fills the shelf from behind; guests take from the front.
+        trade_pad("TradeZone_Player", (0, 1.65), "pad_trade"),
+        trade_pad("TradeZone_NPC", (0, -1.4), "pad_npc", (1.2, 1.2)),
+    ])
+    return obj(f"Stand_{letter}", children=[
+        visual("Shadow", "shadow", (0, -0.55), "Ground", 20, size=(2.6, 0.9)),
+        building,
+        visual("LockObject", "lot", (0, 0.1), "Ground", 12, size=(2.5, 2.0), active=False),
+        unlock_pad((0, -0.2), active=False),
+    ])
+
+
+# ---- management desk ----------------------------------------------------------------------
+DESK_BODY = (3.0, 1.1)
+
+
+def desk():
+    piles = [visual(f"Coins_{i}", "coin_pile", (-0.9 + (i % 4) * 0.32, 0.05 + (i // 4) * 0.22), "Default", 20 + i,
+                    active=False) for i in range(8)]
+    queue = [obj(f"QueuePoint_{i}", (0, -1.45 - 0.9 * i)) for i in range(4)]
+    return obj("ManagementDesk", components=GROUP, children=[
+        visual("Shadow", "shadow", (0, -0.45), "Ground", 20, size=(3.2, 1.0)),
+        visual("Desk", "desk", (0, 0), "Default", 0),
+        obj("Body", (0, 0.1), layer="Collision", components=[box(DESK_BODY)]),
+        obj("managementDeskInventory", (-0.65, 0.2), children=piles),
+        # Cashier spot behind the desk: the player serves from here, the cashier stands here.
+        obj("PaymentZone_Player", (0, 1.35), layer="PaymentZone",
+            components=[box((1.6, 1.2), trigger=True)] + sprite("pad_payment", "Ground", 15, size=(1.6, 1.2))),
+        obj("Cashier", (0.3, 0.95), active=False, children=[visual("Sprite", "cashier", (0, 0.2), "Characters", 0)]),
+        obj("CashierMachine", (0.85, 0.45), active=False, components=sprite("cash_machine", "Default", 4)),
+        # Guests line up in front of the desk.
+        obj("PaymentZone_NPC", (0, -1.1), layer="PaymentZone",
+            components=[box((1.2, 1.0), trigger=True)] + sprite("pad_npc", "Ground", 15, size=(1.2, 1.0))),
+        obj("Queue", (0, 0), children=queue),
+        trade_pad("TradeZone_Player", (-2.35, 0.1), "pad_money"),
+    ])
+
+
+# ---- hunting zones --------------------------------------------------------------------------
+POST = 0.2  # fence thickness
+
+
+def fence_segments(hx, hy, gap_side, gap_center, gap_half):
+    """Solid fence runs around a rect of half extents hx, hy, leaving a gap on one side."""
+    segs = []  # (name, center, size)
+    sides = {
+        "south": ((0, -hy), True), "north": ((0, hy), True),
+        "west": ((-hx, 0), False), "east": ((hx, 0), False),
+    }
+    for side, (c, horizontal) in sides.items():
+        length = 2 * hx if horizontal else 2 * hy
+        if side != gap_side:
+            size = (length + POST, POST) if horizontal else (POST, length + POST)
+            segs.append((f"Fence_{side}", c, size))
+            continue
+        lo, hi = -length / 2, length / 2
+        a_len = (gap_center - gap_half) - lo
+        b_len = hi - (gap_center + gap_half)
+        for tag, start, ln in (("0", lo, a_len), ("1", gap_center + gap_half, b_len)):
+            mid = start + ln / 2
+            if horizontal:
+                segs.append((f"Fence_{side}_{tag}", (mid, c[1]), (ln + POST / 2, POST)))
+            else:
+                segs.append((f"Fence_{side}_{tag}", (c[0], mid), (POST, ln + POST / 2)))
+    return segs
+
+
+def fence_objects(segs):
+    out = []
+    for name, c, size in segs:
+        horizontal = size[0] > size[1]
+        comps = [box(size)] + sprite("fence_rail", "Default", 0, size=size)
+        # Posts along the run so the fence reads as wooden pickets.
+        length = size[0] if horizontal else size[1]
+        n = max(1, int(round(length / 0.6)))
+        kids = []
+        for i in range(n + 1):
+            t = -length / 2 + i * (length / n)
+            p = (t, 0.1) if horizontal else (0, t)
+            kids.append(visual(f"Post_{i}", "fence_post", p, "Default", 1, size=(0.22, 0.42)))
+        out.append(obj(name, c, layer="Collision", components=comps, children=kids))
+    return out
+
+
+def hunting_zone(letter, hx, hy, gap_side, gap_center):
+    fruit = MATERIAL[letter]
+    gap_half = 1.1
+    segs = fence_segments(hx, hy, gap_side, gap_center, gap_half)
+    out = {"south": (0, -1), "north": (0, 1), "west": (-1, 0), "east": (1, 0)}[gap_side]
+    if out[0] == 0:
+        gap_pos = (gap_center, out[1] * hy)
+    else:
+        gap_pos = (out[0] * hx, gap_center)
+    pad_pos = (gap_pos[0] + out[0] * 1.4, gap_pos[1] + out[1] * 1.4)
+    barrier_size = (2 * gap_half, 0.35) if out[0] == 0 else (0.35, 2 * gap_half)
+    # Ground patches, so each zone reads as a different meadow.
+    tufts = []
+    rnd = random.Random(ord(letter))
+    for i in range(10):
+        tufts.append(visual(f"Tuft_{i}", "tuft",
+                            (rnd.uniform(-hx + 0.8, hx - 0.8), rnd.uniform(-hy + 0.8, hy - 0.8)), "Ground", 5))
+    return obj(f"HuntingZone_{letter}", children=[
+        visual("Ground", f"meadow_{fruit}", (0, 0), "Ground", 4, size=(2 * hx, 2 * hy)),
+        obj("Area", (0, 0), layer="HuntingZone", components=[box((2 * hx - 0.4, 2 * hy - 0.4), trigger=True)],
+            children=tufts),
+        obj("monsterSpawnPoint", (0, 0), layer="SpawnZone",
+            components=[box((2 * hx - 2.4, 2 * hy - 2.4), trigger=True)]),
+        obj("Fence", (0, 0), children=fence_objects(segs)),
+        obj("lockObject", gap_pos, layer="Collision", components=[box(barrier_size)] + sprite("barrier", "Default", 2, size=barrier_size),
+        children=[visual("Lock", "lock", (0, 0.25), "Default", 3, scale=0.6)]),
+        visual("Sign", f"sign_{fruit}", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
+                                          gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7)), "Default", 3),
+        unlock_pad(pad_pos),
+    ])
+
+
+# ---- stage layout ------------------------------------------------------------------------------
+KITCHENS = [(-5.0, 6.0), (0.0, 6.0), (5.0, 6.0)]
+STANDS = [(-5.5, -1.5), (-2.0, -1.5), (1.5, -1.5)]
+DESK = (4.5, -5.5)
+HUNTING = [(-13.0, 5.5), (2.5, 15.0), (13.0, 5.5)]
+HZ_SHAPE = {"A": (4.0, 4.5, "east", -3.0), "B": (5.0, 3.5, "south", 0.0), "C": (4.0, 4.5, "west", -3.0)}
+GUEST_SPAWNS = [(-8.0, -10.3), (4.5, -10.6), (11.0, -10.3)]
+PLAYER_START = (4.0, 0.0)
+WALL = {"minX": -18.0, "maxX": 18.0, "minY": -11.5, "maxY": 19.0, "thick": 1.0}
+STREET_Y = 2.5
+
+
+def walls():
+    w = WALL
+    t = w["thick"]
+    cx, cy = (w["minX"] + w["maxX"]) / 2, (w["minY"] + w["maxY"]) / 2
+    wx, wy = w["maxX"] - w["minX"] + 2 * t, w["maxY"] - w["minY"] + 2 * t
+    segs = [("Wall_South", (cx, w["minY"] - t / 2), (wx, t)), ("Wall_North", (cx, w["maxY"] + t / 2), (wx, t)),
+            ("Wall_West", (w["minX"] - t / 2, cy), (t, wy)), ("Wall_East", (w["maxX"] + t / 2, cy), (t, wy))]
+    return obj("Walls", children=[obj(n, c, layer="Collision", components=[box(s)] + sprite("hedge", "Default", 0, size=s)) for n, c, s in segs])
+
+
+PATHS = [
+    # name, centre, size
+    ("Street", (0.0, STREET_Y), (18.4, 1.6)),
+    ("NorthLane", (2.5, 7.0), (1.6, 7.4)),
+    ("MidLane", (4.5, -0.2), (1.4, 4.0)),
+    ("SouthLane", (4.5, -7.0), (1.6, 7.6)),
+    ("Avenue", (1.5, -2.9), (21.0, 1.4)),
+    ("WestLane", (-8.0, -6.5), (1.4, 8.6)),
+    ("EastLane", (11.0, -6.3), (1.4, 8.2)),
+]
+
+
+def paths():
+    return obj("Paths", children=[obj(n, c, components=sprite("path", "Ground", 10, size=s))
+                                  for n, c, s in PATHS])
+
+
+def spawner(name, pos, live):
+    return obj(name, pos, components=[{"type": "ObjectTrackingTargetModule"}] if live else None)
+
+
+# The stage's unlock list, in unlock order: (spawn point path, initial status, price).
+UNLOCKS = [
+    ("Stage/HuntingZoneController/HuntingZoneSpawner_0", "Active", 0),
+    ("Stage/BuildingController/KitchenSpawner_0", "Standby", 30),
+    ("Stage/BuildingController/StandSpawner_0", "Lock", 30),
+    ("Stage/HuntingZoneController/HuntingZoneSpawner_1", "Lock", 100),
+    ("Stage/BuildingController/KitchenSpawner_1", "Lock", 150),
+    ("Stage/BuildingController/StandSpawner_1", "Lock", 150),
+    ("Stage/HuntingZoneController/HuntingZoneSpawner_2", "Lock", 300),
+    ("Stage/BuildingController/KitchenSpawner_2", "Lock", 400),
+    ("Stage/BuildingController/StandSpawner_2", "Lock", 400),
+]
+
+
+def stage_root(live):
+    kitchens = [spawner(f"KitchenSpawner_{i}", p, live) for i, p in enumerate(KITCHENS)]
+    stands = [spawner(f"StandSpawner_{i}", p, live) for i, p in enumerate(STANDS)]
+    bc_comps = hz_comps = vz_comps = cc_comps = root_comps = None
+    if live:
+        bc_comps = [{"type": "BuildingController", "buildingSpawnData": {
+            "KitchenSpawner": [f"Stage/BuildingController/KitchenSpawner_{i}" for i in range(3)],
+            "StandSpawner": [f"Stage/BuildingController/StandSpawner_{i}" for i in range(3)],
+            "ManagementDeskSpawner": "Stage/BuildingController/ManagementDeskSpawner",
+            "DeliveryLodgingSpawner": None, "WareHouseSpawner": None}}]
+        hz_comps = [{"type": "HuntingZoneController", "_huntingZoneSpawnData": {
+            "HuntingZoneSpawners": [f"Stage/HuntingZoneController/HuntingZoneSpawner_{i}" for i in range(3)]}}]
+        vz_comps = [{"type": "VillageZoneController"}]
+        cc_comps = [{"type": "CreatureController"}]
+        root_comps = [{"type": "StageController",
+                       "_stageDefaultSettings": {"stageReferences": {
+                           "CreatureController": "Stage/CreatureController",
+                           "BuildingController": "Stage/BuildingController",
+                           "HuntingZoneController": "Stage/HuntingZoneController",
+                           "VillageZoneController": "Stage/VillageZone"}},
+                       "_stageCustomSettings": {"StageLevel": 1, "MaxGuestCount": 10, "materialMappings": [
+                           {"MaterialType": m, "StageMaterialType": st} for m, st in MATERIAL_MAPPING],
+                           "activeStatusSettings": [
+                           {"ZoneObject": z, "InitialActiveStatus": st, "RequiredGoldCountForUnlock": g}
+                           for z, st, g in UNLOCKS]}}]
+    return obj("Stage", components=root_comps, children=[
+        obj("CreatureController", components=cc_comps),
+        obj("BuildingController", components=bc_comps,
+            children=kitchens + stands + [spawner("ManagementDeskSpawner", DESK, live)]),
+        obj("HuntingZoneController", components=hz_comps,
+            children=[spawner(f"HuntingZoneSpawner_{i}", p, live) for i, p in enumerate(HUNTING)]),
+        obj("VillageZone", components=vz_comps,
+            children=[obj("PlayerSpawner", PLAYER_START), obj("DefaultDeliveryPoint", (5.0, 0.0))] +
+            [obj(f"GuestSpawner_{i}", p) for i, p in enumerate(GUEST_SPAWNS)]),
+    ])
+
+
+def stage_objects(preview):
+    objs = []
+    objs.append(visual("Ground", "grass", (0, 3.75), "Ground", 0, size=(52, 46)))
+    objs.append(lawn())
+    objs.append(paths())
+    objs.append(walls())
+    objs.append(decor())
+    objs.append(stage_root(not preview))
+    if not preview:
+        # The game root starts the stage; the joystick comes with the heads-up display.
+        assets = {"ManagementDeskDataSo": "ManagementDeskDataSo", "levelTemplateSo": "LevelTemplate",
+                  "KitchenADataSo": "KitchenAData", "KitchenBDataSo": "KitchenBData", "KitchenCDataSo": "KitchenCData",
+                  "StandADataSo": "StandAData", "StandBDataSo": "StandBData", "StandCDataSo": "StandCData",
+                  "GuestSpawnZoneDataSo": "GuestSpawnZoneData", "HuntingZoneDataSo": "HuntingZoneData",
+                  "HuntingZoneDataSO": "HuntingZoneData", "PlayerDataSo": "PlayerData", "MonsterDataSO": "MonsterData",
+                  "GuestDataSo": "GuestData", "ItemDataSO": "ItemData", "DeliveryManDataSo": "DeliveryManData"}
+        tables = ["KitchenData", "KitchenOption1ValueData", "KitchenOption2ValueData", "KitchenOption1CostData",
+                  "KitchenOption2CostData", "ManagementDeskData", "ManagementDeskOption1ValueData",
+                  "ManagementDeskOption2ValueData", "ManagementDeskOption1CostData", "ManagementDeskOption2CostData",
+                  "QuestData"]
+        assets.update({t: t for t in tables})
+        objs.insert(0, obj("GameRoot", components=[
+            {"type": "GameManager", "stageController": "Stage", "joystick": "Joystick"},
+            dict({"type": "DataManager"}, **assets)]))
+        start = (PLAYER_START[0], PLAYER_START[1])
+        objs.append(obj("Main Camera", start, components=[
+            {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": [0.49, 0.76, 0.37, 1]},
+            {"type": "CameraController"}]))
+        objs.append(obj("Joystick", components=[{"type": "Joystick"}]))
+        objs.append({"template": "UI_HUD", "name": "UI_HUD"})
+        objs.append({"template": "UI_Effects", "name": "UI_Effects"})
+    if preview:
+        # The buildings the controllers would place, at the same points.
+        letters = "ABC"
+        for i, p in enumerate(KITCHENS):
+            objs.append({"template": f"Kitchen_{letters[i]}", "name": f"Kitchen_{letters[i]}", "position": r2(p)})
+        for i, p in enumerate(STANDS):
+            objs.append({"template": f"Stand_{letters[i]}", "name": f"Stand_{letters[i]}", "position": r2(p)})
+        objs.append({"template": "ManagementDesk", "name": "ManagementDesk", "position": r2(DESK)})
+        for i, p in enumerate(HUNTING):
+            objs.append({"template": f"HuntingZone_{letters[i]}", "name": f"HuntingZone_{letters[i]}",
+                         "position": r2(p)})
+    return objs
+
+
+# Decorations: hand-placed clusters, checked by the layout test against paths, pads and doors.
+TREES = [(-16.5, -10), (-14.5, -9.6), (-16.6, -6.8), (-12.2, -10.2), (-10.3, -8.6), (-15.0, -3.8),
+         (-12.0, -4.6), (-16.8, 11.5), (-14.0, 12.8), (-11.0, 11.2), (-16.5, 17.5), (-12.5, 17.8), (-8.5, 17.2),
+         (-6.5, 13.5), (-8.0, 10.0), (9.5, 12.0), (10.5, 17.6), (13.2, 12.6), (16.5, 11.8), (16.6, 17.5),
+         (13.0, 17.2), (16.7, -2.5), (16.6, -6.2), (13.7, -10.2), (8.5, -10.4), (7.3, -8.5), (-3.2, -10.3),
+         (-0.5, -9.4), (-5.5, -10.4), (-3.5, 9.0), (-7.5, 8.4), (7.5, 8.6), (8.0, -0.8)]
+BUSHES = [(-8.0, 0.6), (-6.8, 9.6), (7.0, 10.3), (7.2, 0.7), (-2.5, -8.0), (2.2, -9.2), (7.0, -4.6),
+          (-6.8, -4.6), (14.0, -4.5), (-13.0, -7.0), (0.6, 9.8)]
+FLOWERS = [(-3.0, 4.0), (-7.2, 4.1), (-2.4, 8.0), (7.0, 4.1), (-1.0, -4.2), (-4.2, -4.4), (0.8, -4.6),
+           (7.2, -6.5), (6.9, -1.2), (-9.6, -4.4), (12.5, -2.5), (15.5, -1.6), (-11.5, -1.5), (-6.0, -7.5),
+           (0.8, -7.0), (4.6, 9.4), (-1.8, 9.4), (8.0, 7.0), (-8.0, 7.2)]
+ROCKS = [(-10.0, -6.0), (12.5, -7.5), (-4.5, -8.8), (6.2, 9.0), (9.4, -9.6), (-15.5, -1.5)]
+
+
+def decor():
+    # Tall things stand on their foot: the object sits where the trunk meets the ground, the
+    # sprite's pivot is at its bottom, so y-sorting puts whoever walks behind a tree behind it.
+    kids = []
+    rnd = random.Random(7)
+    for i, p in enumerate(TREES):
+        size = round(rnd.uniform(1.6, 2.1), 2)
+        kids.append(obj(f"Tree_{i}", p, layer="Collision", components=[box((0.6, 0.4), offset=(0, 0.1))], children=[
+            visual("Shadow", "shadow", (0, 0.05), "Ground", 20, size=(1.3 * size / 1.8, 0.45)),
+            visual("Sprite", "tree" if i % 3 else "pine", (0, 0), "Default", 0, scale=size)]))
+    for i, p in enumerate(BUSHES):
+        kids.append(visual(f"Bush_{i}", "bush", p, "Default", 0, scale=1.1))
+    flowers = ["flower_tulip", "flower_sunflower", "flower_blossom", "flower_hibiscus"]
+    for i, p in enumerate(FLOWERS):
+        kids.append(visual(f"Flowers_{i}", flowers[i % len(flowers)], p, "Decor", 1, scale=0.55))
+    for i, p in enumerate(ROCKS):
+        kids.append(visual(f"Rock_{i}", "rock", p, "Default", 0, scale=0.8))
+    return obj("Decorations", children=kids)
+
+
+def lawn():
+    # Ground marks only: lighter patches and sprouts that break up the grass; nothing stands.
+    rnd = random.Random(11)
+    kids = []
+    for i in range(26):
+        x, y = rnd.uniform(-17, 17), rnd.uniform(-11, 18.5)
+        kids.append(visual(f"Patch_{i}", "grass_patch", (x, y), "Ground", 1,
+                           size=(rnd.uniform(2.0, 3.6), rnd.uniform(1.2, 2.0))))
+    for i in range(40):
+        x, y = rnd.uniform(-17.5, 17.5), rnd.uniform(-11, 18.5)
+        kids.append(visual(f"Sprout_{i}", "tuft", (x, y), "Ground", 2, scale=0.35))
+    return obj("Lawn", children=kids)
+
+
+def write(rel, data):
+    path = os.path.join(ROOT, "content", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+for L in "ABC":
+    write(f"templates/Kitchen_{L}.json", kitchen(L))
+    write(f"templates/Stand_{L}.json", stand(L))
+    hx, hy, side, gc = HZ_SHAPE[L]
+    write(f"templates/HuntingZone_{L}.json", hunting_zone(L, hx, hy, side, gc))
+write("templates/ManagementDesk.json", desk())
+write("scenes/stage1.json", {"name": "stage1", "buildIndex": 1, "objects": stage_objects(False)})
+write("scenes/stage1_preview.json", {"name": "stage1_preview", "buildIndex": 90, "objects": stage_objects(True)})
+print("written")
