@@ -2,9 +2,29 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace App {
+
+namespace {
+
+// Without --content the game looks for `content` in the working folder, then beside the
+// executable and one folder up (a build folder inside the checkout), so `build/cannery`
+// starts from anywhere.
+std::string DefaultContentDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory("content", ec)) return "content";
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        for (const fs::path& candidate : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content"})
+            if (fs::is_directory(candidate, ec)) return candidate.string();
+    return "content";
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     CLI::App cli{"Cannery Village: hunt fruit, cook cans, run the village shop."};
@@ -15,7 +35,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
         ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--seed", o.seed, "Seed of the game's random generator");
     cli.add_flag("--validate-content", o.validateContent, "Load all content, print the errors or 'content OK', exit");
-    cli.add_option("--content", o.contentDir, "Content folder (default: content)");
+    CLI::Option* content = cli.add_option(
+        "--content", o.contentDir, "Content folder (default: content here, else beside the executable or one folder up)");
     cli.add_option("--save-dir", o.saveDir, "Folder of save.json and settings.json (default: the user's data folder)");
     cli.add_option("--scene", o.scene, "Scene to open instead of the first stage (for example: showcase)");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (works without a display)");
@@ -26,6 +47,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    if (content->count() == 0) o.contentDir = DefaultContentDir();
     return std::nullopt;
 }
 

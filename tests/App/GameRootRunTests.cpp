@@ -74,4 +74,14 @@ TEST_F(GameRootRun, ABrokenSaveIsKeptAsideAndTheRunStartsFresh) {
     EXPECT_NE(r.output.find("kept aside as"), std::string::npos) << r.output;
 }
 
+// Started from some other folder without --content, the game finds the content of the
+// checkout its build folder sits in instead of refusing to start.
+TEST_F(GameRootRun, WithoutAContentOptionTheGameFindsTheContentBesideItsBuild) {
+    const fs::path checkoutContent = fs::path(CANNERY_BINARY).parent_path().parent_path() / "content";
+    if (!fs::is_directory(checkoutContent)) GTEST_SKIP() << "the build folder is not inside the checkout";
+    auto r = RunCannery("--headless --seconds 0.5 --save-dir .", (_dir / "save").string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::exists(_dir / "save" / "save.json")) << r.output;
+}
+
 }  // namespace

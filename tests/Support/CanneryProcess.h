@@ -13,8 +13,10 @@ struct ProcessResult {
     std::string output;  // stdout and stderr together
 };
 
-inline ProcessResult RunCannery(const std::string& arguments) {
-    const std::string command = std::string("\"") + CANNERY_BINARY + "\" " + arguments + " 2>&1";
+// Runs in `workingDir` when one is given, else in the test's own working folder.
+inline ProcessResult RunCannery(const std::string& arguments, const std::string& workingDir = "") {
+    const std::string cd = workingDir.empty() ? "" : "cd \"" + workingDir + "\" && ";
+    const std::string command = cd + "\"" + CANNERY_BINARY + "\" " + arguments + " 2>&1";
     ProcessResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
