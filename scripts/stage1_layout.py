@@ -13,7 +13,8 @@ ROOT = sys.argv[1]
 
 MATERIAL = {"A": "apple", "B": "orange", "C": "kiwifruit"}  # sprite names
 MATERIAL_MAPPING = [("A", "Apple"), ("B", "Orange"), ("C", "Kiwifruit")]
-CAMERA_SIZE = 9.0  # half the visible height in world units: a portrait screen shows ~9.5 x 17
+CAMERA_SIZE = 9.0
+GRASS = [0.55, 0.80, 0.42, 1]  # the lawn is the camera's clear colour: no full-screen fill to draw  # half the visible height in world units: a portrait screen shows ~9.5 x 17
 
 
 def r2(v):
@@ -355,7 +356,6 @@ def stage_root(live):
 
 def stage_objects(preview):
     objs = []
-    objs.append(visual("Ground", "grass", (0, 3.75), "Ground", 0, size=(52, 46)))
     objs.append(lawn())
     objs.append(paths())
     objs.append(walls())
@@ -379,7 +379,7 @@ def stage_objects(preview):
             dict({"type": "DataManager"}, **assets)]))
         start = (PLAYER_START[0], PLAYER_START[1])
         objs.append(obj("Main Camera", start, components=[
-            {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": [0.49, 0.76, 0.37, 1]},
+            {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": GRASS},
             {"type": "CameraController"}]))
         objs.append(obj("Joystick", components=[{"type": "Joystick"}]))
         objs.append({"template": "UI_HUD", "name": "UI_HUD"})

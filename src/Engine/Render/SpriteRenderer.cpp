@@ -44,8 +44,8 @@ void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (dest.x > logical.x + margin || dest.y > logical.y + margin || dest.x + w < -margin || dest.y + h < -margin)
         return;
     const float rotation = t->rotation().zDegrees;
-    // A shape given its own size (a path, a pad, a fence run) is drawn at that size, so its
-    // corners and outline keep the width they were designed with.
+    // A shape given its own size (a path, a pad, a fence run) keeps the corners and outline
+    // width it was designed with.
     if (_size.x > 0.f && rotation == 0.f && d && d->isShape() &&
         ctx.DrawShapeSprite(_sprite, dest, _color, view.pixelsPerUnit() / d->pixelsPerUnit))
         return;

@@ -28,7 +28,7 @@ public:
     bool flipX() const { return _flipX; }
     void SetFlipX(bool f) { _flipX = f; }
     // World size at scale 1; zero means the sprite's own size (pixels / pixels per unit). A
-    // shape sprite with a size of its own is drawn live at that size, corners unstretched.
+    // shape sprite with a size of its own is drawn at that size with its corners unstretched.
     Vector2 size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
     Vector2 worldSize() const;

@@ -1,0 +1,79 @@
+// One whole frame of the first stage as the player sees it: the game loop (updates, fixed
+// steps, animation, tweens, particles) and the offscreen drawing of the village under the
+// camera with the heads-up display on top.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Content/ContentSet.h"
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Joystick.h"
+#include "Engine/Navigation/NavigationWorld.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "Engine/Tween/TweenSystem.h"
+#include "Managers/AssetsManager.h"
+#include "Managers/GameManager.h"
+
+static void BM_Stage1Frame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const bool draw = state.range(0) != 0;
+    Engine::ContentSet content;
+    // CANNERY_CONTENT points the benchmark at another content folder (to weigh a change).
+    const char* folder = std::getenv("CANNERY_CONTENT");
+    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
+        state.SkipWithError("content has errors");
+        return;
+    }
+    content.MakeCurrent();
+    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-stage-bench";
+    std::filesystem::create_directories(saves);
+    GameManager::ConfigureSaveFolder(saves);
+    Engine::StoredSettings settings(saves);
+    settings.MakeCurrent();
+
+    Engine::Time::Reset();
+    Engine::Random::InitState(1);
+    Engine::SceneManager scenes;
+    Engine::GameLoop loop(scenes);
+    Engine::PhysicsWorld physics(&scenes);
+    Engine::NavigationWorld navigation;
+    Engine::AnimationSystem animation;
+    Engine::TweenSystem tweens;
+    Engine::ParticleSimulation particles;
+    loop.AddSystem(&physics, 20);
+    loop.AddSystem(&navigation, 30);
+    loop.AddSystem(&animation, 60);
+    loop.AddSystem(&tweens, 61);
+    loop.AddSystem(&particles, 62);
+    auto renderer = Engine::Renderer::CreateOffscreen();
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    content.RegisterScenes(scenes);
+    scenes.LoadScene("stage1");
+    // Walk the player in a slow circle so movement, camera and sorting all work each frame.
+    auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true);
+    float angle = 0.f;
+    for (int i = 0; i < 30; ++i) loop.RunFrame(1.f / 60.f);
+    for (auto _ : state) {
+        angle += 0.02f;
+        if (joystick) joystick->SetScriptedDirection({std::cos(angle), std::sin(angle)});
+        loop.RunFrame(1.f / 60.f);
+        if (draw) renderer->RenderFrame();
+    }
+    state.counters["world_items"] = renderer->lastDrawnWorldItems();
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_Stage1Frame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
