@@ -106,4 +106,38 @@ TEST_F(OffscreenFixture, CatalogChangesAreBakedAgain) {
     EXPECT_TRUE(renderer->HasSprite("apple"));
 }
 
+// A rounded pad stretched to a long path keeps its 12-pixel corners and 4-pixel outline;
+// stretching the whole texture would smear both over five times wider.
+TEST_F(OffscreenFixture, ShapeGivenASizeKeepsItsCornersAndOutline) {
+    SceneManager scenes;
+    renderer->RenderFrame();  // a cleared frame
+    const uint32_t background = renderer->CaptureFrame().Pixel(5, 5);
+    // Logical pixels are twice the 360 x 640 output's: this lands on (20, 20) 300 x 48 there,
+    // with the sprite's own pixels at output scale.
+    ASSERT_TRUE(renderer->DrawShapeSprite("pad", {40.f, 40.f, 600.f, 96.f}, Color::white(), 2.f));
+    Image frame = renderer->CaptureFrame();
+    struct Case {
+        const char* where;
+        int x, y;
+        const char* expect;  // "background", "outline" or "fill"
+    };
+    for (Case c : {Case{"corner", 21, 21, "background"}, Case{"top edge past the corner", 40, 21, "outline"},
+                   Case{"left edge", 21, 44, "outline"}, Case{"inside the left outline", 28, 44, "fill"},
+                   Case{"middle", 170, 44, "fill"}, Case{"right edge", 318, 44, "outline"},
+                   Case{"far corner", 318, 66, "background"}}) {
+        SCOPED_TRACE(c.where);
+        const uint32_t p = frame.Pixel(c.x, c.y);
+        if (std::string(c.expect) == "background") {
+            EXPECT_EQ(p, background);
+        } else if (std::string(c.expect) == "outline") {
+            EXPECT_GT(Red(p), 200);
+            EXPECT_GT(Green(p), 200);
+        } else {
+            EXPECT_LT(Red(p), 80);
+            EXPECT_GT(Blue(p), 200);
+        }
+    }
+    EXPECT_FALSE(renderer->DrawShapeSprite("apple", {0.f, 0.f, 10.f, 10.f}, Color::white(), 1.f));
+}
+
 }  // namespace
