@@ -161,7 +161,7 @@ DESK_BODY = (3.0, 1.1)
 
 
 def desk():
-    piles = [visual(f"Coins_{i}", "coin_pile", (-0.9 + (i % 4) * 0.32, 0.05 + (i // 4) * 0.22), "Default", 20 + i,
+    piles = [visual(f"Coins_{i}", "money_pile", (-0.9 + (i % 4) * 0.32, 0.05 + (i // 4) * 0.22), "Default", 20 + i,
                     active=False) for i in range(8)]
     queue = [obj(f"QueuePoint_{i}", (0, -1.45 - 0.9 * i)) for i in range(4)]
     return obj("ManagementDesk", components=GROUP, children=[

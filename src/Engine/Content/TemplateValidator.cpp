@@ -75,6 +75,9 @@ void TemplateValidator::CheckFields(const std::string& type, const nlohmann::jso
     JsonFieldReader reader(_file, _errors);
     reader.Read(fields, path, *probe);
     for (auto& ref : reader.refs()) CheckRef(ref, scope);
+    std::vector<std::string> problems;
+    probe->CheckContentNames(problems);
+    for (const auto& p : problems) Error(path + "/" + p);
 }
 
 void TemplateValidator::CheckRef(ContentRef& ref, const Scope& scope) {

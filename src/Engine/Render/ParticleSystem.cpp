@@ -123,4 +123,9 @@ void ParticleSimulation::OnAdvance(float dt) {
     for (ParticleSystem* ps : m->FindObjectsOfType<ParticleSystem>()) ps->Advance(dt);
 }
 
+void ParticleSystem::CheckContentNames(std::vector<std::string>& problems) const {
+    if (!_effect.empty() && !ParticleCatalog::Find(_effect) && !ParticleCatalog::Names().empty())
+        problems.push_back("effect: expected an effect of particles.json, got \"" + _effect + "\"");
+}
+
 }  // namespace Engine

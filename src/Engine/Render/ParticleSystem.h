@@ -35,6 +35,7 @@ public:
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Start() override;
     void Reflect(FieldVisitor& v) override;
+    void CheckContentNames(std::vector<std::string>& problems) const override;
 
 private:
     struct Particle {

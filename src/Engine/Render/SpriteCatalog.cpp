@@ -227,6 +227,11 @@ void SpriteCatalog::Clear() {
     ++State().generation;
 }
 
+void SpriteCatalog::CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems) {
+    if (name.empty() || Find(name) || Names().empty()) return;
+    problems.push_back(std::string(field) + ": expected a sprite of sprites.json, got \"" + name + "\"");
+}
+
 const SpriteDef* SpriteCatalog::Find(std::string_view name) {
     auto& m = State().sprites;
     auto it = m.find(name);

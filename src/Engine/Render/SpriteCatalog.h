@@ -58,6 +58,10 @@ public:
     static void Clear();
 
     static const SpriteDef* Find(std::string_view name);
+    // For content checks: a problem line "<field>: expected a sprite of sprites.json, got ..."
+    // when `name` is set but not in the catalog. Says nothing while the catalog is empty (a
+    // content set without sprites cannot judge names).
+    static void CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems);
     static std::vector<std::string> Names();
     // Changes whenever the catalog does, so a renderer knows to bake again.
     static int generation();

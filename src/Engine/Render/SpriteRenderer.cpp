@@ -62,4 +62,8 @@ void SpriteRenderer::Reflect(FieldVisitor& v) {
     Field(v, "size", _size);
 }
 
+void SpriteRenderer::CheckContentNames(std::vector<std::string>& problems) const {
+    SpriteCatalog::CheckName("sprite", _sprite, problems);
+}
+
 }  // namespace Engine

@@ -36,6 +36,7 @@ public:
     SortKey sortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Reflect(FieldVisitor& v) override;
+    void CheckContentNames(std::vector<std::string>& problems) const override;
 
 private:
     std::string _sprite;

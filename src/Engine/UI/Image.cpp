@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Render/DrawContext.h"
+#include "Engine/Render/SpriteCatalog.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine {
@@ -83,6 +84,10 @@ void Image::Reflect(FieldVisitor& v) {
     Field(v, "cornerRadius", _cornerRadius);
     Field(v, "outlineColor", _outlineColor);
     Field(v, "outlineThickness", _outlineThickness);
+}
+
+void Image::CheckContentNames(std::vector<std::string>& problems) const {
+    SpriteCatalog::CheckName("sprite", _sprite, problems);
 }
 
 }  // namespace Engine

@@ -86,6 +86,12 @@ const ErrorCase kErrorCases[] = {
     {"CsvQuoteNeverClosed",
      {{"tables/KitchenData.csv", "Level,Cost\n1,\"10\n"}},
      "content/tables/KitchenData.csv: line 2: quoted cell is never closed"},
+    {"SpriteMissingFromTheCatalog",
+     {{"sprites.json", R"({"apple": {"emoji": "🍎"}})"},
+      {"templates/a.json",
+       R"({"name": "A", "children": [{"name": "Sign", "components": [{"type": "SpriteRenderer", "sprite": "aple"}]}]})"}},
+     "content/templates/a.json: /children/Sign/components/SpriteRenderer/sprite: expected a sprite of sprites.json, "
+     "got \"aple\""},
     {"TemplatePlacementLoop",
      {{"templates/a.json", R"({"name": "A", "children": [{"template": "B"}]})"},
       {"templates/b.json", R"({"name": "B", "children": [{"template": "A"}]})"}},
