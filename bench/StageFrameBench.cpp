@@ -8,19 +8,15 @@
 #include <filesystem>
 #include <string>
 
-#include "Engine/Animation/AnimationSystem.h"
+#include "App/WorldSystems.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/Navigation/NavigationWorld.h"
-#include "Engine/Physics/PhysicsWorld.h"
-#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Storage/StoredSettings.h"
-#include "Engine/Tween/TweenSystem.h"
 #include "Managers/AssetsManager.h"
 #include "Managers/GameManager.h"
 
@@ -46,16 +42,7 @@ static void BM_Stage1Frame(benchmark::State& state) {
     Engine::Random::InitState(1);
     Engine::SceneManager scenes;
     Engine::GameLoop loop(scenes);
-    Engine::PhysicsWorld physics(&scenes);
-    Engine::NavigationWorld navigation;
-    Engine::AnimationSystem animation;
-    Engine::TweenSystem tweens;
-    Engine::ParticleSimulation particles;
-    loop.AddSystem(&physics, 20);
-    loop.AddSystem(&navigation, 30);
-    loop.AddSystem(&animation, 60);
-    loop.AddSystem(&tweens, 61);
-    loop.AddSystem(&particles, 62);
+    App::WorldSystems systems(scenes, loop);
     auto renderer = Engine::Renderer::CreateOffscreen();
     if (!renderer) {
         state.SkipWithError("no offscreen renderer");

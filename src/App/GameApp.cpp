@@ -10,7 +10,7 @@
 #include "App/InputScript.h"
 #include "App/ShowcaseScene.h"
 #include "App/StateDump.h"
-#include "Engine/Animation/AnimationSystem.h"
+#include "App/WorldSystems.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
@@ -19,12 +19,8 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/Render/ParticleSystem.h"
-#include "Engine/Navigation/NavigationWorld.h"
-#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
-#include "Engine/Tween/TweenSystem.h"
 #include "Engine/UI/TapByPath.h"
 #include "Managers/AssetsManager.h"
 #include "Managers/GameManager.h"
@@ -92,16 +88,7 @@ int RunGame(const AppOptions& options) {
     Engine::Random::InitState(options.seed);
     Engine::SceneManager scenes;
     Engine::GameLoop loop(scenes);
-    Engine::PhysicsWorld physics(&scenes);
-    Engine::NavigationWorld navigation;
-    Engine::AnimationSystem animation;
-    Engine::TweenSystem tweens;
-    Engine::ParticleSimulation particles;
-    loop.AddSystem(&physics, 20);
-    loop.AddSystem(&navigation, 30);
-    loop.AddSystem(&animation, 60);
-    loop.AddSystem(&tweens, 61);
-    loop.AddSystem(&particles, 62);
+    WorldSystems systems(scenes, loop);
     std::string backendError;
     auto backend = Backend::Create(options, loop, saveFolder.string(), backendError);
     if (!backend) {
