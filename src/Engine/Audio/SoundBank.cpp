@@ -1,5 +1,7 @@
 #include "Engine/Audio/SoundBank.h"
 
+#include "Engine/Content/JsonValues.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -129,17 +131,8 @@ bool SoundBank::Load(const json& j, const std::string& file, std::vector<std::st
 }
 
 bool SoundBank::LoadFile(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors.push_back(path + ": cannot be read");
-        return false;
-    }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        errors.push_back(path + ": not valid JSON");
-        return false;
-    }
-    return Load(j, path, errors);
+    nlohmann::json j;
+    return JsonValues::ReadFile(path, j, errors) && Load(j, path, errors);
 }
 
 const AudioClip* SoundBank::Clip(int index) const {

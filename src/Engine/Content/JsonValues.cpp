@@ -1,5 +1,7 @@
 #include "Engine/Content/JsonValues.h"
 
+#include <fstream>
+
 #include <cmath>
 #include <limits>
 
@@ -128,6 +130,33 @@ std::string Describe(const json& j) {
 
 std::string Mismatch(const std::string& path, const std::string& expected, const json& got) {
     return path + ": expected " + expected + ", got " + Describe(got);
+}
+
+bool ReadFile(const std::string& path, nlohmann::json& out, std::vector<std::string>& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.push_back(path + ": cannot be read");
+        return false;
+    }
+    out = nlohmann::json::parse(in, nullptr, false);
+    if (out.is_discarded()) {
+        errors.push_back(path + ": is not valid JSON");
+        return false;
+    }
+    return true;
+}
+
+std::string PointerToken(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
 }
 
 }  // namespace Engine::JsonValues

@@ -3,6 +3,8 @@
 // shape; Expected*() names the shape for the error line ("expected a bool, got \"yes\"").
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 
@@ -17,6 +19,12 @@ bool ReadVector2(const nlohmann::json& j, Vector2& out);  // [x, y]
 bool ReadVector3(const nlohmann::json& j, Vector3& out);  // [x, y] or [x, y, z]
 bool ReadScale(const nlohmann::json& j, Vector3& out);    // a number, [x, y] or [x, y, z]
 bool ReadColor(const nlohmann::json& j, Color& out);      // "#RRGGBB", "#RRGGBBAA", [r, g, b(, a)]
+
+// A whole JSON file; false with one line "path: cannot be read" or "path: is not valid
+// JSON" appended to `errors`.
+bool ReadFile(const std::string& path, nlohmann::json& out, std::vector<std::string>& errors);
+// A key as one JSON pointer token (RFC 6901): '~' becomes "~0" and '/' becomes "~1".
+std::string PointerToken(std::string_view key);
 
 // The value as it appears in the file, shortened for one error line.
 std::string Describe(const nlohmann::json& j);

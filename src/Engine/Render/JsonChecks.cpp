@@ -1,21 +1,13 @@
 #include "Engine/Render/JsonChecks.h"
 
+#include "Engine/Content/JsonValues.h"
+
 #include "Engine/Render/SpriteCatalog.h"
 
 namespace Engine::RenderContent {
 
 std::string JsonChecks::Path(const std::string& parent, std::string_view key) {
-    // JSON pointer escaping: '~' -> "~0", '/' -> "~1".
-    std::string out = parent + "/";
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
+    return parent + "/" + JsonValues::PointerToken(key);
 }
 
 bool JsonChecks::Number(const nlohmann::json& obj, const std::string& path, const char* key, float& out) {

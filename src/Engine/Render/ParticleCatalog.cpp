@@ -1,5 +1,7 @@
 #include "Engine/Render/ParticleCatalog.h"
 
+#include "Engine/Content/JsonValues.h"
+
 #include <fstream>
 #include <map>
 
@@ -75,17 +77,8 @@ bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>&
 }
 
 bool ParticleCatalog::LoadFile(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors.push_back(path + ": cannot be read");
-        return false;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        errors.push_back(path + ": is not valid JSON");
-        return false;
-    }
-    return Load(j, errors, path);
+    nlohmann::json j;
+    return JsonValues::ReadFile(path, j, errors) && Load(j, errors, path);
 }
 
 void ParticleCatalog::Clear() { Effects().clear(); }

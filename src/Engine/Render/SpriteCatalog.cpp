@@ -1,5 +1,7 @@
 #include "Engine/Render/SpriteCatalog.h"
 
+#include "Engine/Content/JsonValues.h"
+
 #include <fstream>
 #include <functional>
 #include <set>
@@ -209,17 +211,8 @@ bool SpriteCatalog::Load(const nlohmann::json& root, std::vector<std::string>& e
 }
 
 bool SpriteCatalog::LoadFile(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors.push_back(path + ": cannot be read");
-        return false;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        errors.push_back(path + ": is not valid JSON");
-        return false;
-    }
-    return Load(j, errors, path);
+    nlohmann::json j;
+    return JsonValues::ReadFile(path, j, errors) && Load(j, errors, path);
 }
 
 void SpriteCatalog::Clear() {

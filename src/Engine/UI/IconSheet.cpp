@@ -3,6 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Content/JsonValues.h"
+
 namespace Engine {
 
 namespace {
@@ -11,19 +13,6 @@ IconSheet& Installed() {
     return sheet;
 }
 
-// A JSON pointer token (RFC 6901): '~' and '/' are escaped.
-std::string PointerToken(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 }  // namespace
 
 const std::string* IconSheet::SpriteFor(int index) const {
@@ -41,7 +30,7 @@ IconSheet IconSheet::FromJson(const nlohmann::json& doc, std::string_view fileNa
         return IconSheet{};
     }
     for (const auto& [key, value] : doc.items()) {
-        std::string path = "/" + PointerToken(key);
+        std::string path = "/" + JsonValues::PointerToken(key);
         int index = -1;
         auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
         // Only the plain decimal form: "007" and "7" must not both claim icon 7.
