@@ -12,7 +12,6 @@ IconSheet& Installed() {
     static IconSheet sheet;
     return sheet;
 }
-
 }  // namespace
 
 const std::string* IconSheet::SpriteFor(int index) const {
