@@ -8,34 +8,51 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputDevices.h"
-#include "Engine/Input/PointerEvents.h"
 
 namespace Engine {
 
 namespace {
+// How long a window in the background waits for an event before the frame goes on anyway.
+constexpr int kBackgroundWaitMs = 50;
+
 float Axis(Sint16 v) { return Mathf::Clamp(static_cast<float>(v) / 32767.f, -1.f, 1.f); }
 
-bool MoveKeyFor(SDL_Keycode k, MoveKey& out) {
+// Movement follows the key's place on the keyboard, so WASD stays WASD on any layout.
+bool MoveKeyFor(SDL_Scancode k, MoveKey& out) {
     switch (k) {
-        case SDLK_w:
-        case SDLK_UP:
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
             out = MoveKey::Up;
             return true;
-        case SDLK_s:
-        case SDLK_DOWN:
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN:
             out = MoveKey::Down;
             return true;
-        case SDLK_a:
-        case SDLK_LEFT:
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT:
             out = MoveKey::Left;
             return true;
-        case SDLK_d:
-        case SDLK_RIGHT:
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT:
             out = MoveKey::Right;
             return true;
         default:
             return false;
     }
+}
+
+bool TogglesFullscreen(const SDL_Keysym& key) {
+    if (key.sym == SDLK_F11) return true;
+    return (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0;
+}
+
+// The bars around the layout are not part of the game: presses there start nothing.
+bool InLayout(Vector2 p) { return p.x >= 0.f && p.y >= 0.f && p.x <= LogicalWidth && p.y <= LogicalHeight; }
+
+PointerPhase FingerPhase(Uint32 type) {
+    if (type == SDL_FINGERDOWN) return PointerPhase::Down;
+    if (type == SDL_FINGERUP) return PointerPhase::Up;
+    return PointerPhase::Move;
 }
 }  // namespace
 
@@ -56,45 +73,135 @@ Window::~Window() {
 
 void Window::OnInput() {
     SDL_Event e;
+    if (inBackground() && SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) HandleEvent(&e);
     while (SDL_PollEvent(&e)) HandleEvent(&e);
 }
 
 void Window::OnRender() {
-    if (!_minimised && !_background) _renderer->RenderFrame();
+    if (!inBackground()) _renderer->RenderFrame();
 }
 
-void Window::SetBackground(bool background) {
-    _renderer->SetSuspended(background || _minimised);
-    Application::RaisePause(background || _minimised);
+void Window::UpdateBackground() {
+    const bool background = inBackground();
+    if (background) {
+        // Whatever was held is released somewhere we never hear of.
+        CancelPointers();
+        ReleaseKeys();
+    }
+    _renderer->SetSuspended(background);
+    Application::RaisePause(background);  // raised only on a change
 }
 
-int Window::PointerIdForFinger(long long fingerId, bool release) {
-    auto it = _fingers.find(fingerId);
-    int id;
-    if (it != _fingers.end()) {
-        id = it->second;
+void Window::CancelPointers() {
+    if (_mouseDown) {
+        _mouseDown = false;
+        PointerRouter::Dispatch({0, PointerPhase::Cancel, {}});
+    }
+    auto fingers = std::move(_fingers);
+    _fingers.clear();
+    for (const auto& [finger, id] : fingers) PointerRouter::Dispatch({id, PointerPhase::Cancel, {}});
+}
+
+void Window::ReleaseKeys() {
+    _heldMoveKeys.clear();
+    InputDevices::Reset();
+}
+
+void Window::SetMoveKey(int scancode, bool down) {
+    MoveKey key;
+    if (!MoveKeyFor(static_cast<SDL_Scancode>(scancode), key)) return;
+    if (down)
+        _heldMoveKeys.insert(scancode);
+    else
+        _heldMoveKeys.erase(scancode);
+    // A direction stays held while any of its keys is.
+    bool held = false;
+    for (int other : _heldMoveKeys) {
+        MoveKey k;
+        held = held || (MoveKeyFor(static_cast<SDL_Scancode>(other), k) && k == key);
+    }
+    InputDevices::SetKey(key, held);
+}
+
+bool Window::FingerInLayout(Vector2 fraction) const {
+    // A finger on a bar is clamped onto the layout's edge next to it.
+    const ScreenRect v = _renderer->letterbox().viewport();
+    if (v.x >= .5f && (fraction.x <= 0.f || fraction.x >= 1.f)) return false;
+    if (v.y >= .5f && (fraction.y <= 0.f || fraction.y >= 1.f)) return false;
+    return true;
+}
+
+void Window::DispatchMouse(PointerPhase phase, Vector2 p) {
+    if (phase == PointerPhase::Down) {
+        if (_mouseDown || !InLayout(p)) return;
+        _mouseDown = true;
     } else {
-        id = 1;  // smallest free id, so ids stay small and reusable
+        if (!_mouseDown) return;  // pressed in the bars, or not pressed at all
+        if (phase == PointerPhase::Up) _mouseDown = false;
+    }
+    PointerRouter::Dispatch({0, phase, p});
+}
+
+void Window::DispatchFinger(PointerPhase phase, long long fingerId, Vector2 fraction) {
+    // SDL has letterboxed the finger already: with the renderer's logical size set, finger
+    // positions arrive as fractions of the layout, clamped to 0..1.
+    const Vector2 p{fraction.x * LogicalWidth, fraction.y * LogicalHeight};
+    auto it = _fingers.find(fingerId);
+    if (phase == PointerPhase::Down) {
+        if (it != _fingers.end() || !FingerInLayout(fraction)) return;
+        int id = 1;  // the smallest free id, so ids stay small and reusable
         while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& kv) { return kv.second == id; })) ++id;
         _fingers[fingerId] = id;
+        PointerRouter::Dispatch({id, phase, p});
+        return;
     }
-    if (release) _fingers.erase(fingerId);
-    return id;
+    if (it == _fingers.end()) return;
+    const int id = it->second;
+    if (phase == PointerPhase::Up) _fingers.erase(it);
+    PointerRouter::Dispatch({id, phase, p});
+}
+
+void Window::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+        Log::Warning(std::string("A game controller cannot be opened: ") + SDL_GetError());
+        return;
+    }
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (_controllers.contains(id)) {
+        SDL_GameControllerClose(c);  // already open: SDL handed out a second reference
+        return;
+    }
+    _controllers[id] = c;
+    const char* name = SDL_GameControllerName(c);
+    Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void Window::CloseController(int instanceId) {
+    auto it = _controllers.find(instanceId);
+    if (it == _controllers.end()) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+    _controllers.erase(it);
+    InputDevices::SetGamepadStick({});
+    Log::Info("Game controller disconnected");
 }
 
 void Window::HandleEvent(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     switch (e.type) {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:
             _loop.RequestQuit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             _background = true;
-            SetBackground(true);
+            UpdateBackground();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             _background = false;
-            SetBackground(false);
+            UpdateBackground();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -104,16 +211,18 @@ void Window::HandleEvent(const void* raw) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     _minimised = true;
-                    SetBackground(_background);
+                    UpdateBackground();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     _minimised = false;
-                    SetBackground(_background);
+                    UpdateBackground();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    InputDevices::Reset();  // keys released elsewhere never reach us
+                    // Keys and buttons released elsewhere never reach us.
+                    CancelPointers();
+                    ReleaseKeys();
                     break;
                 default:
                     break;
@@ -123,56 +232,34 @@ void Window::HandleEvent(const void* raw) {
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as finger events; their synthetic mouse copies are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-            // With a logical size set, SDL already reports mouse positions in layout pixels.
-            PointerRouter::Dispatch({0,
-                                     _mouseDown ? PointerPhase::Down : PointerPhase::Up,
-                                     {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+            DispatchMouse(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                          {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            PointerRouter::Dispatch(
-                {0, PointerPhase::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            DispatchMouse(PointerPhase::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Finger positions are 0..1 of the window; the letterbox maps them into the layout.
-            Letterbox lb = _renderer->letterbox();
-            Vector2 p = lb.WindowToLogical({e.tfinger.x * lb.window.x, e.tfinger.y * lb.window.y});
-            PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
-                                 : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                                          : PointerPhase::Move;
-            int id = PointerIdForFinger(static_cast<long long>(e.tfinger.fingerId), phase == PointerPhase::Up);
-            PointerRouter::Dispatch({id, phase, p});
+        case SDL_FINGERUP:
+            DispatchFinger(FingerPhase(e.type), static_cast<long long>(e.tfinger.fingerId), {e.tfinger.x, e.tfinger.y});
             break;
-        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            bool down = e.type == SDL_KEYDOWN;
-            MoveKey k;
-            if (MoveKeyFor(e.key.keysym.sym, k)) InputDevices::SetKey(k, down);
+            const bool down = e.type == SDL_KEYDOWN;
+            SetMoveKey(e.key.keysym.scancode, down);
             if (down && !e.key.repeat) {
-                if (e.key.keysym.sym == SDLK_F11 ||
-                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0))
-                    _renderer->ToggleFullscreen();
+                if (TogglesFullscreen(e.key.keysym)) _renderer->ToggleFullscreen();
                 if (e.key.keysym.sym == SDLK_F3) _overlay.Toggle();
             }
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
-                _controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+            OpenController(e.cdevice.which);  // a device index
             break;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            auto it = _controllers.find(e.cdevice.which);
-            if (it != _controllers.end()) {
-                SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
-                _controllers.erase(it);
-                InputDevices::SetGamepadStick({});
-            }
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(e.cdevice.which);  // an instance id
             break;
-        }
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                 Vector2 s = InputDevices::GamepadStick();

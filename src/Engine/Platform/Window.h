@@ -2,10 +2,18 @@
 // The desktop window as a frame-loop system: OnInput pumps the platform events (pointer,
 // touch, keys, game controllers, window and app lifecycle), OnRender draws the frame.
 // Game code never sees SDL; it reads Joystick, PointerRouter and Application.
+//
+// Pointer positions reach the router in layout pixels (720 x 1280, y down) whatever the
+// window size or pixel density: the renderer's logical size makes SDL letterbox mouse and
+// finger positions while they are queued (mouse in layout pixels, fingers as fractions of
+// the layout). Presses in the bars around the layout are dropped; a drag that leaves the
+// layout still moves and releases.
 #include <map>
 #include <memory>
+#include <set>
 
 #include "Engine/Core/EngineSystem.h"
+#include "Engine/Input/PointerEvents.h"
 #include "Engine/Render/DebugOverlay.h"
 #include "Engine/Render/Renderer.h"
 
@@ -21,26 +29,41 @@ public:
 
     Renderer& renderer() { return *_renderer; }
     DebugOverlay& overlay() { return _overlay; }
+    // Game controllers open right now (plugged in and recognised).
+    size_t controllerCount() const { return _controllers.size(); }
+    // Minimised, hidden or sent to the background by the platform: nothing is drawn.
+    bool inBackground() const { return _minimised || _background; }
 
+    // Pumps every pending event; while in the background it first waits a little for one,
+    // so a minimised game does not spin a whole core on frames it never draws.
     void OnInput() override;
     void OnRender() override;
 
-    // One platform event (an SDL_Event); OnInput calls this for each pending event.
+    // One platform event (an SDL_Event) as SDL delivers it from its queue; OnInput calls
+    // this for each pending event.
     void HandleEvent(const void* sdlEvent);
 
 private:
     Window(GameLoop& loop, std::unique_ptr<Renderer> renderer);
-    void SetBackground(bool background);
-    int PointerIdForFinger(long long fingerId, bool release);
+    void UpdateBackground();
+    void CancelPointers();
+    void ReleaseKeys();
+    void SetMoveKey(int scancode, bool down);
+    void DispatchMouse(PointerPhase phase, Vector2 layoutPosition);
+    bool FingerInLayout(Vector2 fraction) const;
+    void DispatchFinger(PointerPhase phase, long long fingerId, Vector2 layoutFraction);
+    void OpenController(int deviceIndex);
+    void CloseController(int instanceId);
 
     GameLoop& _loop;
     std::unique_ptr<Renderer> _renderer;
     DebugOverlay _overlay;
-    std::map<long long, int> _fingers;
+    std::map<long long, int> _fingers;  // SDL finger id -> pointer id, for fingers pressed in the layout
     std::map<int, void*> _controllers;  // joystick instance id -> SDL_GameController
-    bool _mouseDown = false;
-    bool _minimised = false;
-    bool _background = false;
+    std::set<int> _heldMoveKeys;        // scancodes; W and Up may be held together
+    bool _mouseDown = false;            // the left button went down inside the layout
+    bool _minimised = false;            // minimised or hidden
+    bool _background = false;           // the platform's will-enter-background
 };
 
 }  // namespace Engine
