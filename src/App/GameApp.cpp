@@ -8,7 +8,6 @@
 #include "App/Backend.h"
 #include "App/ContentCheck.h"
 #include "App/InputScript.h"
-#include "App/ShowcaseScene.h"
 #include "App/StateDump.h"
 #include "App/WorldSystems.h"
 #include "Engine/Content/ContentSet.h"
@@ -38,8 +37,6 @@ bool HasDisplay() {
 }
 
 constexpr const char* kFirstStage = "stage1";
-constexpr const char* kShowcase = "showcase";
-constexpr int kShowcaseIndex = 100;
 
 bool HasScene(const Engine::ContentSet& content, const std::string& name) {
     for (const auto& s : content.scenes())
@@ -97,9 +94,8 @@ int RunGame(const AppOptions& options) {
     }
 
     content.RegisterScenes(scenes);
-    if (!HasScene(content, kShowcase)) scenes.RegisterScene(kShowcaseIndex, kShowcase, BuildShowcaseScene);
     const std::string sceneName = options.scene.empty() ? kFirstStage : options.scene;
-    if (HasScene(content, sceneName) || sceneName == kShowcase) {
+    if (HasScene(content, sceneName)) {
         scenes.LoadScene(sceneName);
     } else if (options.scene.empty()) {
         // No stage in this content set: the game root still starts, keeps and saves the record.

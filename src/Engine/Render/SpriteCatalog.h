@@ -53,7 +53,7 @@ public:
     // in `errors`; the sprites that are sound are kept. Returns true when there was no error.
     static bool Load(const nlohmann::json& root, std::vector<std::string>& errors,
                      std::string_view file = "content/sprites.json");
-    // Reads and parses the file itself (tests, tools and the showcase use this).
+    // Reads and parses the file itself (tests and tools use this).
     static bool LoadFile(const std::string& path, std::vector<std::string>& errors);
     static void Clear();
 
