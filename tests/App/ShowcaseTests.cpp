@@ -340,7 +340,7 @@ TEST_F(Showcase, HeroWalksWithTheJoystickFacesItsWayAndStaysOnThePage) {
 TEST_F(Showcase, OffscreenFrameIsTheLayoutSizeAndNotOneColour) {
     Step(1.f);
     renderer_->RenderFrame();
-    const Engine::Image frame = renderer_->CaptureFrame();
+    const Engine::PixelImage frame = renderer_->CaptureFrame();
     ASSERT_EQ(frame.width, 720);
     ASSERT_EQ(frame.height, 1280);
     std::unordered_map<uint32_t, int> counts;

@@ -31,7 +31,7 @@ Renderer::Impl::BakedSprite Upload(SDL_Renderer* r, SDL_Surface* s) {
 }
 }  // namespace
 
-uint32_t Image::Pixel(int x, int y) const {
+uint32_t PixelImage::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -163,10 +163,10 @@ void Renderer::ToggleFullscreen() {
     SDL_SetWindowFullscreen(_impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-Image Renderer::SpritePixels(std::string_view name) {
+PixelImage Renderer::SpritePixels(std::string_view name) {
     BakeSprites();
     auto it = _impl->sprites.find(name);
-    Image img;
+    PixelImage img;
     if (it == _impl->sprites.end() || !it->second.surface) return img;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(it->second.surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!s) return img;
@@ -180,8 +180,8 @@ Image Renderer::SpritePixels(std::string_view name) {
     return img;
 }
 
-Image Renderer::CaptureFrame() {
-    Image img;
+PixelImage Renderer::CaptureFrame() {
+    PixelImage img;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
     if (w <= 0 || h <= 0) return img;
@@ -202,7 +202,7 @@ Image Renderer::CaptureFrame() {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-    Image img = CaptureFrame();
+    PixelImage img = CaptureFrame();
     if (img.empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);

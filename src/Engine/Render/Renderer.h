@@ -24,7 +24,7 @@ struct WindowSettings {
 };
 
 // Pixels of a frame or a baked sprite, RGBA bytes, row by row.
-struct Image {
+struct PixelImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     bool empty() const { return width <= 0 || height <= 0; }
@@ -50,7 +50,7 @@ public:
     void RenderFrame();
     // Writes the last frame as PNG. Returns false with a log line on failure.
     bool SaveScreenshot(const std::string& path);
-    Image CaptureFrame();
+    PixelImage CaptureFrame();
 
     bool offscreen() const;
     // A minimised or hidden window draws nothing.
@@ -62,7 +62,7 @@ public:
 
     // Bakes again when the sprite catalog changed (also done at the start of each frame).
     void BakeSprites();
-    Image SpritePixels(std::string_view name);
+    PixelImage SpritePixels(std::string_view name);
     size_t bakedSpriteCount() const;
     // Frame figures for the debug overlay.
     float lastFrameMilliseconds() const;

@@ -124,14 +124,14 @@ TEST_F(OffscreenFixture, OverlayDrawsDebugLinesAndPanelOnlyWhileVisible) {
     DebugOverlay overlay(renderer.get());
     DebugDraw::DrawLine({-4.f, -3.f}, {4.f, -3.f}, Color::red());  // off: dropped
     renderer->RenderFrame();
-    Image off = renderer->CaptureFrame();
+    PixelImage off = renderer->CaptureFrame();
     overlay.SetVisible(true);
     DebugDraw::DrawLine({-4.f, -3.f}, {4.f, -3.f}, Color::red());
     renderer->RenderFrame();
-    Image on = renderer->CaptureFrame();
+    PixelImage on = renderer->CaptureFrame();
     overlay.SetVisible(false);
     // World y -3 is 240 logical pixels below the centre: output row (640 + 240) / 2.
-    auto reddest = [](const Image& img) {
+    auto reddest = [](const PixelImage& img) {
         uint32_t best = 0;
         for (int y = 436; y <= 444; ++y)
             if (Red(img.Pixel(180, y)) - Green(img.Pixel(180, y)) > Red(best) - Green(best)) best = img.Pixel(180, y);

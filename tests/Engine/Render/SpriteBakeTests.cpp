@@ -11,7 +11,7 @@ using namespace Engine;
 
 namespace {
 
-int OpaquePixels(const Image& img) {
+int OpaquePixels(const PixelImage& img) {
     int n = 0;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) n += Alpha(img.Pixel(x, y)) > 200;
@@ -20,7 +20,7 @@ int OpaquePixels(const Image& img) {
 
 TEST_F(OffscreenFixture, EmojiBakesInColourAtTheFontsBitmapSize) {
     for (const char* name : {"apple", "cook"}) {  // a single code point and a joined sequence
-        Image img = renderer->SpritePixels(name);
+        PixelImage img = renderer->SpritePixels(name);
         SCOPED_TRACE(name);
         ASSERT_FALSE(img.empty());
         EXPECT_GE(img.height, 100);
@@ -38,7 +38,7 @@ TEST_F(OffscreenFixture, EmojiBakesInColourAtTheFontsBitmapSize) {
 }
 
 TEST_F(OffscreenFixture, ShapeBakesFillOutlineAndTransparentCorners) {
-    Image img = renderer->SpritePixels("pad");
+    PixelImage img = renderer->SpritePixels("pad");
     ASSERT_EQ(img.width, 64);
     ASSERT_EQ(img.height, 48);
     EXPECT_EQ(Alpha(img.Pixel(0, 0)), 0) << "rounded corner is cut away";
@@ -49,12 +49,12 @@ TEST_F(OffscreenFixture, ShapeBakesFillOutlineAndTransparentCorners) {
     EXPECT_GT(Red(edge), 240);
     EXPECT_GT(Green(edge), 240);
 
-    Image shadow = renderer->SpritePixels("shadow");
+    PixelImage shadow = renderer->SpritePixels("shadow");
     EXPECT_GT(Alpha(shadow.Pixel(30, 12)), Alpha(shadow.Pixel(52, 12))) << "soft: fades towards the rim";
 }
 
 TEST_F(OffscreenFixture, CompositionLayersItsPartsAtTheirOffsets) {
-    Image img = renderer->SpritePixels("can_apple");
+    PixelImage img = renderer->SpritePixels("can_apple");
     ASSERT_EQ(img.width, 100);
     ASSERT_EQ(img.height, 100);
     // The pad (64 x 48) sits in the middle, blue; the apple badge lies lower right (+y is up).
@@ -75,7 +75,7 @@ TEST_F(OffscreenFixture, FrameHasTheOutputSizeAndShowsTheSprites) {
         go->AddComponent<SpriteRenderer>()->SetSprite(i % 2 ? "apple" : "ball");
     }
     renderer->RenderFrame();
-    Image frame = renderer->CaptureFrame();
+    PixelImage frame = renderer->CaptureFrame();
     ASSERT_EQ(frame.width, 360);
     ASSERT_EQ(frame.height, 640);
     std::set<uint32_t> colours;
@@ -115,7 +115,7 @@ TEST_F(OffscreenFixture, ShapeGivenASizeKeepsItsCornersAndOutline) {
     // Logical pixels are twice the 360 x 640 output's: this lands on (20, 20) 300 x 48 there,
     // with the sprite's own pixels at output scale.
     ASSERT_TRUE(renderer->DrawShapeSprite("pad", {40.f, 40.f, 600.f, 96.f}, Color::white(), 2.f));
-    Image frame = renderer->CaptureFrame();
+    PixelImage frame = renderer->CaptureFrame();
     struct Case {
         const char* where;
         int x, y;
