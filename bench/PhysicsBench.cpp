@@ -96,7 +96,8 @@ void BM_CircleCasts1000(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < kCasts; ++k) {
             auto* body = stage.movers[static_cast<size_t>(k % kMovers)];
-            RaycastHit2D hit = Physics2D::CircleCast(body->position(), 0.4f, CastDir(k), 0.5f + (k % 4) * 0.5f, walls, body);
+            RaycastHit2D hit =
+                Physics2D::CircleCast(body->position(), 0.4f, CastDir(k), 0.5f + (k % 4) * 0.5f, walls, body);
             hits += hit ? 1 : 0;
         }
     }

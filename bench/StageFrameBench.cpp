@@ -63,4 +63,10 @@ static void BM_Stage1Frame(benchmark::State& state) {
     state.counters["world_items"] = renderer->lastDrawnWorldItems();
     std::filesystem::remove_all(saves);
 }
-BENCHMARK(BM_Stage1Frame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Stage1Frame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("draw")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

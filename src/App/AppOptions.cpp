@@ -35,8 +35,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
         ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--seed", o.seed, "Seed of the game's random generator");
     cli.add_flag("--validate-content", o.validateContent, "Load all content, print the errors or 'content OK', exit");
-    CLI::Option* content = cli.add_option(
-        "--content", o.contentDir, "Content folder (default: content here, else beside the executable or one folder up)");
+    CLI::Option* content =
+        cli.add_option("--content", o.contentDir,
+                       "Content folder (default: content here, else beside the executable or one folder up)");
     cli.add_option("--save-dir", o.saveDir, "Folder of save.json and settings.json (default: the user's data folder)");
     cli.add_option("--scene", o.scene, "Scene to open instead of the first stage (for example: showcase)");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (works without a display)");

@@ -8,16 +8,16 @@ namespace App {
 
 struct AppOptions {
     bool headless = false;
-    std::optional<double> seconds;   // run this many game seconds, then quit
-    float dt = 1.f / 60.f;           // fixed frame delta of headless and offscreen runs
+    std::optional<double> seconds;  // run this many game seconds, then quit
+    float dt = 1.f / 60.f;          // fixed frame delta of headless and offscreen runs
     uint64_t seed = 1;
     bool validateContent = false;
     std::string contentDir = "content";
-    std::string saveDir;             // empty: the user's data folder
-    std::string scene;               // empty: the game's first stage
-    std::string screenshot;          // PNG written at the end of the run
-    std::string input;               // JSON script of timed joystick/tap events
-    std::string dump;                // JSON state dump written at the end of the run
+    std::string saveDir;     // empty: the user's data folder
+    std::string scene;       // empty: the game's first stage
+    std::string screenshot;  // PNG written at the end of the run
+    std::string input;       // JSON script of timed joystick/tap events
+    std::string dump;        // JSON state dump written at the end of the run
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help,

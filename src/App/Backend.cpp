@@ -29,8 +29,9 @@ std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::Game
         b->_kind = Kind::Window;
         b->_window = Engine::Window::Create(loop);
         if (!b->_window) {
-            error = "cannery: no window could be opened (is there a display?). "
-                    "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.";
+            error =
+                "cannery: no window could be opened (is there a display?). "
+                "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.";
             return nullptr;
         }
         loop.AddSystem(b->_window.get(), kRenderOrder);

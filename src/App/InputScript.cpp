@@ -22,7 +22,10 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     for (size_t i = 0; i < doc.size(); ++i) {
         const auto& e = doc[i];
         std::string at = fileName + ": /" + std::to_string(i);
-        if (!e.is_object()) { error = at + ": expected an object"; return false; }
+        if (!e.is_object()) {
+            error = at + ": expected an object";
+            return false;
+        }
         InputEvent ev;
         if (!e.contains("t") || !e["t"].is_number() || e["t"].get<double>() < 0) {
             error = at + "/t: expected a number of seconds >= 0";
@@ -38,7 +41,10 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
             ev.kind = InputEvent::Kind::Joystick;
             ev.direction = {j[0].get<float>(), j[1].get<float>()};
         } else if (e.contains("tap")) {
-            if (!e["tap"].is_string()) { error = at + "/tap: expected an object path"; return false; }
+            if (!e["tap"].is_string()) {
+                error = at + "/tap: expected an object path";
+                return false;
+            }
             ev.kind = InputEvent::Kind::Tap;
             ev.path = e["tap"].get<std::string>();
         } else {
@@ -48,7 +54,8 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
         _events.push_back(std::move(ev));
     }
     // Events fire by time; equal times keep their file order.
-    std::stable_sort(_events.begin(), _events.end(), [](const InputEvent& a, const InputEvent& b) { return a.t < b.t; });
+    std::stable_sort(_events.begin(), _events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.t < b.t; });
     return true;
 }
 

@@ -7,12 +7,12 @@
 #include "Creatures/Player.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/Camera.h"
-#include "Items/BezierCurveMover.h"
-#include "Items/Item.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Camera.h"
+#include "Items/BezierCurveMover.h"
+#include "Items/Item.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
@@ -48,8 +48,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
         dump["camera"] = {{"position", XY(camera->transform()->position())}, {"size", camera->orthographicSize()}};
     int inFlight = 0, pooled = 0;
     for (Item* item : scenes.FindObjectsOfType<Item>(true)) {
-        if (!item->IsInitialized()) ++pooled;
-        else if (item->Mover() && item->Mover()->IsRunning()) ++inFlight;
+        if (!item->IsInitialized())
+            ++pooled;
+        else if (item->Mover() && item->Mover()->IsRunning())
+            ++inFlight;
     }
     dump["items"] = {{"inFlight", inFlight}, {"pooled", pooled}};
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();

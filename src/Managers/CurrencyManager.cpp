@@ -41,10 +41,20 @@ void CurrencyManager::ChangeCurrency(ECurrencyType currencyType, int amount) {
     int* balance = nullptr;
     int* stored = nullptr;
     switch (currencyType) {
-        case ECurrencyType::Gold: balance = &_gold; stored = record ? &record->Gold : nullptr; break;
-        case ECurrencyType::RedGem: balance = &_redGem; stored = record ? &record->RedGem : nullptr; break;
-        case ECurrencyType::Diamond: balance = &_diamond; stored = record ? &record->Diamond : nullptr; break;
-        default: return;  // Money and Star keep no balance
+        case ECurrencyType::Gold:
+            balance = &_gold;
+            stored = record ? &record->Gold : nullptr;
+            break;
+        case ECurrencyType::RedGem:
+            balance = &_redGem;
+            stored = record ? &record->RedGem : nullptr;
+            break;
+        case ECurrencyType::Diamond:
+            balance = &_diamond;
+            stored = record ? &record->Diamond : nullptr;
+            break;
+        default:
+            return;  // Money and Star keep no balance
     }
     // Summed wide so a huge reward cannot wrap round to a negative balance.
     const long long sum = static_cast<long long>(*balance) + amount;

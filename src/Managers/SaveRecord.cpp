@@ -52,8 +52,10 @@ void FromStatuses(const json& j, std::map<std::string, EActiveStatus>& m, const 
     for (const auto& [k, v] : j.items()) {
         // Written as names; numbers are accepted too.
         std::optional<EActiveStatus> status;
-        if (v.is_string()) status = Engine::EnumFromString<EActiveStatus>(v.get<std::string>());
-        else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 2) status = static_cast<EActiveStatus>(v.get<int>());
+        if (v.is_string())
+            status = Engine::EnumFromString<EActiveStatus>(v.get<std::string>());
+        else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 2)
+            status = static_cast<EActiveStatus>(v.get<int>());
         if (!status) throw SaveRecordFormatError(std::string(field) + "[" + k + "]: " + v.dump() + " is not a status");
         m[k] = *status;
     }
@@ -113,8 +115,14 @@ void ForEachField(SaveRecord& r, Visit&& visit) {
 
 struct Writer {
     json& out;
-    template <class T> void plain(const char* n, const T& v) { out[n] = v; }
-    template <class T> void intKeyed(const char* n, const T& v) { out[n] = IntKeyed(v); }
+    template <class T>
+    void plain(const char* n, const T& v) {
+        out[n] = v;
+    }
+    template <class T>
+    void intKeyed(const char* n, const T& v) {
+        out[n] = IntKeyed(v);
+    }
     void status(const char* n, const std::map<std::string, EActiveStatus>& v) { out[n] = Statuses(v); }
 };
 
@@ -126,10 +134,12 @@ struct Reader {
         auto it = in.find(n);
         return it == in.end() ? nullptr : &*it;
     }
-    template <class T> void plain(const char* n, T& v) {
+    template <class T>
+    void plain(const char* n, T& v) {
         if (const json* j = find(n)) v = j->get<T>();
     }
-    template <class T> void intKeyed(const char* n, T& v) {
+    template <class T>
+    void intKeyed(const char* n, T& v) {
         if (const json* j = find(n)) FromIntKeyed(*j, v, n);
     }
     void status(const char* n, std::map<std::string, EActiveStatus>& v) {

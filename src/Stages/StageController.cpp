@@ -1,17 +1,17 @@
 #include "Stages/StageController.h"
 
 #include "Buildings/EBuildingType.h"
+#include "Creatures/IPlayerFactory.h"
+#include "Creatures/PlayerFactory.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/SceneManager.h"
 #include "Items/EMaterialType.h"
+#include "Items/ItemFactory.h"
+#include "Managers/DataManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/VolatileDataManager.h"
 #include "Modules/DesignPatterns/Keys/ParserModule.h"
-#include "Creatures/IPlayerFactory.h"
-#include "Creatures/PlayerFactory.h"
-#include "Items/ItemFactory.h"
-#include "Managers/DataManager.h"
 #include "Stages/CameraController.h"
 
 CANNERY_REGISTER_COMPONENT(StageController);

@@ -16,9 +16,8 @@ namespace {
 class GameRootRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("cannery-root-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = fs::temp_directory_path() / ("cannery-root-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir / "content");
         fs::create_directories(_dir / "save");

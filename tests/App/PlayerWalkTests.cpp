@@ -28,9 +28,8 @@ protected:
         std::ofstream(input) << script.dump();
         const fs::path saves = _dir / (tag + "-save");
         auto r = TestSupport::RunCannery("--headless --seconds " + std::to_string(seconds) + " --content \"" +
-                                         std::string(CANNERY_SOURCE_DIR) + "/content\" --save-dir \"" +
-                                         saves.string() + "\" --input \"" + input.string() + "\" --dump \"" +
-                                         dump.string() + "\"");
+                                         std::string(CANNERY_SOURCE_DIR) + "/content\" --save-dir \"" + saves.string() +
+                                         "\" --input \"" + input.string() + "\" --dump \"" + dump.string() + "\"");
         EXPECT_EQ(r.exitCode, 0) << r.output;
         std::ifstream in(dump);
         return nlohmann::json::parse(in, nullptr, false);
@@ -43,7 +42,8 @@ protected:
 };
 
 TEST_F(PlayerWalk, JoystickRightForTwoSecondsWalksTwoSecondsOfSpeedAndTheCameraFollows) {
-    nlohmann::json dump = Run(nlohmann::json::parse(R"([{"t": 0, "joystick": [1, 0]}, {"t": 2, "joystick": [0, 0]}])"), 3);
+    nlohmann::json dump =
+        Run(nlohmann::json::parse(R"([{"t": 0, "joystick": [1, 0]}, {"t": 2, "joystick": [0, 0]}])"), 3);
     ASSERT_TRUE(dump.contains("player")) << dump.dump();
     const float x = dump["player"]["position"][0], y = dump["player"]["position"][1];
     EXPECT_NEAR(x, 4.f + 2.f * PlayerSpeed(), 0.25f);
@@ -56,7 +56,8 @@ TEST_F(PlayerWalk, JoystickRightForTwoSecondsWalksTwoSecondsOfSpeedAndTheCameraF
 }
 
 TEST_F(PlayerWalk, HoldingTheJoystickForAMinuteNeverLeavesTheVillage) {
-    const std::vector<std::array<float, 2>> directions = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.6f, -0.8f}};
+    const std::vector<std::array<float, 2>> directions = {{1, 0},  {-1, 0},      {0, 1},
+                                                          {0, -1}, {0.7f, 0.7f}, {-0.6f, -0.8f}};
     for (size_t i = 0; i < directions.size(); ++i) {
         const auto [dx, dy] = directions[i];
         nlohmann::json script = nlohmann::json::array({{{"t", 0}, {"joystick", {dx, dy}}}});
@@ -73,7 +74,8 @@ TEST_F(PlayerWalk, HoldingTheJoystickForAMinuteNeverLeavesTheVillage) {
 }
 
 TEST_F(PlayerWalk, TheSameSeedAndInputGiveTheSameDump) {
-    nlohmann::json script = nlohmann::json::parse(R"([{"t": 0, "joystick": [0.3, 1]}, {"t": 1.5, "joystick": [-1, -0.2]}])");
+    nlohmann::json script =
+        nlohmann::json::parse(R"([{"t": 0, "joystick": [0.3, 1]}, {"t": 1.5, "joystick": [-1, -0.2]}])");
     nlohmann::json a = Run(script, 3, "a"), b = Run(script, 3, "b");
     EXPECT_EQ(a, b);
 }

@@ -14,9 +14,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Managers/DataAssets/LevelTemplateSO.h"
 #include "Stages/BuildingController.h"
 #include "Stages/HuntingZoneController.h"
@@ -78,9 +78,8 @@ protected:
     void Load(const std::string& scene) {
         set_->RegisterScenes(scenes_);
         scenes_.LoadScene(scene);
-        for (auto* root : scenes_.activeScene().GetRootGameObjects()) Walk(root, [&](GameObject* go) {
-            all_.push_back(go);
-        });
+        for (auto* root : scenes_.activeScene().GetRootGameObjects())
+            Walk(root, [&](GameObject* go) { all_.push_back(go); });
     }
     GameObject* Named(const std::string& path) {
         for (auto* go : all_)
@@ -132,23 +131,47 @@ TEST_F(Stage1Content, TemplatesCarryTheNamedChildrenOnTheirLayers) {
     };
     const std::vector<Case> cases = {
         {"Kitchen_A",
-         {{"Building", ""}, {"Building/Body", "Collision"}, {"Building/KitchenFactory", ""},
-          {"Building/KitchenFactory/Blender", ""}, {"Building/KitchenInventory", ""}, {"Building/KitchenView", ""},
-          {"Building/KitchenView/remainedMaterialCountText", ""}, {"Building/KitchenView/elapsedTimeSlider", ""},
-          {"Building/TradeZone_Player", "TradeZone"}, {"Building/TradeZone_NPC", "TradeZone"},
-          {"LockObject", ""}, {"UnlockZone_Player", "TradeZone"}, {"UnlockZone_Player/UnlockZoneView/MaxGoldText", ""},
-          {"UnlockZone_Player/UnlockZoneView/GoldSlider", ""}, {"Building/KitchenInventory/Can_5", ""}}},
+         {{"Building", ""},
+          {"Building/Body", "Collision"},
+          {"Building/KitchenFactory", ""},
+          {"Building/KitchenFactory/Blender", ""},
+          {"Building/KitchenInventory", ""},
+          {"Building/KitchenView", ""},
+          {"Building/KitchenView/remainedMaterialCountText", ""},
+          {"Building/KitchenView/elapsedTimeSlider", ""},
+          {"Building/TradeZone_Player", "TradeZone"},
+          {"Building/TradeZone_NPC", "TradeZone"},
+          {"LockObject", ""},
+          {"UnlockZone_Player", "TradeZone"},
+          {"UnlockZone_Player/UnlockZoneView/MaxGoldText", ""},
+          {"UnlockZone_Player/UnlockZoneView/GoldSlider", ""},
+          {"Building/KitchenInventory/Can_5", ""}}},
         {"Stand_C",
-         {{"Building/Body", "Collision"}, {"Building/standInventory", ""}, {"Building/standInventory/Can_7", ""},
-          {"Building/standView/remainedProductCountText", ""}, {"Building/TradeZone_Player", "TradeZone"},
-          {"Building/TradeZone_NPC", "TradeZone"}, {"LockObject", ""}, {"UnlockZone_Player", "TradeZone"}}},
+         {{"Building/Body", "Collision"},
+          {"Building/standInventory", ""},
+          {"Building/standInventory/Can_7", ""},
+          {"Building/standView/remainedProductCountText", ""},
+          {"Building/TradeZone_Player", "TradeZone"},
+          {"Building/TradeZone_NPC", "TradeZone"},
+          {"LockObject", ""},
+          {"UnlockZone_Player", "TradeZone"}}},
         {"ManagementDesk",
-         {{"Body", "Collision"}, {"managementDeskInventory", ""}, {"managementDeskInventory/Coins_7", ""},
-          {"TradeZone_Player", "TradeZone"}, {"PaymentZone_Player", "PaymentZone"},
-          {"PaymentZone_NPC", "PaymentZone"}, {"Cashier", ""}, {"CashierMachine", ""}, {"Queue/QueuePoint_3", ""}}},
+         {{"Body", "Collision"},
+          {"managementDeskInventory", ""},
+          {"managementDeskInventory/Coins_7", ""},
+          {"TradeZone_Player", "TradeZone"},
+          {"PaymentZone_Player", "PaymentZone"},
+          {"PaymentZone_NPC", "PaymentZone"},
+          {"Cashier", ""},
+          {"CashierMachine", ""},
+          {"Queue/QueuePoint_3", ""}}},
         {"HuntingZone_B",
-         {{"Area", "HuntingZone"}, {"monsterSpawnPoint", "SpawnZone"}, {"Fence", ""}, {"lockObject", "Collision"},
-          {"UnlockZone_Player", "TradeZone"}, {"UnlockZone_Player/UnlockZoneView/MaxGoldText", ""}}},
+         {{"Area", "HuntingZone"},
+          {"monsterSpawnPoint", "SpawnZone"},
+          {"Fence", ""},
+          {"lockObject", "Collision"},
+          {"UnlockZone_Player", "TradeZone"},
+          {"UnlockZone_Player/UnlockZoneView/MaxGoldText", ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templ);
@@ -269,9 +292,8 @@ public:
                 const Vector2 c = Cell(x, y);
                 const Box body{c.x - 0.4f, c.y - 0.4f, c.x + 0.4f, c.y + 0.4f};
                 _free[size_t(y * _w + x)] =
-                    body.Inside(area) && std::none_of(solids.begin(), solids.end(), [&](const Box& s) {
-                        return body.Overlaps(s);
-                    });
+                    body.Inside(area) &&
+                    std::none_of(solids.begin(), solids.end(), [&](const Box& s) { return body.Overlaps(s); });
             }
     }
     // Cells reachable from `start`.
@@ -358,7 +380,8 @@ TEST_F(Stage1Content, MonstersSpawnInsideTheirFence) {
         ASSERT_TRUE(area && spawn);
         EXPECT_TRUE(BoxOf(spawn).Inside(BoxOf(area)));
         // The pad stands outside the fence, in front of the gate.
-        const Box pad = BoxOf(root->transform()->Find("UnlockZone_Player")->gameObject()->GetComponent<Engine::Collider2D>());
+        const Box pad =
+            BoxOf(root->transform()->Find("UnlockZone_Player")->gameObject()->GetComponent<Engine::Collider2D>());
         EXPECT_FALSE(pad.Overlaps(BoxOf(area)));
     }
 }

@@ -22,19 +22,31 @@ public:
     void Visit(const char* n, Engine::Vector2&) override { names.insert(n); }
     void Visit(const char* n, Engine::Vector3&) override { names.insert(n); }
     void Visit(const char* n, Engine::Color&) override { names.insert(n); }
-    void VisitEnum(const char* n, const std::vector<std::pair<std::string, long long>>&, const std::function<long long()>&,
-                   const std::function<void(long long)>&) override { names.insert(n); }
+    void VisitEnum(const char* n, const std::vector<std::pair<std::string, long long>>&,
+                   const std::function<long long()>&, const std::function<void(long long)>&) override {
+        names.insert(n);
+    }
     void VisitRecord(const char* n, const std::function<void(FieldVisitor&)>&) override { names.insert(n); }
     void VisitList(const char* n, const std::function<size_t()>&, const std::function<void(size_t)>&,
-                   const std::function<void(size_t, FieldVisitor&)>&) override { names.insert(n); }
+                   const std::function<void(size_t, FieldVisitor&)>&) override {
+        names.insert(n);
+    }
     void VisitObjectRef(const char* n, const std::function<void(Engine::GameObject*)>&,
-                        const std::function<Engine::GameObject*()>&) override { names.insert(n); }
+                        const std::function<Engine::GameObject*()>&) override {
+        names.insert(n);
+    }
     void VisitComponentRef(const char* n, const std::string&, const std::function<bool(Engine::Component*)>&,
-                           const std::function<Engine::Component*()>&) override { names.insert(n); }
+                           const std::function<Engine::Component*()>&) override {
+        names.insert(n);
+    }
     void VisitAssetRef(const char* n, const std::string&, const std::function<bool(const Engine::DataAsset*)>&,
-                       const std::function<const Engine::DataAsset*()>&) override { names.insert(n); }
+                       const std::function<const Engine::DataAsset*()>&) override {
+        names.insert(n);
+    }
     void VisitPrefabRef(const char* n, const std::function<void(const Engine::Prefab*)>&,
-                        const std::function<const Engine::Prefab*()>&) override { names.insert(n); }
+                        const std::function<const Engine::Prefab*()>&) override {
+        names.insert(n);
+    }
 };
 
 // Every data file names a registered type and sets every field that type has, and no other.

@@ -100,8 +100,7 @@ TEST_P(BadRecordTest, MakesTheSaveCountAsBroken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadRecordTest,
-    ::testing::Values(BadRecord{"GoldAsText", R"({"Gold": "many"})"},
-                      BadRecord{"FlagAsNumber", R"({"first_open": 1})"},
+    ::testing::Values(BadRecord{"GoldAsText", R"({"Gold": "many"})"}, BadRecord{"FlagAsNumber", R"({"first_open": 1})"},
                       BadRecord{"BookAsList", R"({"CreatureItems": [1, 2]})"},
                       BadRecord{"CountAsText", R"({"BuildingInputItems": {"KitchenA_A": {"Material_A": "2"}}})"},
                       BadRecord{"KeyNotANumber", R"({"QuestClearStatuses": {"two": {}}})"},

@@ -25,7 +25,10 @@ public:
         s_quit.Invoke();
     }
     // For tests and for a fresh run inside one process.
-    static void ResetForTests() { s_paused = false; s_quitRaised = false; }
+    static void ResetForTests() {
+        s_paused = false;
+        s_quitRaised = false;
+    }
 
 private:
     static inline Event<bool> s_pause;

@@ -29,9 +29,12 @@ public:
     bool isActiveAndEnabled() const;
 
     // Lookups relative to the owning object, forwarded for convenience.
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
     // Routines run on this component: they stop when it is disabled or destroyed.
     RoutineHandle StartCoroutine(Routine routine);

@@ -17,8 +17,8 @@ void DebugDraw::DrawCircle(Vector2 center, float radius, Color color, int segmen
     if (!s_enabled) return;
     for (int i = 0; i < segments; ++i) {
         float a0 = 2.f * Mathf::PI * i / segments, a1 = 2.f * Mathf::PI * (i + 1) / segments;
-        DrawLine(center + Vector2(std::cos(a0), std::sin(a0)) * radius, center + Vector2(std::cos(a1), std::sin(a1)) * radius,
-                 color);
+        DrawLine(center + Vector2(std::cos(a0), std::sin(a0)) * radius,
+                 center + Vector2(std::cos(a1), std::sin(a1)) * radius, color);
     }
 }
 

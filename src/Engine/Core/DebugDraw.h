@@ -15,8 +15,13 @@ public:
         Color color;
     };
     static bool enabled() { return s_enabled; }
-    static void SetEnabled(bool on) { s_enabled = on; if (!on) s_lines.clear(); }
-    static void DrawLine(Vector2 a, Vector2 b, Color color) { if (s_enabled) s_lines.push_back({a, b, color}); }
+    static void SetEnabled(bool on) {
+        s_enabled = on;
+        if (!on) s_lines.clear();
+    }
+    static void DrawLine(Vector2 a, Vector2 b, Color color) {
+        if (s_enabled) s_lines.push_back({a, b, color});
+    }
     static void DrawBox(Vector2 center, Vector2 size, float angleDegrees, Color color);
     static void DrawCircle(Vector2 center, float radius, Color color, int segments = 20);
     static const std::vector<Line>& lines() { return s_lines; }

@@ -23,7 +23,8 @@ std::vector<std::pair<std::string, long long>> ParseEnumList(std::string_view li
         if (item.empty()) continue;
         size_t eq = item.find('=');
         std::string name(Trim(item.substr(0, eq)));
-        if (eq != std::string_view::npos) next = std::strtoll(std::string(Trim(item.substr(eq + 1))).c_str(), nullptr, 0);
+        if (eq != std::string_view::npos)
+            next = std::strtoll(std::string(Trim(item.substr(eq + 1))).c_str(), nullptr, 0);
         out.emplace_back(std::move(name), next);
         ++next;
     }

@@ -29,7 +29,9 @@ struct EnumInfo {
 };
 
 template <class E>
-concept NamedEnum = requires(E e) { { CanneryEnumList(e) } -> std::convertible_to<std::string_view>; };
+concept NamedEnum = requires(E e) {
+    { CanneryEnumList(e) } -> std::convertible_to<std::string_view>;
+};
 
 template <NamedEnum E>
 std::string EnumToString(E value) {
@@ -60,12 +62,14 @@ std::vector<std::string> EnumNames() {
 }
 
 template <NamedEnum E>
-std::string_view EnumTypeName() { return CanneryEnumName(E{}); }
+std::string_view EnumTypeName() {
+    return CanneryEnumName(E{});
+}
 
 }  // namespace Engine
 
 // Declares `enum class Name { ... }` and the functions the helpers above find by lookup.
-#define CANNERY_ENUM(Name, ...)                                                        \
-    enum class Name { __VA_ARGS__ };                                                   \
+#define CANNERY_ENUM(Name, ...)                                                                       \
+    enum class Name { __VA_ARGS__ };                                                                  \
     [[maybe_unused]] inline constexpr std::string_view CanneryEnumList(Name) { return #__VA_ARGS__; } \
     [[maybe_unused]] inline constexpr std::string_view CanneryEnumName(Name) { return #Name; }

@@ -51,13 +51,15 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component) { return AttachComponent(std::move(component)); }
 
     // Lookups work for any base class or interface the component implements.
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (const auto& c : _components)
             if (!c->IsDestroyRequested())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components)
             if (!c->IsDestroyRequested())
@@ -65,20 +67,23 @@ public:
         return out;
     }
     // Depth-first, this object first; inactive objects are skipped unless asked for.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* child : _transform.children())
             if (T* t = child->gameObject()->template GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
     // This object first, then up the parent chain.
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const Transform* t = &_transform; t; t = t->parent())
             if (T* c = t->gameObject()->template GetComponent<T>()) return c;
         return nullptr;
@@ -93,7 +98,8 @@ private:
     friend class SceneManager;
     friend class Scene;
     Component* AttachComponent(std::unique_ptr<Component> component);
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
         for (Transform* child : _transform.children())
@@ -110,10 +116,17 @@ private:
     bool _activeSelf = true;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+template <class T>
+T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
 
 }  // namespace Engine

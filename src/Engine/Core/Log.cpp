@@ -27,10 +27,14 @@ spdlog::logger& Logger() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -53,7 +57,8 @@ LogCapture::~LogCapture() { std::erase(Captures(), this); }
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 
 size_t LogCapture::Count(std::string_view text) const {
-    return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.text == text; }));
+    return static_cast<size_t>(
+        std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.text == text; }));
 }
 
 }  // namespace Engine

@@ -48,9 +48,21 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
     float sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
@@ -60,7 +72,10 @@ struct Vector2 {
     }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
-    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        t = Mathf::Clamp01(t);
+        return a + (b - a) * t;
+    }
     static Vector2 ClampMagnitude(Vector2 v, float maxLength) {
         float m = v.magnitude();
         return m > maxLength && m > 0.f ? v * (maxLength / m) : v;
@@ -90,8 +105,18 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
@@ -100,7 +125,10 @@ struct Vector3 {
         return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+        t = Mathf::Clamp01(t);
+        return a + (b - a) * t;
+    }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {

@@ -31,13 +31,19 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}   // NOLINT
     Ref(T* p) { Reset(p); }  // NOLINT: assignment from a raw pointer is the common case
-    Ref& operator=(T* p) { Reset(p); return *this; }
+    Ref& operator=(T* p) {
+        Reset(p);
+        return *this;
+    }
 
     void Reset(T* p = nullptr) {
         _ptr = p;
-        if (p) _token = static_cast<const Object*>(p)->AliveToken(); else _token.reset();
+        if (p)
+            _token = static_cast<const Object*>(p)->AliveToken();
+        else
+            _token.reset();
     }
     T* get() const { return _ptr && !_token.expired() ? _ptr : nullptr; }
     T* operator->() const { return get(); }

@@ -10,16 +10,19 @@ std::string ReflectTypeName(const std::type_info& t) { return DemangledSimpleNam
 std::string DataAsset::TypeName() const { return DemangledSimpleName(typeid(*this)); }
 
 void Field(FieldVisitor& v, const char* n, GameObject*& x) {
-    v.VisitObjectRef(n, [&x](GameObject* g) { x = g; }, [&x] { return x; });
+    v.VisitObjectRef(
+        n, [&x](GameObject* g) { x = g; }, [&x] { return x; });
 }
 
 void Field(FieldVisitor& v, const char* n, Transform*& x) {
-    v.VisitObjectRef(n, [&x](GameObject* g) { x = g ? g->transform() : nullptr; },
-                     [&x]() -> GameObject* { return x ? x->gameObject() : nullptr; });
+    v.VisitObjectRef(
+        n, [&x](GameObject* g) { x = g ? g->transform() : nullptr; },
+        [&x]() -> GameObject* { return x ? x->gameObject() : nullptr; });
 }
 
 void Field(FieldVisitor& v, const char* n, const Prefab*& x) {
-    v.VisitPrefabRef(n, [&x](const Prefab* p) { x = p; }, [&x] { return x; });
+    v.VisitPrefabRef(
+        n, [&x](const Prefab* p) { x = p; }, [&x] { return x; });
 }
 
 namespace {

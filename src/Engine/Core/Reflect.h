@@ -83,7 +83,9 @@ public:
 };
 
 template <class T>
-concept Reflectable = requires(T& t, FieldVisitor& v) { t.Reflect(v); };
+concept Reflectable = requires(T& t, FieldVisitor& v) {
+    t.Reflect(v);
+};
 
 std::string ReflectTypeName(const std::type_info& t);  // simple name for messages
 
@@ -99,13 +101,13 @@ inline void Field(FieldVisitor& v, const char* n, Color& x) { v.Visit(n, x); }
 
 template <NamedEnum E>
 void Field(FieldVisitor& v, const char* n, E& x) {
-    v.VisitEnum(n, EnumInfo<E>::Entries(), [&x] { return static_cast<long long>(x); },
-                [&x](long long i) { x = static_cast<E>(i); });
+    v.VisitEnum(
+        n, EnumInfo<E>::Entries(), [&x] { return static_cast<long long>(x); },
+        [&x](long long i) { x = static_cast<E>(i); });
 }
 
 template <Reflectable R>
-    requires(!std::is_base_of_v<Component, R>)
-void Field(FieldVisitor& v, const char* n, R& x) {
+requires(!std::is_base_of_v<Component, R>) void Field(FieldVisitor& v, const char* n, R& x) {
     v.VisitRecord(n, [&x](FieldVisitor& inner) { x.Reflect(inner); });
 }
 
@@ -114,12 +116,14 @@ void Field(FieldVisitor& v, const char* n, Transform*& x);
 void Field(FieldVisitor& v, const char* n, const Prefab*& x);
 
 template <class T>
-    requires(std::is_base_of_v<Component, T>)
-void Field(FieldVisitor& v, const char* n, T*& x) {
+requires(std::is_base_of_v<Component, T>) void Field(FieldVisitor& v, const char* n, T*& x) {
     v.VisitComponentRef(
         n, ReflectTypeName(typeid(T)),
         [&x](Component* c) {
-            if (!c) { x = nullptr; return true; }
+            if (!c) {
+                x = nullptr;
+                return true;
+            }
             auto* t = dynamic_cast<T*>(c);
             if (!t) return false;
             x = t;
@@ -129,12 +133,14 @@ void Field(FieldVisitor& v, const char* n, T*& x) {
 }
 
 template <class T>
-    requires(std::is_base_of_v<DataAsset, T>)
-void Field(FieldVisitor& v, const char* n, const T*& x) {
+requires(std::is_base_of_v<DataAsset, T>) void Field(FieldVisitor& v, const char* n, const T*& x) {
     v.VisitAssetRef(
         n, ReflectTypeName(typeid(T)),
         [&x](const DataAsset* a) {
-            if (!a) { x = nullptr; return true; }
+            if (!a) {
+                x = nullptr;
+                return true;
+            }
             auto* t = dynamic_cast<const T*>(a);
             if (!t) return false;
             x = t;
@@ -173,9 +179,9 @@ public:
 #define CANNERY_CONCAT(a, b) CANNERY_CONCAT_INNER(a, b)
 // In the type's .cpp, at namespace scope. The name in content is the simple class name.
 // (The app links the engine and game libraries whole, so these registrations always run.)
-#define CANNERY_REGISTER_COMPONENT(Type)                                                    \
+#define CANNERY_REGISTER_COMPONENT(Type)                                                         \
     [[maybe_unused]] static const bool CANNERY_CONCAT(cannery_component_registered_, __LINE__) = \
         ::Engine::ComponentRegistry::Register(#Type, [] { return std::unique_ptr<::Engine::Component>(new Type()); })
-#define CANNERY_REGISTER_DATA_ASSET(Type)                                                   \
-    [[maybe_unused]] static const bool CANNERY_CONCAT(cannery_asset_registered_, __LINE__) =     \
+#define CANNERY_REGISTER_DATA_ASSET(Type)                                                    \
+    [[maybe_unused]] static const bool CANNERY_CONCAT(cannery_asset_registered_, __LINE__) = \
         ::Engine::DataAssetRegistry::Register(#Type, [] { return std::unique_ptr<::Engine::DataAsset>(new Type()); })

@@ -180,8 +180,10 @@ size_t SceneManager::componentCount() const {
 void SceneManager::OnComponentAdded(Component* c) {
     c->_creationIndex = _nextCreationIndex++;
     _components.push_back(c);
-    if (_constructionDepth > 0) _pendingAwake.push_back(c);
-    else WakeIfReady(c);
+    if (_constructionDepth > 0)
+        _pendingAwake.push_back(c);
+    else
+        WakeIfReady(c);
 }
 
 void SceneManager::WakeIfReady(Component* c) {
@@ -213,7 +215,8 @@ void SceneManager::FlushPendingAwake() {
 void SceneManager::SetComponentActive(Component* c, bool active) {
     if (active) {
         if (_constructionDepth > 0) {
-            if (std::find(_pendingAwake.begin(), _pendingAwake.end(), c) == _pendingAwake.end()) _pendingAwake.push_back(c);
+            if (std::find(_pendingAwake.begin(), _pendingAwake.end(), c) == _pendingAwake.end())
+                _pendingAwake.push_back(c);
             return;
         }
         WakeIfReady(c);
@@ -249,7 +252,10 @@ void SceneManager::RunPendingStarts() {
     std::vector<Component*> keep;
     for (Component* c : pending) {
         if (c->IsDestroyRequested() || c->_started) continue;
-        if (!c->isActiveAndEnabled()) { keep.push_back(c); continue; }
+        if (!c->isActiveAndEnabled()) {
+            keep.push_back(c);
+            continue;
+        }
         c->_started = true;
         c->Start();
     }
@@ -310,8 +316,10 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder 
 void SceneManager::LoadScene(int buildIndex) {
     if (!_registered.count(buildIndex))
         throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) + " is not registered");
-    if (_inFrame) _pendingLoad = buildIndex;
-    else DoLoadScene(buildIndex);
+    if (_inFrame)
+        _pendingLoad = buildIndex;
+    else
+        DoLoadScene(buildIndex);
 }
 
 void SceneManager::LoadScene(const std::string& name) {
@@ -332,7 +340,9 @@ void SceneManager::DoLoadScene(int buildIndex) {
 
 // --- free functions ---------------------------------------------------------------------------
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return SceneManager::Current().Instantiate(prefab, parent); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    return SceneManager::Current().Instantiate(prefab, parent);
+}
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
     return SceneManager::Current().Instantiate(prefab, position, rotation, parent);
 }

@@ -43,13 +43,15 @@ public:
     // Moves the object's root to the scene that survives LoadScene.
     void DontDestroyOnLoad(GameObject* object);
 
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : _components)
             if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : _components)
             if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
@@ -74,9 +76,12 @@ public:
     class ConstructionScope {
     public:
         explicit ConstructionScope(SceneManager& m) : _m(m) { ++_m._constructionDepth; }
-        ~ConstructionScope() { if (--_m._constructionDepth == 0) _m.FlushPendingAwake(); }
+        ~ConstructionScope() {
+            if (--_m._constructionDepth == 0) _m.FlushPendingAwake();
+        }
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
+
     private:
         SceneManager& _m;
     };
@@ -130,7 +135,8 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotat
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 void DontDestroyOnLoad(GameObject* object);
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
     return SceneManager::Current().FindObjectOfType<T>(includeInactive);
 }
 

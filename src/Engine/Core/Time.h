@@ -13,7 +13,7 @@ struct ClockState {
 
 class Time {
 public:
-    static double time() { return s.time; }             // scaled seconds since start
+    static double time() { return s.time; }  // scaled seconds since start
     static float deltaTime() { return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime; }
     static float fixedDeltaTime() { return s.fixedDeltaTime; }
     static double unscaledTime() { return s.unscaledTime; }

@@ -48,7 +48,10 @@ Transform* Transform::Find(const std::string& path) const {
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->_children)
-            if (child->_gameObject->name() == part) { next = child; break; }
+            if (child->_gameObject->name() == part) {
+                next = child;
+                break;
+            }
         current = next;
         if (slash == std::string::npos) break;
         start = slash + 1;

@@ -31,8 +31,9 @@ void PointerRouter::Reset() { State() = RouterState{}; }
 bool PointerRouter::Dispatch(const PointerEvent& e) {
     auto& s = State();
     auto handlers = s.handlers;
-    std::stable_sort(handlers.begin(), handlers.end(),
-                     [](IPointerHandler* a, IPointerHandler* b) { return a->pointerPriority() > b->pointerPriority(); });
+    std::stable_sort(handlers.begin(), handlers.end(), [](IPointerHandler* a, IPointerHandler* b) {
+        return a->pointerPriority() > b->pointerPriority();
+    });
     if (e.phase == PointerPhase::Down) {
         for (IPointerHandler* h : handlers)
             if (h->HandlePointer(e)) {

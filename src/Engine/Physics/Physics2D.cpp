@@ -19,8 +19,8 @@ Matrix& TheMatrix() {
 bool ValidLayer(int l) { return l >= 0 && l < Layers::Count; }
 }  // namespace
 
-RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                   LayerMask layerMask, const Component* ignore) {
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layerMask,
+                                   const Component* ignore) {
     PhysicsWorld* w = PhysicsWorld::Current();
     return w ? w->CircleCast(origin, radius, direction, distance, layerMask, ignore) : RaycastHit2D{};
 }

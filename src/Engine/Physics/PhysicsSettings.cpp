@@ -80,7 +80,8 @@ std::vector<std::string> PhysicsSettings::Apply(const nlohmann::json& settings, 
     std::vector<std::string> tags;
     if (settings.contains("tags")) {
         const auto& list = settings["tags"];
-        if (!list.is_array()) check.Error("/tags", "expected a list of tag names");
+        if (!list.is_array())
+            check.Error("/tags", "expected a list of tag names");
         else
             for (size_t i = 0; i < list.size(); ++i) {
                 std::string at = "/tags/" + std::to_string(i);
@@ -95,7 +96,8 @@ std::vector<std::string> PhysicsSettings::Apply(const nlohmann::json& settings, 
     std::vector<std::pair<int, int>> ignored;
     if (settings.contains("ignoreLayerCollisions")) {
         const auto& list = settings["ignoreLayerCollisions"];
-        if (!list.is_array()) check.Error("/ignoreLayerCollisions", "expected a list of layer-name pairs");
+        if (!list.is_array())
+            check.Error("/ignoreLayerCollisions", "expected a list of layer-name pairs");
         else
             for (size_t i = 0; i < list.size(); ++i) {
                 std::string at = "/ignoreLayerCollisions/" + std::to_string(i);
@@ -107,7 +109,8 @@ std::vector<std::string> PhysicsSettings::Apply(const nlohmann::json& settings, 
                 int ends[2] = {-1, -1};
                 for (size_t k = 0; k < 2; ++k) {
                     std::string endAt = at + "/" + std::to_string(k);
-                    if (!pair[k].is_string()) check.Error(endAt, "expected a string");
+                    if (!pair[k].is_string())
+                        check.Error(endAt, "expected a string");
                     else if ((ends[k] = layerIndex(pair[k].get<std::string>())) < 0)
                         check.Error(endAt, "unknown layer " + Quote(pair[k].get<std::string>()));
                 }

@@ -328,8 +328,10 @@ void PhysicsWorld::OnAdvance(float /*dt*/) {
         ColliderShape s = p->collider->Shape();
         Color color = p->collider->isTrigger() ? trigger : solid;
         b2Vec2 c = p->b2body->GetWorldPoint(b2Vec2(s.center.x, s.center.y));
-        if (s.isCircle) DebugDraw::DrawCircle({c.x, c.y}, s.radius, color);
-        else DebugDraw::DrawBox({c.x, c.y}, s.halfExtents * 2.f, p->angle, color);
+        if (s.isCircle)
+            DebugDraw::DrawCircle({c.x, c.y}, s.radius, color);
+        else
+            DebugDraw::DrawBox({c.x, c.y}, s.halfExtents * 2.f, p->angle, color);
     }
 }
 

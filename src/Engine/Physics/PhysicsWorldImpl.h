@@ -1,8 +1,8 @@
 #pragma once
 // Private to the physics .cpp files: the Box2D side of PhysicsWorld. Nothing outside
 // src/Engine/Physics includes this header.
-#include <box2d/box2d.h>
 #include <box2d/b2_distance.h>  // not part of box2d.h: shape casts
+#include <box2d/box2d.h>
 
 #include <cstdint>
 #include <memory>

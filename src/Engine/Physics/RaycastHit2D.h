@@ -10,9 +10,9 @@ class Transform;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vector2 point;     // where the cast shape first touches the collider
-    Vector2 normal;    // surface normal at the hit, pointing back towards the caster
-    Vector2 centroid;  // centre of the cast shape at the moment of the hit
+    Vector2 point;         // where the cast shape first touches the collider
+    Vector2 normal;        // surface normal at the hit, pointing back towards the caster
+    Vector2 centroid;      // centre of the cast shape at the moment of the hit
     float distance = 0.f;  // travelled before the hit
     float fraction = 0.f;  // distance / cast distance (0 when the cast starts touching)
 

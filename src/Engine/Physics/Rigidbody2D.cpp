@@ -53,5 +53,4 @@ void Rigidbody2D::OnDisable() {
     if (auto* world = PhysicsWorld::Current()) world->OnRigidbodyChanged(this);
 }
 
-
 }  // namespace Engine

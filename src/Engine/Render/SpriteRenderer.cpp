@@ -19,9 +19,7 @@ Vector2 SpriteRenderer::worldSize() const {
     return px / d->pixelsPerUnit;
 }
 
-SortKey SpriteRenderer::sortKey() const {
-    return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder);
-}
+SortKey SpriteRenderer::sortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (_sprite.empty() || _color.a <= 0.f) return;

@@ -1,16 +1,14 @@
 #include "Engine/Render/WorldBar.h"
 
 #include "Engine/Core/Reflect.h"
-#include "Engine/Render/SortingGroup.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/SortingGroup.h"
 
 namespace Engine {
 
 CANNERY_REGISTER_COMPONENT(WorldBar);
 
-SortKey WorldBar::sortKey() const {
-    return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder);
-}
+SortKey WorldBar::sortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void WorldBar::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     Vector3 s = transform()->lossyScale();

@@ -1,16 +1,14 @@
 #include "Engine/Render/WorldText.h"
 
 #include "Engine/Core/Reflect.h"
-#include "Engine/Render/SortingGroup.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/SortingGroup.h"
 
 namespace Engine {
 
 CANNERY_REGISTER_COMPONENT(WorldText);
 
-SortKey WorldText::sortKey() const {
-    return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder);
-}
+SortKey WorldText::sortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void WorldText::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (_text.empty() || _color.a <= 0.f) return;

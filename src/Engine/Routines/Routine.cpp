@@ -52,12 +52,18 @@ constexpr double kWaitSlack = 1e-6;
 
 bool Routine::Ready(promise_type& p, double gameTime, double realTime, unsigned long long frame) {
     switch (p.wait) {
-        case WaitKind::None: return true;
-        case WaitKind::Frame: return frame > p.yieldFrame;
-        case WaitKind::Seconds: return gameTime >= p.resumeAt - kWaitSlack;
-        case WaitKind::RealSeconds: return realTime >= p.resumeAt - kWaitSlack;
-        case WaitKind::Until: return p.condition && p.condition();
-        case WaitKind::Child: return false;  // handled by the caller
+        case WaitKind::None:
+            return true;
+        case WaitKind::Frame:
+            return frame > p.yieldFrame;
+        case WaitKind::Seconds:
+            return gameTime >= p.resumeAt - kWaitSlack;
+        case WaitKind::RealSeconds:
+            return realTime >= p.resumeAt - kWaitSlack;
+        case WaitKind::Until:
+            return p.condition && p.condition();
+        case WaitKind::Child:
+            return false;  // handled by the caller
     }
     return true;
 }

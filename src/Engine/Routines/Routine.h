@@ -20,10 +20,16 @@ public:
     explicit NotSupportedException(const std::string& what) : std::logic_error(what) {}
 };
 
-struct WaitForSeconds { float seconds; };           // scaled game time
-struct WaitForSecondsRealtime { float seconds; };   // unscaled time
-struct NextFrame {};                                // resume in the next frame's routine step
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitForSeconds {
+    float seconds;
+};  // scaled game time
+struct WaitForSecondsRealtime {
+    float seconds;
+};                    // unscaled time
+struct NextFrame {};  // resume in the next frame's routine step
+struct WaitUntil {
+    std::function<bool()> condition;
+};
 
 class Routine {
 public:
@@ -31,7 +37,7 @@ public:
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double resumeAt = 0.0;           // for Seconds / RealSeconds
+        double resumeAt = 0.0;  // for Seconds / RealSeconds
         unsigned long long yieldFrame = 0;
         std::function<bool()> condition;
         std::coroutine_handle<promise_type> child;  // awaited sub-routine, owned by its Routine below
@@ -55,7 +61,10 @@ public:
     explicit Routine(Handle h) : _handle(h) {}
     Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Destroy(); _handle = std::exchange(o._handle, {}); }
+        if (this != &o) {
+            Destroy();
+            _handle = std::exchange(o._handle, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;

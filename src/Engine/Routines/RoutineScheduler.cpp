@@ -30,7 +30,10 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& x) { return x.id == id; });
     if (it == _entries.end()) return {};
     if (!alive || it->stopped) {
-        if (!_ticking) _entries.erase(it); else it->stopped = true;
+        if (!_ticking)
+            _entries.erase(it);
+        else
+            it->stopped = true;
         return {};
     }
     it->routine = std::move(r);
@@ -66,7 +69,10 @@ void RoutineScheduler::Tick() {
     size_t count = _entries.size();
     for (size_t i = 0; i < count && i < _entries.size(); ++i) {
         if (_entries[i].stopped) continue;
-        if (!_entries[i].hostRef) { _entries[i].stopped = true; continue; }
+        if (!_entries[i].hostRef) {
+            _entries[i].stopped = true;
+            continue;
+        }
         Routine r = std::move(_entries[i].routine);
         bool alive;
         try {

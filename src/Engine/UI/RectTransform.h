@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Tween/IAnchoredPositionTarget.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Tween/IAnchoredPositionTarget.h"
 #include "Engine/UI/CanvasSpace.h"
 
 namespace Engine {

@@ -95,7 +95,8 @@ TEST_F(LifecycleTest, ConstructionScopeWakesOnlyAfterTheTreeIsBuilt) {
         return root;
     });
     GameObject* go = scenes.Instantiate(prefab, Vector3{2, 3, 0}, Quaternion::Euler(0, 0, 90));
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"}));
     EXPECT_EQ(go->transform()->position(), (Vector3{2, 3, 0}));
     EXPECT_NE(go->transform()->Find("Leaf"), nullptr);
 }
@@ -115,7 +116,8 @@ TEST_F(LifecycleTest, LookupsFindInterfacesInChildrenAndParents) {
 }
 
 TEST_F(LifecycleTest, LoadSceneKeepsDontDestroyOnLoadObjects) {
-    scenes.RegisterScene(0, "First", [](SceneManager& s) { s.CreateGameObject("FromFirst")->AddComponent<Recorder>("f"); });
+    scenes.RegisterScene(0, "First",
+                         [](SceneManager& s) { s.CreateGameObject("FromFirst")->AddComponent<Recorder>("f"); });
     scenes.RegisterScene(1, "Second", [](SceneManager& s) { s.CreateGameObject("FromSecond"); });
     scenes.LoadScene(0);
     GameObject* keeper = scenes.CreateGameObject("Keeper");

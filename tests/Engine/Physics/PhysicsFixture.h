@@ -35,12 +35,11 @@ class PhysicsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
-        auto errors = PhysicsSettings::Apply(
-            {{"layers",
-              {"Default", "Collision", "Monster", "Unit", "TradeZone", "UpgradeZone", "HuntingZone", "SpawnZone",
-               "PaymentZone"}},
-             {"tags", {"Player", "Monster"}}},
-            "test");
+        auto errors = PhysicsSettings::Apply({{"layers",
+                                               {"Default", "Collision", "Monster", "Unit", "TradeZone", "UpgradeZone",
+                                                "HuntingZone", "SpawnZone", "PaymentZone"}},
+                                              {"tags", {"Player", "Monster"}}},
+                                             "test");
         ASSERT_TRUE(errors.empty());
         loop.AddSystem(&world);
     }

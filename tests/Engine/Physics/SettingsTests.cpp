@@ -68,20 +68,26 @@ TEST_F(PhysicsSettingsTest, BrokenSettingsNameFileAndFieldAndChangeNothing) {
         {"no layers", json{{"tags", json::array()}}, "content/physics.json: /layers: missing"},
         {"layer not a string", json{{"layers", {"Default", "A", "B", 3}}},
          "content/physics.json: /layers/3: expected a string"},
-        {"layer 0 renamed", json{{"layers", {"Ground"}}}, "content/physics.json: /layers/0: layer 0 must be \"Default\""},
+        {"layer 0 renamed", json{{"layers", {"Ground"}}},
+         "content/physics.json: /layers/0: layer 0 must be \"Default\""},
         {"duplicate layer", json{{"layers", {"Default", "A", "A"}}},
          "content/physics.json: /layers/2: layer \"A\" is defined twice"},
         {"too many layers", json{{"layers", json(std::vector<std::string>(33, ""))}},
          "content/physics.json: /layers: at most 32 layers"},
-        {"bad tag", json{{"layers", {"Default"}}, {"tags", {"Player", 7}}}, "content/physics.json: /tags/1: expected a tag name"},
-        {"unknown layer in matrix", json{{"layers", {"Default", "A"}}, {"ignoreLayerCollisions", Pairs({{"A", "Nope"}})}},
+        {"bad tag", json{{"layers", {"Default"}}, {"tags", {"Player", 7}}},
+         "content/physics.json: /tags/1: expected a tag name"},
+        {"unknown layer in matrix",
+         json{{"layers", {"Default", "A"}}, {"ignoreLayerCollisions", Pairs({{"A", "Nope"}})}},
          "content/physics.json: /ignoreLayerCollisions/0/1: unknown layer \"Nope\""},
-        {"matrix entry not a pair", json{{"layers", {"Default", "A"}}, {"ignoreLayerCollisions", json::array({json::array({"A"})})}},
+        {"matrix entry not a pair",
+         json{{"layers", {"Default", "A"}}, {"ignoreLayerCollisions", json::array({json::array({"A"})})}},
          "content/physics.json: /ignoreLayerCollisions/0: expected two layer names"},
-        {"misspelt field", json{{"layers", {"Default"}}, {"layer", {"A"}}}, "content/physics.json: /layer: unknown field"},
+        {"misspelt field", json{{"layers", {"Default"}}, {"layer", {"A"}}},
+         "content/physics.json: /layer: unknown field"},
     };
-    ASSERT_TRUE(PhysicsSettings::Apply(json{{"layers", {"Default", "Keep"}}, {"ignoreLayerCollisions", Pairs({{"Keep", "Keep"}})}},
-                                       "content/physics.json")
+    ASSERT_TRUE(PhysicsSettings::Apply(
+                    json{{"layers", {"Default", "Keep"}}, {"ignoreLayerCollisions", Pairs({{"Keep", "Keep"}})}},
+                    "content/physics.json")
                     .empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

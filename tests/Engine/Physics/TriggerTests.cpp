@@ -83,7 +83,8 @@ TEST_F(TriggerTest, TakingASideAwayWhileTouchingDeliversExit) {
     const SwitchOffCase cases[] = {
         {"zone collider disabled", [](TriggerTest& t) { t.zone->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
         {"zone object deactivated", [](TriggerTest& t) { t.zone->SetActive(false); }},
-        {"walker collider disabled", [](TriggerTest& t) { t.walker->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+        {"walker collider disabled",
+         [](TriggerTest& t) { t.walker->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +135,7 @@ public:
     int enters = 0;
     void OnTriggerEnter2D(Collider2D* other) override {
         if (++enters > 1) return;
-        other->SetEnabled(false);        // takes the body away mid-dispatch
+        other->SetEnabled(false);                  // takes the body away mid-dispatch
         target->SetActive(!target->activeSelf());  // and brings another zone in or out
     }
 };

@@ -148,7 +148,8 @@ TEST(SortingGroup, PiecesSortAsOneAgainstOthersAndByTheirOwnOrderInside) {
         SCOPED_TRACE(c.what);
         player->transform()->SetPosition(Vector3{0.f, c.playerY, 0.f});
         for (SpriteRenderer* p : {body, sign, cook})
-            EXPECT_EQ(SortingLayers::DrawsBefore(p->sortKey(), player->sortKey()), c.playerInFront) << p->gameObject()->name();
+            EXPECT_EQ(SortingLayers::DrawsBefore(p->sortKey(), player->sortKey()), c.playerInFront)
+                << p->gameObject()->name();
     }
     EXPECT_TRUE(SortingLayers::DrawsBefore(body->sortKey(), cook->sortKey()));
     EXPECT_TRUE(SortingLayers::DrawsBefore(cook->sortKey(), sign->sortKey()));

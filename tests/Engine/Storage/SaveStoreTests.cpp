@@ -91,8 +91,7 @@ TEST_P(BrokenSaveTest, IsKeptAsideAndTheGameStartsFresh) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BrokenSaveTest,
     ::testing::Values(BrokenCase{"NotJson", "this is not a save"},
-                      BrokenCase{"Truncated", R"({"SaveRecord": {"Gold": 20)"},
-                      BrokenCase{"Empty", ""},
+                      BrokenCase{"Truncated", R"({"SaveRecord": {"Gold": 20)"}, BrokenCase{"Empty", ""},
                       BrokenCase{"RandomBytes", std::string("\x89\x00\xff\xfe\x13\x37garbage", 14)},
                       BrokenCase{"NotAnObject", "[1, 2, 3]"},
                       BrokenCase{"WrongFieldType", R"({"SaveRecord": {"Gold": "lots"}})"}),

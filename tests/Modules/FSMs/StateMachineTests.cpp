@@ -61,8 +61,8 @@ TEST_F(StateMachineTest, TicksGoToTheCurrentStateAndToNothingWithoutOne) {
     machine.LateTick();
     machine.ChangeState(nullptr);
     machine.Tick();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"idle.Enter", "idle.Tick", "idle.FixedTick", "idle.LateTick",
-                                                 "idle.Exit"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"idle.Enter", "idle.Tick", "idle.FixedTick", "idle.LateTick", "idle.Exit"}));
     EXPECT_EQ(machine.CurrentState(), nullptr);
 }
 

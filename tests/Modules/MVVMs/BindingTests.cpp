@@ -72,7 +72,6 @@ private:
     }
 };
 
-
 struct SetValuesCase {
     const char* label;
     int count;
@@ -100,18 +99,18 @@ TEST_P(SetValuesTest, AnnouncesEachRealChangeOnceInDeclarationOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetValuesTest,
-    ::testing::Values(SetValuesCase{"Nothing", 1, 0.5f, "a", {}},
-                      SetValuesCase{"All", 2, 0.75f, "b", {"Count", "Progress", "Label"}},
-                      SetValuesCase{"OnlyProgress", 1, 0.25f, "a", {"Progress"}},
-                      SetValuesCase{"CountAndLabel", 9, 0.5f, "z", {"Count", "Label"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, SetValuesTest,
+                         ::testing::Values(SetValuesCase{"Nothing", 1, 0.5f, "a", {}},
+                                           SetValuesCase{"All", 2, 0.75f, "b", {"Count", "Progress", "Label"}},
+                                           SetValuesCase{"OnlyProgress", 1, 0.25f, "a", {"Progress"}},
+                                           SetValuesCase{"CountAndLabel", 9, 0.5f, "z", {"Count", "Label"}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SetFieldTest, NotANumberIsNotAnnouncedTwiceButLeavingItIs) {
     GaugeModel model;
     std::vector<std::string> heard;
-    model.PropertyChanged.Subscribe([&](BaseModel*, const PropertyChangedEventArgs& e) { heard.push_back(e.PropertyName); });
+    model.PropertyChanged.Subscribe(
+        [&](BaseModel*, const PropertyChangedEventArgs& e) { heard.push_back(e.PropertyName); });
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_TRUE(model.SetProgress(nan));
     EXPECT_FALSE(model.SetProgress(nan));
@@ -209,13 +208,15 @@ TEST(UIDataBinderTest, ControlsShowTheGetterAndEditsReachTheSetterWhenGiven) {
 
     std::string stored;
     FakeInput withSetter;
-    UIDataBinder::BindInputField(withSetter, [] { return std::string(); }, [&](std::string v) { stored = v; });
+    UIDataBinder::BindInputField(
+        withSetter, [] { return std::string(); }, [&](std::string v) { stored = v; });
     withSetter.onValueChanged.Invoke("typed");
     EXPECT_EQ(stored, "typed");
 
     float level = 0.f;
     FakeSlider slider;
-    UIDataBinder::BindSlider(slider, [] { return 0.3f; }, [&](float v) { level = v; });
+    UIDataBinder::BindSlider(
+        slider, [] { return 0.3f; }, [&](float v) { level = v; });
     EXPECT_FLOAT_EQ(slider.value, 0.3f);
     slider.onValueChanged.Invoke(0.9f);
     EXPECT_FLOAT_EQ(level, 0.9f);

@@ -11,7 +11,9 @@
 namespace Modules::DesignPatterns::MVVMs {
 
 template <class C>
-concept TextControl = requires(C& c, std::string s) { c.SetText(s); };
+concept TextControl = requires(C& c, std::string s) {
+    c.SetText(s);
+};
 
 class UIDataBinder {
 public:
@@ -23,7 +25,7 @@ public:
     }
 
     template <class TInput>
-        requires TextControl<TInput> && requires(TInput& i) { i.onValueChanged; }
+    requires TextControl<TInput> && requires(TInput& i) { i.onValueChanged; }
     static void BindInputField(TInput& field, const std::function<std::string()>& getter,
                                const std::function<void(std::string)>& setter = {}) {
         field.SetText(getter());
@@ -31,7 +33,10 @@ public:
     }
 
     template <class TSlider>
-        requires requires(TSlider& s) { s.SetValue(0.f); s.onValueChanged; }
+    requires requires(TSlider& s) {
+        s.SetValue(0.f);
+        s.onValueChanged;
+    }
     static void BindSlider(TSlider& slider, const std::function<float()>& getter,
                            const std::function<void(float)>& setter = {}) {
         slider.SetValue(getter());
@@ -39,7 +44,10 @@ public:
     }
 
     template <class TToggle>
-        requires requires(TToggle& t) { t.SetIsOn(true); t.onValueChanged; }
+    requires requires(TToggle& t) {
+        t.SetIsOn(true);
+        t.onValueChanged;
+    }
     static void BindToggle(TToggle& toggle, const std::function<bool()>& getter,
                            const std::function<void(bool)>& setter = {}) {
         toggle.SetIsOn(getter());
