@@ -41,6 +41,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TapByPath.h"
 #include "Support/CanneryProcess.h"
+#include "Support/SceneWalk.h"
 
 namespace {
 
@@ -63,16 +64,8 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
     return os << "[" << b.x0 << ", " << b.y0 << " .. " << b.x1 << ", " << b.y1 << "]";
 }
 
-std::string PathOf(const GameObject* go) {
-    std::string path = go->name();
-    for (auto* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
-void Walk(GameObject* go, const std::function<void(GameObject*)>& f) {
-    f(go);
-    for (auto* child : go->transform()->children()) Walk(child->gameObject(), f);
-}
+using TestSupport::PathOf;
+using TestSupport::Walk;
 
 class Showcase : public ::testing::Test {
 protected:

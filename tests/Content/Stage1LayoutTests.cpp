@@ -21,6 +21,7 @@
 #include "Stages/BuildingController.h"
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
+#include "Support/SceneWalk.h"
 
 namespace {
 
@@ -52,16 +53,8 @@ Box DrawnBox(GameObject* go) {
     return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2};
 }
 
-std::string PathOf(GameObject* go) {
-    std::string path = go->name();
-    for (auto* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
-void Walk(GameObject* go, const std::function<void(GameObject*)>& f) {
-    f(go);
-    for (auto* child : go->transform()->children()) Walk(child->gameObject(), f);
-}
+using TestSupport::PathOf;
+using TestSupport::Walk;
 
 class Stage1Content : public ::testing::Test {
 protected:

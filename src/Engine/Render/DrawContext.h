@@ -41,10 +41,10 @@ public:
     virtual void DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint,
                                   const FillSettings& fill) = 0;
 
-    // A shape sprite drawn at any size: a rounded rectangle's corners and outline stay
-    // `pixelScale` times the sprite's own (nine slices), where a stretched texture would smear
-    // them. False for a name that is not a plain shape (the caller then draws it stretched).
-    virtual bool DrawShapeSprite(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) = 0;
+    // A rounded-rectangle shape sprite drawn at any size in nine slices: its corners and
+    // outline stay `pixelScale` times the sprite's own, where a stretched texture would smear
+    // them. False for any other sprite; the caller then draws it stretched.
+    virtual bool DrawSpriteSliced(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) = 0;
 
     virtual void FillRoundedRect(const ScreenRect& r, float radius, Color fill) = 0;
     virtual void StrokeRoundedRect(const ScreenRect& r, float radius, float thickness, Color color) = 0;

@@ -88,6 +88,11 @@ const ParticleEffectDef* ParticleCatalog::Find(std::string_view name) {
     return it == Effects().end() ? nullptr : &it->second;
 }
 
+void ParticleCatalog::CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems) {
+    if (name.empty() || Find(name) || Effects().empty()) return;
+    problems.push_back(std::string(field) + ": expected an effect of particles.json, got \"" + name + "\"");
+}
+
 std::vector<std::string> ParticleCatalog::Names() {
     std::vector<std::string> out;
     for (const auto& [n, d] : Effects()) out.push_back(n);

@@ -33,6 +33,9 @@ public:
     static bool LoadFile(const std::string& path, std::vector<std::string>& errors);
     static void Clear();
     static const ParticleEffectDef* Find(std::string_view name);
+    // For content checks: a problem line "<field>: expected an effect of particles.json, got
+    // ..." when `name` is set but unknown; silent while the catalog is empty.
+    static void CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems);
     static std::vector<std::string> Names();
 };
 

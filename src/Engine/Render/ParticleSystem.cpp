@@ -124,8 +124,7 @@ void ParticleSimulation::OnAdvance(float dt) {
 }
 
 void ParticleSystem::CheckContentNames(std::vector<std::string>& problems) const {
-    if (!_effect.empty() && !ParticleCatalog::Find(_effect) && !ParticleCatalog::Names().empty())
-        problems.push_back("effect: expected an effect of particles.json, got \"" + _effect + "\"");
+    ParticleCatalog::CheckName("effect", _effect, problems);
 }
 
 }  // namespace Engine

@@ -75,7 +75,7 @@ public:
     void DrawSprite(std::string_view name, const ScreenRect& dest, Color tint = Color::white(),
                     float rotationDegrees = 0.f, bool flipX = false, bool flipY = false) override;
     void DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint, const FillSettings& fill) override;
-    bool DrawShapeSprite(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) override;
+    bool DrawSpriteSliced(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) override;
     void FillRoundedRect(const ScreenRect& r, float radius, Color fill) override;
     void StrokeRoundedRect(const ScreenRect& r, float radius, float thickness, Color color) override;
     void FillCircle(Vector2 center, float radius, Color color) override;

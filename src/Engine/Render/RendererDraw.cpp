@@ -163,29 +163,19 @@ void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, C
                        static_cast<int>(idx.size()));
 }
 
-bool Renderer::DrawShapeSprite(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) {
+bool Renderer::DrawSpriteSliced(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) {
     const SpriteDef* def = SpriteCatalog::Find(name);
-    if (!def || !def->isShape() || def->isComposition()) return false;
+    if (!def || def->shape != SpriteShape::RoundedRect || def->isComposition()) return false;
     const Impl::BakedSprite* s = _impl->Find(name);
-    if (!s->texture || tint.a <= 0.f) return true;
-    Tint(s->texture, tint);
-    SDL_Renderer* r = _impl->renderer;
-    if (def->shape != SpriteShape::RoundedRect) {  // ellipses and shadows stretch as they are
-        SDL_FRect d = ToF(dest);
-        SDL_RenderCopyF(r, s->texture, nullptr, &d);
-        return true;
-    }
-    // Nine slices of the baked texture: the corners (radius, outline and rim) keep their
-    // designed size scaled by pixelScale, the edges stretch along themselves, the middle
-    // both ways. Nine copies cost far less than filling the shape anew every frame.
     const float W = s->size.x, H = s->size.y;
     const float outline = def->outline.a > 0.f ? def->outlineWidth : 0.f;
     const float border = std::min({def->radius + outline + 2.f, W * .5f - 1.f, H * .5f - 1.f});
-    if (border <= 0.f) {
-        SDL_FRect d = ToF(dest);
-        SDL_RenderCopyF(r, s->texture, nullptr, &d);
-        return true;
-    }
+    if (!s->texture || border <= 0.f) return false;
+    if (tint.a <= 0.f) return true;
+    Tint(s->texture, tint);
+    // Nine slices of the baked texture: the corners (radius, outline and rim) keep their
+    // designed size scaled by pixelScale, the edges stretch along themselves, the middle
+    // both ways. Nine copies cost far less than filling the shape anew every frame.
     const float dbx = std::min(border * pixelScale, dest.w * .5f), dby = std::min(border * pixelScale, dest.h * .5f);
     const int b = static_cast<int>(border), iw = static_cast<int>(W), ih = static_cast<int>(H);
     const int srcX[4] = {0, b, iw - b, iw}, srcY[4] = {0, b, ih - b, ih};
@@ -199,7 +189,7 @@ bool Renderer::DrawShapeSprite(std::string_view name, const ScreenRect& dest, Co
             SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
             SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0.f || dst.h <= 0.f) continue;
-            SDL_RenderCopyF(r, s->texture, &src, &dst);
+            SDL_RenderCopyF(_impl->renderer, s->texture, &src, &dst);
         }
     return true;
 }

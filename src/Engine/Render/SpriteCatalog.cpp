@@ -221,7 +221,7 @@ void SpriteCatalog::Clear() {
 }
 
 void SpriteCatalog::CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems) {
-    if (name.empty() || Find(name) || Names().empty()) return;
+    if (name.empty() || Find(name) || State().sprites.empty()) return;
     problems.push_back(std::string(field) + ": expected a sprite of sprites.json, got \"" + name + "\"");
 }
 

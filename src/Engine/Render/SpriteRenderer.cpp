@@ -44,8 +44,8 @@ void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     const float rotation = t->rotation().zDegrees;
     // A shape given its own size (a path, a pad, a fence run) keeps the corners and outline
     // width it was designed with.
-    if (_size.x > 0.f && rotation == 0.f && d && d->isShape() &&
-        ctx.DrawShapeSprite(_sprite, dest, _color, view.pixelsPerUnit() / d->pixelsPerUnit))
+    if (_size.x > 0.f && rotation == 0.f && d &&
+        ctx.DrawSpriteSliced(_sprite, dest, _color, view.pixelsPerUnit() / d->pixelsPerUnit))
         return;
     ctx.DrawSprite(_sprite, dest, _color, rotation, fx, fy);
 }

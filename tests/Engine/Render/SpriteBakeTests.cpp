@@ -114,7 +114,7 @@ TEST_F(OffscreenFixture, ShapeGivenASizeKeepsItsCornersAndOutline) {
     const uint32_t background = renderer->CaptureFrame().Pixel(5, 5);
     // Logical pixels are twice the 360 x 640 output's: this lands on (20, 20) 300 x 48 there,
     // with the sprite's own pixels at output scale.
-    ASSERT_TRUE(renderer->DrawShapeSprite("pad", {40.f, 40.f, 600.f, 96.f}, Color::white(), 2.f));
+    ASSERT_TRUE(renderer->DrawSpriteSliced("pad", {40.f, 40.f, 600.f, 96.f}, Color::white(), 2.f));
     PixelImage frame = renderer->CaptureFrame();
     struct Case {
         const char* where;
@@ -137,7 +137,7 @@ TEST_F(OffscreenFixture, ShapeGivenASizeKeepsItsCornersAndOutline) {
             EXPECT_GT(Blue(p), 200);
         }
     }
-    EXPECT_FALSE(renderer->DrawShapeSprite("apple", {0.f, 0.f, 10.f, 10.f}, Color::white(), 1.f));
+    EXPECT_FALSE(renderer->DrawSpriteSliced("apple", {0.f, 0.f, 10.f, 10.f}, Color::white(), 1.f));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
                           const Engine::FillSettings& fill) override {
         calls.push_back({"filled", std::string(name), dest, tint, fill, 0.f});
     }
-    bool DrawShapeSprite(std::string_view, const Engine::ScreenRect&, Engine::Color, float) override { return false; }
+    bool DrawSpriteSliced(std::string_view, const Engine::ScreenRect&, Engine::Color, float) override { return false; }
     void FillRoundedRect(const Engine::ScreenRect& r, float radius, Engine::Color fill) override {
         calls.push_back({"panel", "", r, fill, {}, radius});
     }

@@ -145,35 +145,6 @@ void FillTriangle(SDL_Renderer* r, const ScreenRect& rect, Color fill, Color bot
     SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
 }
 
-void DrawShape(SDL_Renderer* r, const SpriteDef& def, const ScreenRect& box, float pixelScale, Color tint) {
-    const float f = 1.f;
-    const float ow = def.outline.a > 0.f ? def.outlineWidth * pixelScale : 0.f;
-    const float radius = def.radius * pixelScale;
-    ScreenRect inner{box.x + ow, box.y + ow, box.w - 2 * ow, box.h - 2 * ow};
-    const Color fill = def.fill * tint, bottom = (def.fill2.a > 0.f ? def.fill2 : def.fill) * tint;
-    const Color outline = def.outline * tint;
-    SDL_FPoint centre{box.x + box.w * .5f, box.y + box.h * .5f};
-    switch (def.shape) {
-        case SpriteShape::RoundedRect:
-            if (ow > 0.f) FillRoundedRect(r, box, radius, outline, outline, f);
-            FillRoundedRect(r, inner, std::max(0.f, radius - ow), fill, bottom, ow > 0.f ? .8f : f);
-            break;
-        case SpriteShape::Circle:
-        case SpriteShape::Ellipse:
-            if (ow > 0.f) FillEllipse(r, centre, box.w * .5f, box.h * .5f, outline, outline, f);
-            FillEllipse(r, centre, inner.w * .5f, inner.h * .5f, fill, bottom, ow > 0.f ? .8f : f);
-            break;
-        case SpriteShape::Shadow:  // soft: full colour at the centre fading to nothing at the rim
-            FillEllipse(r, centre, box.w * .5f, box.h * .5f, fill, Color{fill.r, fill.g, fill.b, 0.f}, 0.f);
-            break;
-        case SpriteShape::Triangle:
-            FillTriangle(r, box, fill, bottom);
-            break;
-        case SpriteShape::None:
-            break;
-    }
-}
-
 void ThickLine(SDL_Renderer* r, Vector2 a, Vector2 b, float thickness, Color color) {
     Vector2 d = (b - a).normalized();
     if (d == Vector2{}) return;

@@ -8,7 +8,6 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Render/DrawContext.h"
-#include "Engine/Render/SpriteCatalog.h"
 
 namespace Engine::Sdl {
 
@@ -31,9 +30,6 @@ void StrokeRoundedRect(SDL_Renderer* r, const ScreenRect& rect, float radius, fl
                        float feather);
 void FillEllipse(SDL_Renderer* r, SDL_FPoint center, float rx, float ry, Color inner, Color rim, float feather);
 void FillTriangle(SDL_Renderer* r, const ScreenRect& rect, Color fill, Color bottom);
-// A shape sprite drawn into `box`; corner radius and outline width are the sprite's own
-// pixels times `pixelScale`, so a stretched shape keeps round corners. `tint` multiplies.
-void DrawShape(SDL_Renderer* r, const SpriteDef& def, const ScreenRect& box, float pixelScale, Color tint);
 void ThickLine(SDL_Renderer* r, Vector2 a, Vector2 b, float thickness, Color color);
 
 }  // namespace Engine::Sdl

@@ -72,7 +72,32 @@ SDL_Surface* SpriteBaker::BakeShape(const SpriteDef& def) {
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     // Keep a pixel free on each side for the feathered rim.
-    Sdl::DrawShape(r, def, {1.f, 1.f, def.size.x - 2.f, def.size.y - 2.f}, 1.f, Color::white());
+    const float f = 1.f;
+    ScreenRect box{f, f, def.size.x - 2 * f, def.size.y - 2 * f};
+    const float ow = def.outline.a > 0.f ? def.outlineWidth : 0.f;
+    ScreenRect inner{box.x + ow, box.y + ow, box.w - 2 * ow, box.h - 2 * ow};
+    Color bottom = def.fill2.a > 0.f ? def.fill2 : def.fill;
+    SDL_FPoint centre{def.size.x * .5f, def.size.y * .5f};
+    switch (def.shape) {
+        case SpriteShape::RoundedRect:
+            if (ow > 0.f) Sdl::FillRoundedRect(r, box, def.radius, def.outline, def.outline, f);
+            Sdl::FillRoundedRect(r, inner, std::max(0.f, def.radius - ow), def.fill, bottom, ow > 0.f ? .8f : f);
+            break;
+        case SpriteShape::Circle:
+        case SpriteShape::Ellipse:
+            if (ow > 0.f) Sdl::FillEllipse(r, centre, box.w * .5f, box.h * .5f, def.outline, def.outline, f);
+            Sdl::FillEllipse(r, centre, inner.w * .5f, inner.h * .5f, def.fill, bottom, ow > 0.f ? .8f : f);
+            break;
+        case SpriteShape::Shadow:  // soft: full colour at the centre fading to nothing at the rim
+            Sdl::FillEllipse(r, centre, box.w * .5f, box.h * .5f, def.fill,
+                             Color{def.fill.r, def.fill.g, def.fill.b, 0.f}, 0.f);
+            break;
+        case SpriteShape::Triangle:
+            Sdl::FillTriangle(r, box, def.fill, bottom);
+            break;
+        case SpriteShape::None:
+            break;
+    }
     SDL_RenderPresent(r);
     SDL_DestroyRenderer(r);
     return s;
