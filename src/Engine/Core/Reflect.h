@@ -115,8 +115,14 @@ void Field(FieldVisitor& v, const char* n, GameObject*& x);
 void Field(FieldVisitor& v, const char* n, Transform*& x);
 void Field(FieldVisitor& v, const char* n, const Prefab*& x);
 
+// The engine's own reference kinds have overloads above; ruling them out first keeps the
+// trait from looking inside types that are only declared here (clang rejects that).
 template <class T>
-requires(std::is_base_of_v<Component, T>) void Field(FieldVisitor& v, const char* n, T*& x) {
+concept EngineRefKind = std::is_same_v<std::remove_const_t<T>, GameObject> || std::is_same_v<std::remove_const_t<T>, Transform> ||
+                        std::is_same_v<std::remove_const_t<T>, Prefab>;
+
+template <class T>
+requires(!EngineRefKind<T> && std::is_base_of_v<Component, T>) void Field(FieldVisitor& v, const char* n, T*& x) {
     v.VisitComponentRef(
         n, ReflectTypeName(typeid(T)),
         [&x](Component* c) {
@@ -133,7 +139,7 @@ requires(std::is_base_of_v<Component, T>) void Field(FieldVisitor& v, const char
 }
 
 template <class T>
-requires(std::is_base_of_v<DataAsset, T>) void Field(FieldVisitor& v, const char* n, const T*& x) {
+requires(!EngineRefKind<T> && std::is_base_of_v<DataAsset, T>) void Field(FieldVisitor& v, const char* n, const T*& x) {
     v.VisitAssetRef(
         n, ReflectTypeName(typeid(T)),
         [&x](const DataAsset* a) {
