@@ -30,7 +30,7 @@ struct ItemBenchScene {
     Engine::FunctionPrefab itemTemplate{
         "Item", [](Engine::SceneManager& s, Engine::Transform* parent) {
             Engine::GameObject* root = s.CreateGameObject("Item", parent);
-            Engine::GameObject* sprite = s.CreateGameObject("Sprite", root->transform());
+            Engine::GameObject* sprite = s.CreateGameObject("Sprite", root->Transform());
             root->AddComponent<Item>()->spriteRenderer = sprite->AddComponent<Engine::SpriteRenderer>();
             return root;
         }};
@@ -41,7 +41,7 @@ void BM_FlightFrame(benchmark::State& state) {
     ItemBenchScene scene;
     Engine::GameObject* stage = scene.scenes.CreateGameObject("Stage");
     Engine::GameObject* holder = scene.scenes.CreateGameObject("Holder");
-    ItemFactory factory(stage->transform(), &scene.asset, {{EMaterialType::A, EStageMaterialType::Apple}});
+    ItemFactory factory(stage->Transform(), &scene.asset, {{EMaterialType::A, EStageMaterialType::Apple}});
     std::vector<IItem*> items;
     for (int i = 0; i < state.range(0); ++i) items.push_back(factory.GetItem("ProductA_A", 1, {}, false));
     // Far enough that no flight lands while measured; restarted now and then all the same.
@@ -50,11 +50,11 @@ void BM_FlightFrame(benchmark::State& state) {
         if (frames++ % 1000 == 0) {
             state.PauseTiming();
             for (size_t i = 0; i < items.size(); ++i)
-                items[i]->Transfer({static_cast<float>(i), 0, 0}, holder->transform(), [] {});
-            holder->transform()->SetPosition({5000, 0, 0});
+                items[i]->Transfer({static_cast<float>(i), 0, 0}, holder->Transform(), [] {});
+            holder->Transform()->SetPosition({5000, 0, 0});
             state.ResumeTiming();
         }
-        holder->transform()->Translate({0.01f, 0, 0});
+        holder->Transform()->Translate({0.01f, 0, 0});
         scene.loop.RunFrame(1.f / 60);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -64,7 +64,7 @@ BENCHMARK(BM_FlightFrame)->Arg(20)->Arg(200);
 void BM_FactoryGetAndReturn(benchmark::State& state) {
     ItemBenchScene scene;
     Engine::GameObject* stage = scene.scenes.CreateGameObject("Stage");
-    ItemFactory factory(stage->transform(), &scene.asset, {{EMaterialType::A, EStageMaterialType::Apple}});
+    ItemFactory factory(stage->Transform(), &scene.asset, {{EMaterialType::A, EStageMaterialType::Apple}});
     for (auto _ : state) {
         IItem* item = factory.GetItem("Material_A", 1, {1, 1, 0}, false);
         benchmark::DoNotOptimize(item);

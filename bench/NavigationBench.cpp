@@ -51,7 +51,7 @@ void BM_NavMeshBuild(benchmark::State& state) {
     const NavMeshBuildSource source = Village();
     NavigationWorld world;
     for (auto _ : state) benchmark::DoNotOptimize(world.Build(source));
-    state.counters["polygons"] = world.polygonCount();
+    state.counters["polygons"] = world.PolygonCount();
 }
 BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 
@@ -73,7 +73,7 @@ void BM_CrowdUpdate(benchmark::State& state) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < n; ++i) {
         GameObject* go = scenes.CreateGameObject("Agent");
-        go->transform()->SetPosition(RandomPoint(rng));
+        go->Transform()->SetPosition(RandomPoint(rng));
         auto* a = go->AddComponent<NavMeshAgent>();
         a->SetStoppingDistance(0.5f);
         a->SetAcceleration(120);
@@ -88,7 +88,7 @@ void BM_CrowdUpdate(benchmark::State& state) {
         world.OnAfterUpdate(1.f / 60);
         // One arrival check per frame, as the game's movement modules do.
         NavMeshAgent* a = agents[next++ % agents.size()];
-        if (a->remainingDistance() <= a->stoppingDistance()) a->SetDestination(RandomPoint(rng));
+        if (a->RemainingDistance() <= a->StoppingDistance()) a->SetDestination(RandomPoint(rng));
     }
 }
 BENCHMARK(BM_CrowdUpdate)->Arg(15)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

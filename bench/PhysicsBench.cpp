@@ -51,13 +51,13 @@ struct Stage {
         for (int i = 0; i < kWalls; ++i) {
             GameObject* go = scenes.CreateGameObject("Wall");
             go->SetLayer(1);
-            go->transform()->SetPosition(WallPos(i));
+            go->Transform()->SetPosition(WallPos(i));
             go->AddComponent<BoxCollider2D>()->SetSize({1, 3});
         }
         for (int i = 0; i < kZones; ++i) {
             GameObject* go = scenes.CreateGameObject("Zone");
             go->SetLayer(4);
-            go->transform()->SetPosition(ZonePos(i));
+            go->Transform()->SetPosition(ZonePos(i));
             auto* box = go->AddComponent<BoxCollider2D>();
             box->SetSize({3, 3});
             box->SetIsTrigger(true);
@@ -66,7 +66,7 @@ struct Stage {
         for (int i = 0; i < kMovers; ++i) {
             GameObject* go = scenes.CreateGameObject("Creature");
             go->SetLayer(3);
-            go->transform()->SetPosition(MoverPos(i, 0));
+            go->Transform()->SetPosition(MoverPos(i, 0));
             movers.push_back(go->AddComponent<Rigidbody2D>());
             go->AddComponent<BoxCollider2D>()->SetSize({0.6f, 0.8f});
             go->AddComponent<Counter>();
@@ -84,7 +84,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     Time::Reset();
     Stage stage;
     for (auto _ : state) stage.Step();
-    state.counters["pairs"] = static_cast<double>(stage.world.touchingPairCount());
+    state.counters["pairs"] = static_cast<double>(stage.world.TouchingPairCount());
 }
 BENCHMARK(BM_PhysicsStep);
 
@@ -97,7 +97,7 @@ void BM_CircleCasts1000(benchmark::State& state) {
         for (int k = 0; k < kCasts; ++k) {
             auto* body = stage.movers[static_cast<size_t>(k % kMovers)];
             RaycastHit2D hit =
-                Physics2D::CircleCast(body->position(), 0.4f, CastDir(k), 0.5f + (k % 4) * 0.5f, walls, body);
+                Physics2D::CircleCast(body->Position(), 0.4f, CastDir(k), 0.5f + (k % 4) * 0.5f, walls, body);
             hits += hit ? 1 : 0;
         }
     }

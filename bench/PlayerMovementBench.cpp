@@ -27,13 +27,13 @@ static void BM_PlayerFixedTickAlongAWall(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) {
         GameObject* wall = scenes.CreateGameObject("Wall");
         wall->SetLayer(Layers::NameToLayer("Collision"));
-        wall->transform()->SetPosition(
+        wall->Transform()->SetPosition(
             Vector2(static_cast<float>(i % 10) * 4.f - 20.f, static_cast<float>(i / 10) * 6.f + 3.f));
         wall->AddComponent<BoxCollider2D>()->SetSize({1.f, 1.f});
     }
     GameObject* ceiling = scenes.CreateGameObject("Ceiling");
     ceiling->SetLayer(Layers::NameToLayer("Collision"));
-    ceiling->transform()->SetPosition(Vector2(0.f, 0.6f));
+    ceiling->Transform()->SetPosition(Vector2(0.f, 0.6f));
     ceiling->AddComponent<BoxCollider2D>()->SetSize({1e4f, 0.2f});
 
     auto* joystick = scenes.CreateGameObject("Joystick")->AddComponent<Joystick>();
@@ -47,11 +47,11 @@ static void BM_PlayerFixedTickAlongAWall(benchmark::State& state) {
     auto* player = go->AddComponent<Player>();
     player->RegisterReference(&data, joystick, nullptr);
     player->Initialize({0, 0, 0}, nullptr);
-    loop.RunFrame(Time::fixedDeltaTime());
+    loop.RunFrame(Time::FixedDeltaTime());
 
     for (auto _ : state) {
         player->MovementModule()->FixedTick();
-        benchmark::DoNotOptimize(go->GetComponent<Rigidbody2D>()->hasPendingMove());
+        benchmark::DoNotOptimize(go->GetComponent<Rigidbody2D>()->HasPendingMove());
     }
 }
 BENCHMARK(BM_PlayerFixedTickAlongAWall);

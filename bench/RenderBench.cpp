@@ -29,7 +29,7 @@ static void BM_OffscreenFrame500Sprites50Texts(benchmark::State& state) {
     const std::vector<std::string> names = SpriteCatalog::Names();
     for (int i = 0; i < 500; ++i) {
         GameObject* go = scenes.CreateGameObject("s");
-        go->transform()->SetPosition(Vector3{-5.f + (i % 25) * .42f, -9.f + (i / 25) * .9f, 0.f});
+        go->Transform()->SetPosition(Vector3{-5.f + (i % 25) * .42f, -9.f + (i / 25) * .9f, 0.f});
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->SetSprite(names[static_cast<size_t>(i) % names.size()]);
         sr->SetSize({.8f, .8f});
@@ -37,12 +37,12 @@ static void BM_OffscreenFrame500Sprites50Texts(benchmark::State& state) {
     }
     for (int i = 0; i < 50; ++i) {
         GameObject* go = scenes.CreateGameObject("t");
-        go->transform()->SetPosition(Vector3{-4.f + (i % 5) * 2.f, -9.f + (i / 5) * 2.f, 0.f});
+        go->Transform()->SetPosition(Vector3{-4.f + (i % 5) * 2.f, -9.f + (i / 5) * 2.f, 0.f});
         go->AddComponent<WorldText>()->SetText("Price " + std::to_string(i * 10));
     }
     renderer->RenderFrame();  // warm the text cache, as a running game has it
     for (auto _ : state) renderer->RenderFrame();
-    state.counters["world_items"] = renderer->lastDrawnWorldItems();
+    state.counters["world_items"] = renderer->LastDrawnWorldItems();
 }
 BENCHMARK(BM_OffscreenFrame500Sprites50Texts)
     ->Unit(benchmark::kMillisecond)

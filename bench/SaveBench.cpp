@@ -54,7 +54,7 @@ void BM_StoreAndWriteRecord(benchmark::State& state) {
         store.SaveValue("SaveRecord", record);
         if (!store.WriteFile()) state.SkipWithError("write failed");
     }
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.filePath()));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.FilePath()));
 }
 BENCHMARK(BM_StoreAndWriteRecord)->Unit(benchmark::kMillisecond);
 

@@ -60,7 +60,7 @@ static void BM_Stage1Frame(benchmark::State& state) {
         loop.RunFrame(1.f / 60.f);
         if (draw) renderer->RenderFrame();
     }
-    state.counters["world_items"] = renderer->lastDrawnWorldItems();
+    state.counters["world_items"] = renderer->LastDrawnWorldItems();
     std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_Stage1Frame)

@@ -19,14 +19,14 @@ std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::Game
     std::unique_ptr<Backend> b(new Backend());
     if (!options.screenshot.empty()) {
         // Drawn once, at the end, by the software renderer: no display needed.
-        b->_kind = Kind::Offscreen;
+        b->_kind = EKind::Offscreen;
         b->_offscreen = Engine::Renderer::CreateOffscreen();
         if (!b->_offscreen) {
             error = "cannery: the offscreen renderer could not start";
             return nullptr;
         }
     } else if (!options.headless) {
-        b->_kind = Kind::Window;
+        b->_kind = EKind::Window;
         b->_window = Engine::Window::Create(loop);
         if (!b->_window) {
             error =

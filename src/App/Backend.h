@@ -17,22 +17,22 @@ namespace App {
 
 class Backend {
 public:
-    enum class Kind { Headless, Offscreen, Window };
+    enum class EKind { Headless, Offscreen, Window };
 
     // Null with `error` set when the chosen backend cannot start (no display for a window).
     static std::unique_ptr<Backend> Create(const AppOptions& options, Engine::GameLoop& loop,
                                            const std::string& saveFolder, std::string& error);
     ~Backend();
 
-    Kind kind() const { return _kind; }
+    EKind Kind() const { return _kind; }
     // Windowed runs follow the wall clock; the others advance by the fixed frame delta.
-    bool realTime() const { return _kind == Kind::Window; }
+    bool RealTime() const { return _kind == EKind::Window; }
     // Draws the last frame into the screenshot file when one was asked for.
     bool Finish(const AppOptions& options);
 
 private:
     Backend() = default;
-    Kind _kind = Kind::Headless;
+    EKind _kind = EKind::Headless;
     std::unique_ptr<Engine::Window> _window;
     std::unique_ptr<Engine::Renderer> _offscreen;
     std::unique_ptr<Engine::AudioPlayer> _audio;

@@ -39,7 +39,7 @@ bool HasDisplay() {
 constexpr const char* kFirstStage = "stage1";
 
 bool HasScene(const Engine::ContentSet& content, const std::string& name) {
-    for (const auto& s : content.scenes())
+    for (const auto& s : content.Scenes())
         if (s->name == name) return true;
     return false;
 }
@@ -115,11 +115,11 @@ int RunGame(const AppOptions& options) {
     const double limit = options.seconds.value_or(-1.0);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!loop.quitRequested() && !g_stopSignal) {
-        if (limit >= 0 && Engine::Time::time() + 1e-9 >= limit) break;
-        script.Apply(Engine::Time::time(), sinks);
+    while (!loop.QuitRequested() && !g_stopSignal) {
+        if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
+        script.Apply(Engine::Time::Now(), sinks);
         float dt = options.dt;
-        if (backend->realTime()) {
+        if (backend->RealTime()) {
             auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
@@ -129,8 +129,8 @@ int RunGame(const AppOptions& options) {
     Engine::Application::RaiseQuit();
     if (!backend->Finish(options)) return 1;
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
-    Engine::Log::Info("Ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
-                      std::to_string(Engine::Time::time()) + " game seconds");
+    Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
+                      std::to_string(Engine::Time::Now()) + " game seconds");
     return 0;
 }
 

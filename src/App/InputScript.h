@@ -31,8 +31,8 @@ public:
     };
     // Applies every event whose time has come (gameTime >= t), in file order.
     void Apply(double gameTime, const Sinks& sinks);
-    bool finished() const { return _next >= _events.size(); }
-    const std::vector<InputEvent>& events() const { return _events; }
+    bool Finished() const { return _next >= _events.size(); }
+    const std::vector<InputEvent>& Events() const { return _events; }
 
 private:
     std::vector<InputEvent> _events;

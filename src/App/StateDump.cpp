@@ -25,7 +25,7 @@ nlohmann::json XY(Engine::Vector3 v) { return nlohmann::json::array({v.x, v.y});
 
 nlohmann::json PlayerDump(Player& player) {
     nlohmann::json p;
-    p["position"] = XY(player.transform()->position());
+    p["position"] = XY(player.Transform()->Position());
     const auto* movement = player.MovementModule();
     p["facingRight"] = movement ? movement->IsFacingRight() : true;
     p["moving"] = movement ? movement->IsMoving() : false;
@@ -39,13 +39,13 @@ nlohmann::json PlayerDump(Player& player) {
 
 nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     nlohmann::json dump;
-    dump["time"] = Engine::Time::time();
-    dump["frames"] = Engine::Time::frameCount();
-    dump["seed"] = Engine::Random::seed();
+    dump["time"] = Engine::Time::Now();
+    dump["frames"] = Engine::Time::FrameCount();
+    dump["seed"] = Engine::Random::Seed();
     dump["gold"] = CurrencyManager::Instance().Gold();
     if (auto* player = scenes.FindObjectOfType<Player>()) dump["player"] = PlayerDump(*player);
-    if (Engine::Camera* camera = Engine::Camera::main())
-        dump["camera"] = {{"position", XY(camera->transform()->position())}, {"size", camera->orthographicSize()}};
+    if (Engine::Camera* camera = Engine::Camera::Main())
+        dump["camera"] = {{"position", XY(camera->Transform()->Position())}, {"size", camera->OrthographicSize()}};
     int inFlight = 0, pooled = 0;
     for (Item* item : scenes.FindObjectsOfType<Item>(true)) {
         if (!item->IsInitialized())

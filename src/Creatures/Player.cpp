@@ -11,7 +11,7 @@ Player::~Player() = default;
 
 void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystick* joystick,
                                IItemFactory* itemFactory) {
-    SetAnimator(spriteTransform ? spriteTransform->gameObject()->GetComponent<Engine::Animator>() : nullptr);
+    SetAnimator(spriteTransform ? spriteTransform->GameObject()->GetComponent<Engine::Animator>() : nullptr);
     _playerDataSo = playerDataSo;
     _itemFactory = itemFactory;
     _creatureStateMachine = std::make_unique<CreatureStateMachine>(this);
@@ -28,8 +28,8 @@ void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action
     if (_playerMovementModule) _playerMovementModule->Initialize();
     // The inventory and battle modules initialise here.
     if (_creatureStateMachine) _creatureStateMachine->ChangeState(_creatureStateMachine->CreatureIdleState());
-    transform()->SetPosition(position);
-    gameObject()->SetActive(true);
+    Transform()->SetPosition(position);
+    GameObject()->SetActive(true);
 }
 
 ECreatureType Player::CreatureType() const {

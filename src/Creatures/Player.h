@@ -39,7 +39,7 @@ public:
 
     ECreatureType CreatureType() const override;
     Engine::Animator* Animator() const override { return _animator; }
-    Engine::Transform* Transform() const override { return transform(); }
+    Engine::Transform* Transform() const override { return Component::Transform(); }
     float PaymentDelay() const override;
 
     void Update() override;

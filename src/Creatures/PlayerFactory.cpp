@@ -35,16 +35,16 @@ Engine::Transform* PlayerFactory::PlayerTransform() const { return _player ? _pl
 void PlayerFactory::InstantiatePlayer() {
     const PlayerDataSO* data = PlayerDataSo();
     if (!data) throw std::runtime_error("DataManager: PlayerDataSo: no player data asset is set");
-    if (!data->Template) throw std::runtime_error(data->name() + ": template: no player template is set");
+    if (!data->Template) throw std::runtime_error(data->Name() + ": template: no player template is set");
 
     Engine::GameObject* go = Engine::Instantiate(*data->Template);
     auto* player = go->GetComponent<IPlayer>();
     auto* registration = dynamic_cast<PlayerRegistration*>(player);
     auto* initialization = dynamic_cast<PlayerInitialization*>(player);
     if (!player || !registration || !initialization) {
-        const std::string name = data->Template->name();
+        const std::string name = data->Template->Name();
         Engine::SceneManager::Current().DestroyImmediate(go);
-        throw std::runtime_error(data->name() + ": template: the template \"" + name +
+        throw std::runtime_error(data->Name() + ": template: the template \"" + name +
                                  "\" has no Player component on its root");
     }
     _player = player;

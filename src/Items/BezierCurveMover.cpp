@@ -22,7 +22,7 @@ void BezierCurveMover::Transfer(Vector3 pointA, Vector3 pointB, std::function<vo
 
 void BezierCurveMover::Transfer(Vector3 pointA, Engine::Transform* pointB, std::function<void()> onArrived) {
     // Without a holder the item has nowhere else to go: it pops up and lands where it is.
-    const Vector3 end = pointB ? pointB->position() : pointA;
+    const Vector3 end = pointB ? pointB->Position() : pointA;
     InitializeCommon(pointA, end, pointB, std::move(onArrived));
 }
 
@@ -30,23 +30,23 @@ void BezierCurveMover::InitializeCommon(Vector3 pointA, Vector3 pointB, Engine::
                                         std::function<void()> onArrived) {
     _pointB = pointB;
     _isRunning = true;
-    if ((pointA - pointB).sqrMagnitude() < SamePointSqr) pointA.y += CurveHeight;
+    if ((pointA - pointB).SqrMagnitude() < SamePointSqr) pointA.y += CurveHeight;
     _pointA = pointA;
     _pointBTransform = pointBTransform;
-    _pointBObject = pointBTransform ? pointBTransform->gameObject() : nullptr;
+    _pointBObject = pointBTransform ? pointBTransform->GameObject() : nullptr;
     OnArrived = std::move(onArrived);
     _controlPoint = Vector3((_pointA.x + _pointB.x) * 0.5f, (_pointA.y + _pointB.y) * 0.5f + CurveHeight, 0.f);
     const Vector2 chord(_pointB.x - _pointA.x, _pointB.y - _pointA.y);
-    _moveDuration = chord.magnitude() / _baseSpeed;
+    _moveDuration = chord.Magnitude() / _baseSpeed;
     ++_flight;
 }
 
 void BezierCurveMover::Transfer() {
     if (!_isRunning) return;
-    _timeElapsed += Engine::Time::deltaTime();
+    _timeElapsed += Engine::Time::DeltaTime();
     if (_pointBTransform) {
         if (_pointBObject)
-            _pointB = _pointBTransform->position();
+            _pointB = _pointBTransform->Position();
         else
             _pointBTransform = nullptr;  // destroyed mid-flight: land on the last place read
     }
@@ -69,8 +69,8 @@ void BezierCurveMover::Stop() {
     OnArrived = nullptr;
     _isRunning = false;
     _timeElapsed = 0.f;
-    _pointA = Vector3::zero();
-    _pointB = Vector3::zero();
+    _pointA = Vector3::Zero();
+    _pointB = Vector3::Zero();
     _pointBTransform = nullptr;
     _pointBObject = nullptr;
     ++_flight;
@@ -81,8 +81,8 @@ void BezierCurveMover::Reset() {
     OnArrived = nullptr;
     _isRunning = false;
     _timeElapsed = 0.f;
-    _pointA = Vector3::zero();
-    _pointB = Vector3::zero();
+    _pointA = Vector3::Zero();
+    _pointB = Vector3::Zero();
     _pointBTransform = nullptr;
     _pointBObject = nullptr;
 }

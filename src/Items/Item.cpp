@@ -19,8 +19,8 @@ void Item::Initialize(const std::string& type, int count, const std::string& spr
     _count = count;
     _isInitialized = true;
     SetSprite(sprite);
-    transform()->SetPosition(initialPosition);
-    gameObject()->SetActive(true);
+    Transform()->SetPosition(initialPosition);
+    GameObject()->SetActive(true);
 }
 
 void Item::Transfer(Engine::Vector3 pointA, Engine::Vector3 pointB, std::function<void()> onArrived) {
@@ -48,7 +48,7 @@ void Item::ReturnToPool() { Reset(); }
 
 void Item::Reset() {
     SetSprite("");
-    gameObject()->SetActive(false);
+    GameObject()->SetActive(false);
     _count = 0;
     _isInitialized = false;
 }

@@ -31,7 +31,7 @@ public:
 
     const std::string& Type() const override { return _type; }
     int Count() const override { return _count; }
-    Engine::Transform* Transform() const override { return transform(); }
+    Engine::Transform* Transform() const override { return Component::Transform(); }
 
     bool IsInitialized() const { return _isInitialized; }
     // Null until RegisterReference.

@@ -37,7 +37,7 @@ IItem* ItemFactory::OnInstantiateItem(const Engine::Prefab* itemTemplate) {
     if (!itemTemplate) throw std::runtime_error("The item data asset has no item template.");
     Engine::GameObject* made = Engine::Instantiate(*itemTemplate);
     auto* item = made->GetComponent<IItem>();
-    if (!item) throw std::runtime_error("The item template '" + itemTemplate->name() + "' has no Item component.");
+    if (!item) throw std::runtime_error("The item template '" + itemTemplate->Name() + "' has no Item component.");
     item->RegisterReference(_itemDataSO);
     return item;
 }
@@ -90,7 +90,7 @@ void ItemFactory::ReturnItem(IItem* item) {
         return;
     }
     Engine::Transform* itemTransform = item->Transform();
-    if (_parentTransform && itemTransform->parent() != _parentTransform)
+    if (_parentTransform && itemTransform->Parent() != _parentTransform)
         itemTransform->SetParent(_parentTransform, true);
     ObjectPoolManager::Instance().ReturnObject<IItem>(PoolKey, item);
 }

@@ -54,10 +54,10 @@ void GameManager::Awake() {
         Engine::Log::Info("GameManager: no stage root in this scene; stage start-up skipped");
     }
 
-    _pauseSubscription = Engine::Application::pauseChanged().Subscribe([this](bool paused) {
+    _pauseSubscription = Engine::Application::PauseChanged().Subscribe([this](bool paused) {
         if (paused) SaveData();
     });
-    _quitSubscription = Engine::Application::quitting().Subscribe([this] { SaveData(); });
+    _quitSubscription = Engine::Application::Quitting().Subscribe([this] { SaveData(); });
 }
 
 void GameManager::LoadSaveRecordData() {
@@ -74,11 +74,11 @@ void GameManager::LoadSaveRecordData() {
 void GameManager::SaveData() {
     _saveStore->SaveValue(SaveKeyText(ESaveKey::SaveRecord), _saveRecord);
     // A failure is logged by the store and the next save tries again.
-    if (_saveStore->WriteFile()) Engine::Log::Info("Saved the game to " + _saveStore->filePath().string());
+    if (_saveStore->WriteFile()) Engine::Log::Info("Saved the game to " + _saveStore->FilePath().string());
 }
 
 void GameManager::Update() {
-    _saveTimer += Engine::Time::deltaTime();
+    _saveTimer += Engine::Time::DeltaTime();
     if (_saveTimer >= _saveInterval) {
         SaveData();
         _saveTimer = 0.f;
@@ -88,8 +88,8 @@ void GameManager::Update() {
 void GameManager::OnDestroy() { Unsubscribe(); }
 
 void GameManager::Unsubscribe() {
-    if (_pauseSubscription) Engine::Application::pauseChanged().Unsubscribe(_pauseSubscription);
-    if (_quitSubscription) Engine::Application::quitting().Unsubscribe(_quitSubscription);
+    if (_pauseSubscription) Engine::Application::PauseChanged().Unsubscribe(_pauseSubscription);
+    if (_quitSubscription) Engine::Application::Quitting().Unsubscribe(_quitSubscription);
     _pauseSubscription = _quitSubscription = 0;
     if (s_running == this) s_running = nullptr;
 }

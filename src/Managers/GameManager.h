@@ -25,8 +25,8 @@ public:
 
     ::SaveRecord& SaveRecord() { return _saveRecord; }
     void SetSaveRecord(::SaveRecord record) { _saveRecord = std::move(record); }
-    Engine::SaveStore* saveStore() { return _saveStore.get(); }
-    float saveTimer() const { return _saveTimer; }
+    Engine::SaveStore* SaveStore() { return _saveStore.get(); }
+    float SaveTimer() const { return _saveTimer; }
 
     // Set in the scene: the on-screen joystick, handed to the stage root, and the stage root.
     Engine::Joystick* joystick = nullptr;

@@ -9,13 +9,13 @@ using nlohmann::json;
 
 // Maps with integer keys are stored as objects with the numbers as text.
 template <class V>
-json IntKeyed(const std::map<int, V>& m) {
+json IntKeyedJson(const std::map<int, V>& m) {
     json out = json::object();
     for (const auto& [k, v] : m) {
         if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int>)
             out[std::to_string(k)] = v;
         else
-            out[std::to_string(k)] = IntKeyed(v);
+            out[std::to_string(k)] = IntKeyedJson(v);
     }
     return out;
 }
@@ -65,85 +65,85 @@ void FromStatuses(const json& j, std::map<std::string, EActiveStatus>& m, const 
 template <class Visit>
 void ForEachField(SaveRecord& r, Visit&& visit) {
 #define CANNERY_SAVE_FIELD(kind, name) visit.kind(#name, r.name)
-    CANNERY_SAVE_FIELD(plain, UpgradeZoneTrigger);
-    CANNERY_SAVE_FIELD(plain, first_CurrentStage);
-    CANNERY_SAVE_FIELD(plain, second_CurrentStage);
-    CANNERY_SAVE_FIELD(plain, first_open);
-    CANNERY_SAVE_FIELD(plain, first_loading);
-    CANNERY_SAVE_FIELD(plain, first_ingame);
-    CANNERY_SAVE_FIELD(plain, first_camera_complete);
-    CANNERY_SAVE_FIELD(plain, first_tutorial_tap);
-    CANNERY_SAVE_FIELD(plain, second_tutorial_tap);
-    CANNERY_SAVE_FIELD(plain, third_tutorial_tap);
-    CANNERY_SAVE_FIELD(plain, first_tutorial_popup_tap);
-    CANNERY_SAVE_FIELD(plain, first_huntingzone_enter);
-    CANNERY_SAVE_FIELD(plain, first_monster_kill);
-    CANNERY_SAVE_FIELD(plain, first_food_setting);
-    CANNERY_SAVE_FIELD(plain, first_food_production);
-    CANNERY_SAVE_FIELD(plain, first_food_serve);
-    CANNERY_SAVE_FIELD(plain, first_food_sales);
-    CANNERY_SAVE_FIELD(plain, first_costume_gatcha);
-    CANNERY_SAVE_FIELD(plain, first_costume_equip);
-    CANNERY_SAVE_FIELD(plain, first_costume_upgrade);
-    CANNERY_SAVE_FIELD(plain, SuperHunterInitialTrigger);
-    CANNERY_SAVE_FIELD(plain, InitialTutorialClear);
-    CANNERY_SAVE_FIELD(plain, InitialCostumeGacha);
-    CANNERY_SAVE_FIELD(intKeyed, PopUpTutorialClear);
-    CANNERY_SAVE_FIELD(plain, CurrentStageLevel);
-    CANNERY_SAVE_FIELD(plain, Gold);
-    CANNERY_SAVE_FIELD(plain, Diamond);
-    CANNERY_SAVE_FIELD(plain, RedGem);
-    CANNERY_SAVE_FIELD(plain, CurrentPlayerLevel);
-    CANNERY_SAVE_FIELD(plain, CurrentPlayerExp);
-    CANNERY_SAVE_FIELD(plain, CreatureItems);
-    CANNERY_SAVE_FIELD(plain, BuildingInputItems);
-    CANNERY_SAVE_FIELD(plain, BuildingOutputItems);
-    CANNERY_SAVE_FIELD(plain, CurrentBuildingLevel);
-    CANNERY_SAVE_FIELD(plain, CurrentBuildingOption1Level);
-    CANNERY_SAVE_FIELD(plain, CurrentBuildingOption2Level);
-    CANNERY_SAVE_FIELD(plain, ActiveStatusSettingIndex);
-    CANNERY_SAVE_FIELD(status, BuildingActiveStatuses);
-    CANNERY_SAVE_FIELD(status, HuntingZoneActiveStatuses);
-    CANNERY_SAVE_FIELD(plain, RequiredMoneyForBuildingActive);
-    CANNERY_SAVE_FIELD(plain, RequiredMoneyForHuntingZoneActive);
-    CANNERY_SAVE_FIELD(plain, CurrentListQuestIndex);
-    CANNERY_SAVE_FIELD(intKeyed, ListQuestClearStatuses);
-    CANNERY_SAVE_FIELD(intKeyed, QuestClearStatuses);
-    CANNERY_SAVE_FIELD(intKeyed, QuestCurrentGoalCounts);
+    CANNERY_SAVE_FIELD(Plain, UpgradeZoneTrigger);
+    CANNERY_SAVE_FIELD(Plain, first_CurrentStage);
+    CANNERY_SAVE_FIELD(Plain, second_CurrentStage);
+    CANNERY_SAVE_FIELD(Plain, first_open);
+    CANNERY_SAVE_FIELD(Plain, first_loading);
+    CANNERY_SAVE_FIELD(Plain, first_ingame);
+    CANNERY_SAVE_FIELD(Plain, first_camera_complete);
+    CANNERY_SAVE_FIELD(Plain, first_tutorial_tap);
+    CANNERY_SAVE_FIELD(Plain, second_tutorial_tap);
+    CANNERY_SAVE_FIELD(Plain, third_tutorial_tap);
+    CANNERY_SAVE_FIELD(Plain, first_tutorial_popup_tap);
+    CANNERY_SAVE_FIELD(Plain, first_huntingzone_enter);
+    CANNERY_SAVE_FIELD(Plain, first_monster_kill);
+    CANNERY_SAVE_FIELD(Plain, first_food_setting);
+    CANNERY_SAVE_FIELD(Plain, first_food_production);
+    CANNERY_SAVE_FIELD(Plain, first_food_serve);
+    CANNERY_SAVE_FIELD(Plain, first_food_sales);
+    CANNERY_SAVE_FIELD(Plain, first_costume_gatcha);
+    CANNERY_SAVE_FIELD(Plain, first_costume_equip);
+    CANNERY_SAVE_FIELD(Plain, first_costume_upgrade);
+    CANNERY_SAVE_FIELD(Plain, SuperHunterInitialTrigger);
+    CANNERY_SAVE_FIELD(Plain, InitialTutorialClear);
+    CANNERY_SAVE_FIELD(Plain, InitialCostumeGacha);
+    CANNERY_SAVE_FIELD(IntKeyed, PopUpTutorialClear);
+    CANNERY_SAVE_FIELD(Plain, CurrentStageLevel);
+    CANNERY_SAVE_FIELD(Plain, Gold);
+    CANNERY_SAVE_FIELD(Plain, Diamond);
+    CANNERY_SAVE_FIELD(Plain, RedGem);
+    CANNERY_SAVE_FIELD(Plain, CurrentPlayerLevel);
+    CANNERY_SAVE_FIELD(Plain, CurrentPlayerExp);
+    CANNERY_SAVE_FIELD(Plain, CreatureItems);
+    CANNERY_SAVE_FIELD(Plain, BuildingInputItems);
+    CANNERY_SAVE_FIELD(Plain, BuildingOutputItems);
+    CANNERY_SAVE_FIELD(Plain, CurrentBuildingLevel);
+    CANNERY_SAVE_FIELD(Plain, CurrentBuildingOption1Level);
+    CANNERY_SAVE_FIELD(Plain, CurrentBuildingOption2Level);
+    CANNERY_SAVE_FIELD(Plain, ActiveStatusSettingIndex);
+    CANNERY_SAVE_FIELD(Status, BuildingActiveStatuses);
+    CANNERY_SAVE_FIELD(Status, HuntingZoneActiveStatuses);
+    CANNERY_SAVE_FIELD(Plain, RequiredMoneyForBuildingActive);
+    CANNERY_SAVE_FIELD(Plain, RequiredMoneyForHuntingZoneActive);
+    CANNERY_SAVE_FIELD(Plain, CurrentListQuestIndex);
+    CANNERY_SAVE_FIELD(IntKeyed, ListQuestClearStatuses);
+    CANNERY_SAVE_FIELD(IntKeyed, QuestClearStatuses);
+    CANNERY_SAVE_FIELD(IntKeyed, QuestCurrentGoalCounts);
 #undef CANNERY_SAVE_FIELD
 }
 
 struct Writer {
     json& out;
     template <class T>
-    void plain(const char* n, const T& v) {
+    void Plain(const char* n, const T& v) {
         out[n] = v;
     }
     template <class T>
-    void intKeyed(const char* n, const T& v) {
-        out[n] = IntKeyed(v);
+    void IntKeyed(const char* n, const T& v) {
+        out[n] = IntKeyedJson(v);
     }
-    void status(const char* n, const std::map<std::string, EActiveStatus>& v) { out[n] = Statuses(v); }
+    void Status(const char* n, const std::map<std::string, EActiveStatus>& v) { out[n] = Statuses(v); }
 };
 
 struct Reader {
     const json& in;
     std::set<std::string>& known;
-    const json* find(const char* n) {
+    const json* Find(const char* n) {
         known.insert(n);
         auto it = in.find(n);
         return it == in.end() ? nullptr : &*it;
     }
     template <class T>
-    void plain(const char* n, T& v) {
-        if (const json* j = find(n)) v = j->get<T>();
+    void Plain(const char* n, T& v) {
+        if (const json* j = Find(n)) v = j->get<T>();
     }
     template <class T>
-    void intKeyed(const char* n, T& v) {
-        if (const json* j = find(n)) FromIntKeyed(*j, v, n);
+    void IntKeyed(const char* n, T& v) {
+        if (const json* j = Find(n)) FromIntKeyed(*j, v, n);
     }
-    void status(const char* n, std::map<std::string, EActiveStatus>& v) {
-        if (const json* j = find(n)) FromStatuses(*j, v, n);
+    void Status(const char* n, std::map<std::string, EActiveStatus>& v) {
+        if (const json* j = Find(n)) FromStatuses(*j, v, n);
     }
 };
 

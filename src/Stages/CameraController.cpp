@@ -23,28 +23,28 @@ constexpr float timeTolerance = 1e-5f;
 
 void CameraController::RegisterReference(Engine::Transform* playerTransform) {
     _playerTransform = playerTransform;
-    if (Engine::Camera* main = Engine::Camera::main()) {
+    if (Engine::Camera* main = Engine::Camera::Main()) {
         _camera = main;
-        _originalCameraSize = main->orthographicSize();
-        _currentCameraPosition = main->transform()->position();
+        _originalCameraSize = main->OrthographicSize();
+        _currentCameraPosition = main->Transform()->Position();
     }
 }
 
 Engine::Transform* CameraController::CameraTransform() const {
     // The controller normally sits on the camera itself; a camera elsewhere is moved the same way.
-    return _camera ? _camera->transform() : transform();
+    return _camera ? _camera->Transform() : Transform();
 }
 
 void CameraController::LateUpdate() {
     if (_specificCameraOnline || !_playerTransform) return;
-    const Engine::Vector3 player = _playerTransform->position();
-    MoveToward({player.x, player.y, CameraTransform()->position().z}, defaultSmoothTime);
-    if (_isShaking) ShakeStep(Engine::Time::deltaTime());
+    const Engine::Vector3 player = _playerTransform->Position();
+    MoveToward({player.x, player.y, CameraTransform()->Position().z}, defaultSmoothTime);
+    if (_isShaking) ShakeStep(Engine::Time::DeltaTime());
 }
 
 void CameraController::MoveToward(Engine::Vector3 goal, float smoothTime) {
     Engine::Transform* t = CameraTransform();
-    t->SetPosition(SmoothDamp(t->position(), goal, _velocity, smoothTime, Engine::Time::deltaTime()));
+    t->SetPosition(SmoothDamp(t->Position(), goal, _velocity, smoothTime, Engine::Time::DeltaTime()));
 }
 
 void CameraController::ShakeCameraEffect() {
@@ -52,13 +52,13 @@ void CameraController::ShakeCameraEffect() {
     _currentShakeIndex = 0;
     _timeSinceLastShake = 0.f;
     _shakeTimeRemaining = _shakeStepDuration * static_cast<float>(_shakePattern.size());
-    _shakeOffset = Engine::Vector3::zero();
+    _shakeOffset = Engine::Vector3::Zero();
 }
 
 void CameraController::ShakeStep(float deltaTime) {
     if (_shakeTimeRemaining <= timeTolerance) {
         _isShaking = false;
-        _shakeOffset = Engine::Vector3::zero();
+        _shakeOffset = Engine::Vector3::Zero();
         return;
     }
     _shakeTimeRemaining -= deltaTime;
@@ -88,21 +88,21 @@ Engine::Routine CameraController::FollowSpecificTarget(Engine::Vector3 targetPos
     _specificCameraOnline = true;
     // Without a camera there is no size to zoom; the move itself still runs.
     const bool zooming = zoomIn && _camera;
-    const float currentSize = _camera ? _camera->orthographicSize() : 0.f;
+    const float currentSize = _camera ? _camera->OrthographicSize() : 0.f;
     const float targetSize = zooming ? currentSize - specificZoomInDepth : currentSize;
-    const Engine::Vector3 goal{targetPosition.x, targetPosition.y, CameraTransform()->position().z};
-    const float startDistance = Engine::Vector3::Distance(CameraTransform()->position(), goal);
+    const Engine::Vector3 goal{targetPosition.x, targetPosition.y, CameraTransform()->Position().z};
+    const float startDistance = Engine::Vector3::Distance(CameraTransform()->Position(), goal);
     const float zoomThreshold = 0.9f * startDistance;
     float zoomSpeed = 0.f;
     bool zoomStarted = false;
 
-    while (Engine::Vector3::Distance(CameraTransform()->position(), goal) > arrivalDistance) {
+    while (Engine::Vector3::Distance(CameraTransform()->Position(), goal) > arrivalDistance) {
         MoveToward(goal, specificSmoothTime);
         if (!zooming) {
             co_await Engine::NextFrame{};
             continue;
         }
-        const float distance = Engine::Vector3::Distance(CameraTransform()->position(), goal);
+        const float distance = Engine::Vector3::Distance(CameraTransform()->Position(), goal);
         if (!zoomStarted) {
             if (distance <= 0.6f * startDistance) {
                 zoomStarted = true;
@@ -111,14 +111,14 @@ Engine::Routine CameraController::FollowSpecificTarget(Engine::Vector3 targetPos
                 continue;
             }
         }
-        const float dt = Engine::Time::deltaTime();
+        const float dt = Engine::Time::DeltaTime();
         zoomSpeed += dt * zoomAcceleration;
         _camera->SetOrthographicSize(
-            Engine::Mathf::MoveTowards(_camera->orthographicSize(), targetSize, zoomSpeed * dt));
-        if (std::fabs(_camera->orthographicSize() - targetSize) <= sizeTolerance) break;
+            Engine::Mathf::MoveTowards(_camera->OrthographicSize(), targetSize, zoomSpeed * dt));
+        if (std::fabs(_camera->OrthographicSize() - targetSize) <= sizeTolerance) break;
         co_await Engine::NextFrame{};
     }
-    if (zooming && std::fabs(_camera->orthographicSize() - targetSize) > sizeTolerance)
+    if (zooming && std::fabs(_camera->OrthographicSize() - targetSize) > sizeTolerance)
         _camera->SetOrthographicSize(targetSize);
 
     if (onArrived) onArrived();
@@ -128,10 +128,10 @@ Engine::Routine CameraController::FollowSpecificTarget(Engine::Vector3 targetPos
 Engine::Routine CameraController::FollowFromTo(Engine::Vector3 startPosition, Engine::Vector3 targetPosition,
                                                std::function<void()> onArrived) {
     _specificCameraOnline = true;
-    const float z = CameraTransform()->position().z;
+    const float z = CameraTransform()->Position().z;
     CameraTransform()->SetPosition({startPosition.x, startPosition.y, z});
     const Engine::Vector3 goal{targetPosition.x, targetPosition.y, z};
-    while (Engine::Vector3::Distance(CameraTransform()->position(), goal) > arrivalDistance) {
+    while (Engine::Vector3::Distance(CameraTransform()->Position(), goal) > arrivalDistance) {
         MoveToward(goal, specificSmoothTime);
         co_await Engine::NextFrame{};
     }

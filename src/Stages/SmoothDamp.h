@@ -20,7 +20,7 @@ inline Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 targe
     const Engine::Vector3 beyond = output - target;
     if (toTarget.x * beyond.x + toTarget.y * beyond.y + toTarget.z * beyond.z > 0.f) {
         output = target;
-        velocity = Engine::Vector3::zero();
+        velocity = Engine::Vector3::Zero();
     }
     return output;
 }

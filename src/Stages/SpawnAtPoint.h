@@ -9,8 +9,8 @@
 inline Engine::GameObject* SpawnAtPoint(const ObjectTrackingTargetModule* spawnPoint, const Engine::Prefab* prefab) {
     if (!spawnPoint || !prefab) return nullptr;
     // Placed before the new objects wake, so their Awake already sees where they stand.
-    Engine::Transform* point = spawnPoint->transform();
-    Engine::GameObject* spawned = Engine::Instantiate(*prefab, point->position(), point->rotation(), point);
-    if (spawned) spawned->transform()->SetLocalPosition(Engine::Vector3::zero());
+    Engine::Transform* point = spawnPoint->Transform();
+    Engine::GameObject* spawned = Engine::Instantiate(*prefab, point->Position(), point->Rotation(), point);
+    if (spawned) spawned->Transform()->SetLocalPosition(Engine::Vector3::Zero());
     return spawned;
 }

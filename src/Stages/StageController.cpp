@@ -41,7 +41,7 @@ void StageController::WriteStageLevel() {
 }
 
 IItemFactory* StageController::CreateItemFactory() {
-    _itemFactory = std::make_unique<ItemFactory>(transform(), DataManager::Instance()->ItemDataSO,
+    _itemFactory = std::make_unique<ItemFactory>(Transform(), DataManager::Instance()->ItemDataSO,
                                                  _stageCustomSettings.materialMappings);
     return _itemFactory.get();
 }
@@ -58,7 +58,7 @@ void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
-    if (auto* camera = gameObject()->sceneManager()->FindObjectOfType<CameraController>())
+    if (auto* camera = GameObject()->SceneManager()->FindObjectOfType<CameraController>())
         camera->RegisterReference(playerTransform);
 }
 

@@ -7,7 +7,7 @@
 void Blender::SetWork(bool isWork) {
     if (isWork == _isWork) return;
     _isWork = isWork;
-    if (workViusual) workViusual->gameObject()->SetActive(isWork);
+    if (workViusual) workViusual->GameObject()->SetActive(isWork);
     if (animator) animator->SetBool("IsWork", isWork);
 }
 

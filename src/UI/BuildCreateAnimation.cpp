@@ -7,7 +7,7 @@
 void BuildCreateAnimation::DoAniamtionWithShow(Engine::Transform* transform, std::function<void()> endAction) {
     if (!transform) return;
     transform->SetLocalScale({0.3f, 0.3f, 0.3f});
-    transform->gameObject()->SetActive(true);
+    transform->GameObject()->SetActive(true);
     auto tween = Engine::Tween::Scale(transform, 1.f, 1.f).SetEase(Engine::Ease::OutBounce);
     if (endAction) tween.OnComplete(std::move(endAction));
 }

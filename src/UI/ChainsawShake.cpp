@@ -3,8 +3,8 @@
 #include "Engine/Core/Transform.h"
 
 void ChainsawShake::Awake() {
-    originalPosition = transform()->localPosition();
-    originalRotation = transform()->localRotation();
+    originalPosition = Transform()->LocalPosition();
+    originalRotation = Transform()->LocalRotation();
     Engine::ShakeSettings settings;
     settings.duration = shakeDuration;
     settings.strength = shakeStrength;
@@ -13,7 +13,7 @@ void ChainsawShake::Awake() {
     settings.rotationStrength = rotationShakeStrength;
     settings.fadeOut = true;
     settings.loop = true;
-    shakeSequence = Engine::Tween::Shake(transform(), settings);
+    shakeSequence = Engine::Tween::Shake(Transform(), settings);
     shakeSequence.Pause();
 }
 
@@ -24,8 +24,8 @@ void ChainsawShake::StartShaking() {
 void ChainsawShake::StopShaking() {
     if (!shakeSequence.IsPlaying()) return;
     shakeSequence.Pause();
-    transform()->SetLocalPosition(originalPosition);
-    transform()->SetLocalRotation(originalRotation);
+    Transform()->SetLocalPosition(originalPosition);
+    Transform()->SetLocalRotation(originalRotation);
 }
 
 void ChainsawShake::Reflect(Engine::FieldVisitor& v) {

@@ -4,6 +4,6 @@
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/SceneManager.h"
 
-void ReturnHome::LoadScence() { gameObject()->sceneManager()->LoadScene(0); }
+void ReturnHome::LoadScence() { GameObject()->SceneManager()->LoadScene(0); }
 
 CANNERY_REGISTER_COMPONENT(ReturnHome);

@@ -15,7 +15,7 @@ void UIPopup::SlideTo(Engine::Vector2 goal, Engine::Ease ease) {
     // A quick show-hide-show must not leave two slides fighting over the panel.
     _slide.Kill();
     Engine::RectTransform* panel = uiPanel;
-    const Engine::Vector2 from = panel->anchoredPosition();
+    const Engine::Vector2 from = panel->AnchoredPosition();
     _slide = Engine::Tween::To([panel, from, goal](float t) { panel->SetAnchoredPosition(from + (goal - from) * t); },
                                0.f, 1.f, animationDuration, panel)
                  .SetEase(ease);

@@ -10,7 +10,7 @@ namespace {
 Engine::Routine DestroyLater(Engine::Ref<Engine::GameObject> instance, float seconds) {
     co_await Engine::WaitForSeconds{seconds};
     // The scene may have gone (and taken the instance with it) in the meantime.
-    if (Engine::GameObject* go = instance.get()) go->sceneManager()->Destroy(go);
+    if (Engine::GameObject* go = instance.Get()) go->SceneManager()->Destroy(go);
 }
 }  // namespace
 
@@ -21,7 +21,7 @@ Engine::GameObject* VFXManager::PlayEfx(Engine::Vector3 spawnPosition, const Eng
     }
     // An effect plays from its own start; the instance only has to be placed and cleared away.
     Engine::GameObject* instance =
-        gameObject()->sceneManager()->Instantiate(*particleSystem, spawnPosition, Engine::Quaternion::identity());
+        GameObject()->SceneManager()->Instantiate(*particleSystem, spawnPosition, Engine::Quaternion::Identity());
     if (instance) StartCoroutine(DestroyLater(Engine::Ref<Engine::GameObject>(instance), EffectLifetime));
     return instance;
 }

@@ -20,7 +20,7 @@ TEST(InputScriptTest, AppliesEventsInTheFirstFrameThatReachesTheirTime) {
     EXPECT_EQ(seen, (std::vector<std::string>{"tap Canvas/Go"}));
     script.Apply(0.55, sinks);
     EXPECT_EQ(seen, (std::vector<std::string>{"tap Canvas/Go", "joy 1", "joy 0"}));
-    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(script.Finished());
 }
 
 TEST(InputScriptTest, RejectsMalformedScriptsWithThePathOfTheFault) {

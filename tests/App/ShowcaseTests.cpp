@@ -79,7 +79,7 @@ protected:
     }
 
     void SetUp() override {
-        for (const auto& e : content_->errors()) ASSERT_EQ(e.find("scenes/showcase"), std::string::npos) << e;
+        for (const auto& e : content_->Errors()) ASSERT_EQ(e.find("scenes/showcase"), std::string::npos) << e;
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         content_->MakeCurrent();
         Engine::TweenRunner::Default().KillAll();
@@ -93,7 +93,7 @@ protected:
         content_->RegisterScenes(scenes_);
         scenes_.LoadScene("showcase");
         Step(kFrame);  // the scene is built and started
-        camera_ = Engine::Camera::main();
+        camera_ = Engine::Camera::Main();
         ASSERT_NE(camera_, nullptr);
     }
     void TearDown() override {
@@ -115,27 +115,27 @@ protected:
 
     // Where a sprite renderer draws, as its DrawWorld places it.
     Box Drawn(const Engine::SpriteRenderer* sr) const {
-        const auto view = camera_->view();
-        const Vector3 scale = sr->transform()->lossyScale();
-        const Vector2 size = sr->worldSize();
-        const float w = size.x * std::fabs(scale.x) * view.pixelsPerUnit();
-        const float h = size.y * std::fabs(scale.y) * view.pixelsPerUnit();
-        const Engine::SpriteDef* def = Engine::SpriteCatalog::Find(sr->sprite());
+        const auto view = camera_->View();
+        const Vector3 scale = sr->Transform()->LossyScale();
+        const Vector2 size = sr->WorldSize();
+        const float w = size.x * std::fabs(scale.x) * view.PixelsPerUnit();
+        const float h = size.y * std::fabs(scale.y) * view.PixelsPerUnit();
+        const Engine::SpriteDef* def = Engine::SpriteCatalog::Find(sr->Sprite());
         Vector2 pivot = def ? def->pivot : Vector2{.5f, .5f};
         if (scale.x < 0.f) pivot.x = 1.f - pivot.x;
-        const Vector2 p = view.WorldToScreen(sr->transform()->position());
+        const Vector2 p = view.WorldToScreen(sr->Transform()->Position());
         return {p.x - w * pivot.x, p.y - h * (1.f - pivot.y), p.x + w * (1.f - pivot.x), p.y + h * pivot.y};
     }
     // Where a world text draws: centred on its object, one line of its font size high.
     Box Drawn(const Engine::WorldText* text) const {
-        const auto view = camera_->view();
-        const float px = text->fontSize() * view.pixelsPerUnit() * std::fabs(text->transform()->lossyScale().y);
-        const float w = renderer_->MeasureText(text->text(), px).x;
-        const Vector2 p = view.WorldToScreen(text->transform()->position());
+        const auto view = camera_->View();
+        const float px = text->FontSize() * view.PixelsPerUnit() * std::fabs(text->Transform()->LossyScale().y);
+        const float w = renderer_->MeasureText(text->GetText(), px).x;
+        const Vector2 p = view.WorldToScreen(text->Transform()->Position());
         return {p.x - w * .5f, p.y - px * .5f, p.x + w * .5f, p.y + px * .5f};
     }
     Box Screen(const std::string& canvasPath) {
-        auto rect = At(canvasPath)->GetComponent<Engine::RectTransform>()->screenRect();
+        auto rect = At(canvasPath)->GetComponent<Engine::RectTransform>()->ScreenRect();
         EXPECT_TRUE(rect.has_value()) << canvasPath;
         return rect ? Box{rect->x, rect->y, rect->x + rect->w, rect->y + rect->h} : Box{};
     }
@@ -154,14 +154,14 @@ protected:
 TEST_F(Showcase, EverySpriteOfTheCatalogHasOneLabelledCellOnTheSheet) {
     std::map<std::string, int> cells;
     Walk(At("Sheet"), [&](GameObject* go) {
-        if (go->name() != "Sprite") return;
+        if (go->Name() != "Sprite") return;
         auto* sr = go->GetComponent<Engine::SpriteRenderer>();
         ASSERT_NE(sr, nullptr) << PathOf(go);
-        ++cells[sr->sprite()];
-        auto* label = go->transform()->parent()->Find("Label");
+        ++cells[sr->Sprite()];
+        auto* label = go->Transform()->Parent()->Find("Label");
         ASSERT_NE(label, nullptr) << PathOf(go);
-        ASSERT_NE(label->gameObject()->GetComponent<Engine::WorldText>(), nullptr) << PathOf(go);
-        EXPECT_FALSE(label->gameObject()->GetComponent<Engine::WorldText>()->text().empty()) << PathOf(go);
+        ASSERT_NE(label->GameObject()->GetComponent<Engine::WorldText>(), nullptr) << PathOf(go);
+        EXPECT_FALSE(label->GameObject()->GetComponent<Engine::WorldText>()->GetText().empty()) << PathOf(go);
     });
     const std::vector<std::string> names = Engine::SpriteCatalog::Names();
     ASSERT_GT(names.size(), 100u);
@@ -181,22 +181,22 @@ TEST_F(Showcase, SheetAndDemoCardsStayOnScreenAndNothingOverlaps) {
     std::vector<std::pair<std::string, Box>> cards, tabs;
     std::vector<Cell> cells;
     auto collect = [&](GameObject* group) {
-        for (auto* c : group->transform()->children()) {
-            GameObject* card = c->gameObject();
-            Engine::Transform* panel = card->transform()->Find("Card");
+        for (auto* c : group->Transform()->Children()) {
+            GameObject* card = c->GameObject();
+            Engine::Transform* panel = card->Transform()->Find("Card");
             ASSERT_NE(panel, nullptr) << PathOf(card);
-            cards.emplace_back(PathOf(card), Drawn(panel->gameObject()->GetComponent<Engine::SpriteRenderer>()));
-            Engine::Transform* tab = card->transform()->Find("Title");
+            cards.emplace_back(PathOf(card), Drawn(panel->GameObject()->GetComponent<Engine::SpriteRenderer>()));
+            Engine::Transform* tab = card->Transform()->Find("Title");
             ASSERT_NE(tab, nullptr) << PathOf(card);
-            tabs.emplace_back(PathOf(card), Drawn(tab->gameObject()->GetComponent<Engine::SpriteRenderer>()));
-            for (auto* t : card->transform()->children()) {
+            tabs.emplace_back(PathOf(card), Drawn(tab->GameObject()->GetComponent<Engine::SpriteRenderer>()));
+            for (auto* t : card->Transform()->Children()) {
                 Engine::Transform* sprite = t->Find("Sprite");
                 if (!sprite) continue;
-                Cell cell{PathOf(t->gameObject()),
-                          {Drawn(sprite->gameObject()->GetComponent<Engine::SpriteRenderer>())},
+                Cell cell{PathOf(t->GameObject()),
+                          {Drawn(sprite->GameObject()->GetComponent<Engine::SpriteRenderer>())},
                           cards.size() - 1};
-                for (auto* part : t->children())
-                    if (auto* text = part->gameObject()->GetComponent<Engine::WorldText>())
+                for (auto* part : t->Children())
+                    if (auto* text = part->GameObject()->GetComponent<Engine::WorldText>())
                         cell.boxes.push_back(Drawn(text));
                 cells.push_back(std::move(cell));
             }
@@ -238,24 +238,24 @@ TEST_F(Showcase, SheetAndDemoCardsStayOnScreenAndNothingOverlaps) {
 // Each demo still moves after its first pass: the tween loop chains its legs, the shake
 // loops, the monster stays in its run state.
 TEST_F(Showcase, LiveDemosKeepMovingPastTheirFirstLoop) {
-    Engine::Transform* star = At("Star")->transform();
-    Engine::Transform* bag = At("MoneyBag")->transform();
-    Engine::Transform* monster = At("Monster/Body")->transform();
-    const Vector3 bagHome = bag->position();
+    Engine::Transform* star = At("Star")->Transform();
+    Engine::Transform* bag = At("MoneyBag")->Transform();
+    Engine::Transform* monster = At("Monster/Body")->Transform();
+    const Vector3 bagHome = bag->Position();
     Step(2.f);  // well past one tween leg (0.6 s), one shake (1 s) and one run cycle (0.4 s)
     float starMin = 1e9f, starMax = -1e9f, bagFarthest = 0.f, hopMin = 1e9f, hopMax = -1e9f;
     Step(1.5f, [&] {
-        starMin = std::min(starMin, star->localScale().x);
-        starMax = std::max(starMax, star->localScale().x);
-        bagFarthest = std::max(bagFarthest, (bag->position() - bagHome).magnitude());
-        hopMin = std::min(hopMin, monster->localPosition().y);
-        hopMax = std::max(hopMax, monster->localPosition().y);
+        starMin = std::min(starMin, star->LocalScale().x);
+        starMax = std::max(starMax, star->LocalScale().x);
+        bagFarthest = std::max(bagFarthest, (bag->Position() - bagHome).Magnitude());
+        hopMin = std::min(hopMin, monster->LocalPosition().y);
+        hopMax = std::max(hopMax, monster->LocalPosition().y);
     });
     EXPECT_GT(starMax - starMin, .2f) << "the star breathes on";
     EXPECT_GT(bagFarthest, .03f) << "the bag still shakes";
     EXPECT_LT(bagFarthest, .3f) << "around its place";
     EXPECT_GT(hopMax - hopMin, .05f) << "the monster still hops";
-    EXPECT_TRUE(monster->gameObject()->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_TRUE(monster->GameObject()->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Run"));
 }
 
 // The tap goes through the button by its path, as `--input` taps do; the burst comes out of
@@ -267,7 +267,7 @@ TEST_F(Showcase, BurstButtonBurstsItsEffectAtTheButtonAndPlaysItsSound) {
     auto bursts = [&] {
         std::vector<Engine::ParticleSystem*> out;
         for (auto* ps : scenes_.FindObjectsOfType<Engine::ParticleSystem>())
-            if (ps->effect() == burst->effect() && ps->isPlaying() && ps->aliveCount() > 0) out.push_back(ps);
+            if (ps->Effect() == burst->Effect() && ps->IsPlaying() && ps->AliveCount() > 0) out.push_back(ps);
         return out;
     };
     ASSERT_TRUE(bursts().empty());
@@ -276,7 +276,7 @@ TEST_F(Showcase, BurstButtonBurstsItsEffectAtTheButtonAndPlaysItsSound) {
     ASSERT_TRUE(Engine::UI::TapButtonAtPath(scenes_, path));
     ASSERT_EQ(bursts().size(), 1u);
     const Box button = Screen(path);
-    const Vector2 origin = camera_->WorldToScreenPoint(bursts()[0]->transform()->position());
+    const Vector2 origin = camera_->WorldToScreenPoint(bursts()[0]->Transform()->Position());
     EXPECT_GE(origin.x, button.x0);
     EXPECT_LE(origin.x, button.x1);
     EXPECT_LE(origin.y, button.y0) << "above the button, which draws over the world";
@@ -286,9 +286,9 @@ TEST_F(Showcase, BurstButtonBurstsItsEffectAtTheButtonAndPlaysItsSound) {
     Engine::AudioPlayer::SetShared(&player);
     ASSERT_TRUE(Engine::UI::TapButtonAtPath(scenes_, path));
     EXPECT_EQ(bursts().size(), 2u) << "each press bursts anew";
-    const Engine::AudioClip* named = Engine::SoundBank::Default().Clip(burst->soundIndex());
-    ASSERT_NE(named, nullptr) << "sound " << burst->soundIndex() << " is in sounds.json";
-    EXPECT_EQ(player.currentEffect(), named);
+    const Engine::AudioClip* named = Engine::SoundBank::Default().Clip(burst->SoundIndex());
+    ASSERT_NE(named, nullptr) << "sound " << burst->SoundIndex() << " is in sounds.json";
+    EXPECT_EQ(player.CurrentEffect(), named);
 
     Step(1.5f);
     EXPECT_TRUE(bursts().empty()) << "bursts clean up after themselves";
@@ -300,33 +300,33 @@ TEST_F(Showcase, HeroWalksWithTheJoystickFacesItsWayAndStaysOnThePage) {
     GameObject* hero = At("Hero");
     auto* walker = hero->GetComponent<App::ShowcaseWalker>();
     ASSERT_NE(walker, nullptr);
-    Engine::Transform* body = At("Hero/Body")->transform();
-    auto* animator = body->gameObject()->GetComponent<Engine::Animator>();
+    Engine::Transform* body = At("Hero/Body")->Transform();
+    auto* animator = body->GameObject()->GetComponent<Engine::Animator>();
     auto* joystick = scenes_.FindObjectOfType<Engine::Joystick>();
     ASSERT_NE(joystick, nullptr);
-    const Vector3 start = hero->transform()->position();
+    const Vector3 start = hero->Transform()->Position();
 
     joystick->SetScriptedDirection({1.f, 0.f});
     Step(.5f);
-    EXPECT_NEAR(hero->transform()->position().x - start.x, walker->speed() * .5f, .05f);
-    EXPECT_NEAR(hero->transform()->position().y, start.y, 1e-4f);
-    EXPECT_GT(body->localScale().x, 0.f);
+    EXPECT_NEAR(hero->Transform()->Position().x - start.x, walker->Speed() * .5f, .05f);
+    EXPECT_NEAR(hero->Transform()->Position().y, start.y, 1e-4f);
+    EXPECT_GT(body->LocalScale().x, 0.f);
     EXPECT_TRUE(animator->GetBool("Run"));
 
     joystick->SetScriptedDirection({-1.f, -1.f});
     Step(8.f);  // far longer than the page is wide
     const Box screen{0, 0, Engine::LogicalWidth, Engine::LogicalHeight};
-    EXPECT_TRUE(Drawn(body->gameObject()->GetComponent<Engine::SpriteRenderer>()).Inside(screen))
-        << Drawn(body->gameObject()->GetComponent<Engine::SpriteRenderer>());
-    EXPECT_LT(body->localScale().x, 0.f) << "faces left";
-    const Vector3 corner = hero->transform()->position();
+    EXPECT_TRUE(Drawn(body->GameObject()->GetComponent<Engine::SpriteRenderer>()).Inside(screen))
+        << Drawn(body->GameObject()->GetComponent<Engine::SpriteRenderer>());
+    EXPECT_LT(body->LocalScale().x, 0.f) << "faces left";
+    const Vector3 corner = hero->Transform()->Position();
     Step(.5f);
-    EXPECT_EQ(hero->transform()->position().x, corner.x) << "held at the edge";
+    EXPECT_EQ(hero->Transform()->Position().x, corner.x) << "held at the edge";
 
     joystick->SetScriptedDirection({0.f, 0.f});
     Step(.1f);
     EXPECT_FALSE(animator->GetBool("Run"));
-    EXPECT_LT(body->localScale().x, 0.f) << "keeps its facing when let go";
+    EXPECT_LT(body->LocalScale().x, 0.f) << "keeps its facing when let go";
 }
 
 // The frame is the whole portrait layout and a full page: many colours, none covering most of it.

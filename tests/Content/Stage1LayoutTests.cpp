@@ -38,17 +38,17 @@ struct Box {
 };
 
 Box BoxOf(const Engine::Collider2D* c) {
-    const auto b = c->bounds();
-    return {b.min().x, b.min().y, b.max().x, b.max().y};
+    const auto b = c->Bounds();
+    return {b.Min().x, b.Min().y, b.Max().x, b.Max().y};
 }
 
 // Where an object's scaled unit square lands (paths are unit sprites scaled to size).
 // The ground a drawn patch (a path) covers: its sprite's world size times the scale.
 Box DrawnBox(GameObject* go) {
-    const auto p = go->transform()->position();
-    const auto s = go->transform()->lossyScale();
+    const auto p = go->Transform()->Position();
+    const auto s = go->Transform()->LossyScale();
     auto* sprite = go->GetComponent<Engine::SpriteRenderer>();
-    const Engine::Vector2 size = sprite ? sprite->worldSize() : Engine::Vector2{1.f, 1.f};
+    const Engine::Vector2 size = sprite ? sprite->WorldSize() : Engine::Vector2{1.f, 1.f};
     const float w = size.x * s.x, h = size.y * s.y;
     return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2};
 }
@@ -71,7 +71,7 @@ protected:
     void Load(const std::string& scene) {
         set_->RegisterScenes(scenes_);
         scenes_.LoadScene(scene);
-        for (auto* root : scenes_.activeScene().GetRootGameObjects())
+        for (auto* root : scenes_.ActiveScene().GetRootGameObjects())
             Walk(root, [&](GameObject* go) { all_.push_back(go); });
     }
     GameObject* Named(const std::string& path) {
@@ -84,7 +84,7 @@ protected:
         std::vector<std::pair<GameObject*, Box>> out;
         const int index = Engine::Layers::NameToLayer(layer);
         for (auto* go : all_) {
-            if (go->layer() != index || (activeOnly && !go->activeInHierarchy())) continue;
+            if (go->Layer() != index || (activeOnly && !go->ActiveInHierarchy())) continue;
             if (auto* c = go->GetComponent<Engine::Collider2D>()) out.emplace_back(go, BoxOf(c));
         }
         return out;
@@ -111,7 +111,7 @@ Engine::ContentSet* Stage1Content::set_ = nullptr;
 // Errors of other helpers' files (templates that have not landed yet) are not ours to judge
 // here; --validate-content covers the whole set.
 TEST_F(Stage1Content, StageFilesLoadWithoutErrors) {
-    for (const auto& e : set_->errors())
+    for (const auto& e : set_->Errors())
         for (const char* mine : {"/scenes/stage1", "/templates/Kitchen_", "/templates/Stand_",
                                  "/templates/ManagementDesk", "/templates/HuntingZone_"})
             EXPECT_EQ(e.find(mine), std::string::npos) << e;
@@ -172,23 +172,23 @@ TEST_F(Stage1Content, TemplatesCarryTheNamedChildrenOnTheirLayers) {
         ASSERT_NE(prefab, nullptr);
         GameObject* go = scenes_.Instantiate(*prefab);
         ASSERT_NE(go, nullptr);
-        EXPECT_EQ(go->name(), c.templ);
+        EXPECT_EQ(go->Name(), c.templ);
         for (const auto& [path, layer] : c.children) {
-            auto* t = go->transform()->Find(path);
+            auto* t = go->Transform()->Find(path);
             ASSERT_NE(t, nullptr) << path;
             if (*layer) {
-                EXPECT_EQ(t->gameObject()->layer(), Engine::Layers::NameToLayer(layer)) << path;
+                EXPECT_EQ(t->GameObject()->Layer(), Engine::Layers::NameToLayer(layer)) << path;
             }
             if (*layer && std::string(layer) != "Collision") {
-                auto* collider = t->gameObject()->GetComponent<Engine::Collider2D>();
+                auto* collider = t->GameObject()->GetComponent<Engine::Collider2D>();
                 ASSERT_NE(collider, nullptr) << path;
-                EXPECT_TRUE(collider->isTrigger()) << path;
+                EXPECT_TRUE(collider->IsTrigger()) << path;
             }
         }
         // Stock starts hidden: the building shows as many as it holds.
         Walk(go, [](GameObject* o) {
-            if (o->name().rfind("Can_", 0) == 0 || o->name().rfind("Coins_", 0) == 0) {
-                EXPECT_FALSE(o->activeSelf()) << PathOf(o);
+            if (o->Name().rfind("Can_", 0) == 0 || o->Name().rfind("Coins_", 0) == 0) {
+                EXPECT_FALSE(o->ActiveSelf()) << PathOf(o);
             }
         });
     }
@@ -210,15 +210,15 @@ TEST_F(Stage1Content, SpawnPointsMatchTheLevelTemplateLists) {
     for (auto* p : buildings->BuildingSpawnData().StandSpawner) EXPECT_NE(p, nullptr);
     // The hunting-zone controller keeps its list to itself: count the points under it.
     size_t zonePoints = 0;
-    for (auto* t : zones->transform()->children())
-        zonePoints += t->gameObject()->GetComponent<ObjectTrackingTargetModule>() != nullptr;
+    for (auto* t : zones->Transform()->Children())
+        zonePoints += t->GameObject()->GetComponent<ObjectTrackingTargetModule>() != nullptr;
     EXPECT_EQ(zonePoints, level->Levels[0].HuntingZones.size());
 
     auto* player = Named("Stage/VillageZone/PlayerSpawner");
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->transform()->position(), Engine::Vector3(4, 0, 0));
+    EXPECT_EQ(player->Transform()->Position(), Engine::Vector3(4, 0, 0));
     int guestSpawners = 0;
-    for (auto* go : all_) guestSpawners += go->name().rfind("GuestSpawner_", 0) == 0;
+    for (auto* go : all_) guestSpawners += go->Name().rfind("GuestSpawner_", 0) == 0;
     EXPECT_GE(guestSpawners, 2);
 }
 
@@ -231,8 +231,8 @@ TEST_F(Stage1Content, PadsAreInsideTheWallsAndClearOfSolidBodies) {
         EXPECT_TRUE(box.Inside(inner));
         for (const auto& [solid, sbox] : solids) {
             // A locked building's pad sits on its hidden body; the body only shows once paid.
-            const bool ownHiddenBody = pad->name() == "UnlockZone_Player" &&
-                                       solid->transform()->IsChildOf(pad->transform()->parent()) &&
+            const bool ownHiddenBody = pad->Name() == "UnlockZone_Player" &&
+                                       solid->Transform()->IsChildOf(pad->Transform()->Parent()) &&
                                        PathOf(solid).find("/Building/") != std::string::npos;
             if (!ownHiddenBody) {
                 EXPECT_FALSE(box.Overlaps(sbox)) << "blocked by " << PathOf(solid);
@@ -241,7 +241,7 @@ TEST_F(Stage1Content, PadsAreInsideTheWallsAndClearOfSolidBodies) {
         for (const auto& [other, obox] : Pads()) {
             // A building's own pads and its unlock pad are never shown together.
             auto owner = [](GameObject* g) { return PathOf(g).substr(0, PathOf(g).find('/')); };
-            const bool unlockVsOwn = (pad->name() == "UnlockZone_Player") != (other->name() == "UnlockZone_Player") &&
+            const bool unlockVsOwn = (pad->Name() == "UnlockZone_Player") != (other->Name() == "UnlockZone_Player") &&
                                      owner(pad) == owner(other);
             if (other == pad || unlockVsOwn) continue;
             EXPECT_FALSE(box.Overlaps(obox)) << "overlaps " << PathOf(other);
@@ -252,17 +252,17 @@ TEST_F(Stage1Content, PadsAreInsideTheWallsAndClearOfSolidBodies) {
 TEST_F(Stage1Content, DecorationsKeepOffPathsPadsAndBuildings) {
     Load("stage1_preview");
     std::vector<std::pair<std::string, Box>> keepClear;
-    for (auto* go : Named("Paths")->transform()->children())
-        keepClear.emplace_back(PathOf(go->gameObject()), DrawnBox(go->gameObject()));
+    for (auto* go : Named("Paths")->Transform()->Children())
+        keepClear.emplace_back(PathOf(go->GameObject()), DrawnBox(go->GameObject()));
     for (const auto& [pad, box] : Pads()) keepClear.emplace_back(PathOf(pad), box);
     for (const auto& [area, box] : OnLayer("HuntingZone", false)) keepClear.emplace_back(PathOf(area), box);
     for (const auto& [solid, box] : OnLayer("Collision", false))
         if (PathOf(solid).rfind("Decorations/", 0) != 0 && PathOf(solid).rfind("Walls/", 0) != 0)
             keepClear.emplace_back(PathOf(solid), box);
     const Box inner = Inner();
-    for (auto* t : Named("Decorations")->transform()->children()) {
-        GameObject* go = t->gameObject();
-        const auto p = go->transform()->position();
+    for (auto* t : Named("Decorations")->Transform()->Children()) {
+        GameObject* go = t->GameObject();
+        const auto p = go->Transform()->Position();
         // A decoration's footprint: its collider, or a small disc around its foot.
         Box foot{p.x - 0.35f, p.y - 0.35f, p.x + 0.35f, p.y + 0.35f};
         if (auto* c = go->GetComponent<Engine::Collider2D>()) foot = BoxOf(c);
@@ -336,7 +336,7 @@ TEST_F(Stage1Content, EveryPadCanBeWalkedToAndFencesHoldUntilOpened) {
     auto solidsWith = [&](bool barriersUp) {
         std::vector<Box> out;
         for (const auto& [go, box] : OnLayer("Collision", false)) {
-            if (go->name() == "lockObject" && !barriersUp) continue;
+            if (go->Name() == "lockObject" && !barriersUp) continue;
             // Buildings stand unlocked here; their bodies block whatever their status.
             out.push_back(box);
         }
@@ -368,13 +368,13 @@ TEST_F(Stage1Content, MonstersSpawnInsideTheirFence) {
         SCOPED_TRACE(zone);
         GameObject* root = Named(zone);
         ASSERT_NE(root, nullptr);
-        auto* area = root->transform()->Find("Area")->gameObject()->GetComponent<Engine::Collider2D>();
-        auto* spawn = root->transform()->Find("monsterSpawnPoint")->gameObject()->GetComponent<Engine::Collider2D>();
+        auto* area = root->Transform()->Find("Area")->GameObject()->GetComponent<Engine::Collider2D>();
+        auto* spawn = root->Transform()->Find("monsterSpawnPoint")->GameObject()->GetComponent<Engine::Collider2D>();
         ASSERT_TRUE(area && spawn);
         EXPECT_TRUE(BoxOf(spawn).Inside(BoxOf(area)));
         // The pad stands outside the fence, in front of the gate.
         const Box pad =
-            BoxOf(root->transform()->Find("UnlockZone_Player")->gameObject()->GetComponent<Engine::Collider2D>());
+            BoxOf(root->Transform()->Find("UnlockZone_Player")->GameObject()->GetComponent<Engine::Collider2D>());
         EXPECT_FALSE(pad.Overlaps(BoxOf(area)));
     }
 }

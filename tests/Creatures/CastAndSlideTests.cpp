@@ -31,7 +31,7 @@ TEST_F(CastAndSlideTest, StraightIntoAWallStopsShortAndStays) {
         EXPECT_NEAR(Pos(player).x, c.push.x * 0.6f, 1e-4f);
         EXPECT_NEAR(Pos(player).y, c.push.y * 0.6f, 1e-4f);
         scenes.DestroyImmediate(wall);
-        scenes.DestroyImmediate(player->gameObject());
+        scenes.DestroyImmediate(player->GameObject());
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(CastAndSlideTest, EachBlockedAxisReflectsTheDirection) {
         std::vector<GameObject*> walls;
         for (auto [pos, size] : c.walls) walls.push_back(Wall(pos, size));
         GameObject* go = BuildPlayerObject(scenes, false);
-        loop.RunFrame(Time::fixedDeltaTime());
+        loop.RunFrame(Time::FixedDeltaTime());
         Mover mover(go->GetComponent<Rigidbody2D>(), go->GetComponent<BoxCollider2D>());
         Vector2 direction{r, r};
         mover.Move(direction * 0.1f, direction);

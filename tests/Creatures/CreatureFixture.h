@@ -57,10 +57,10 @@ inline GameObject* BuildPlayerObject(SceneManager& scenes, bool withAnimator, Ve
     root->AddComponent<Rigidbody2D>();
     root->AddComponent<BoxCollider2D>()->SetSize(boxSize);
     auto* player = root->AddComponent<Player>();
-    GameObject* sprite = scenes.CreateGameObject("Sprite", root->transform());
-    sprite->transform()->SetLocalScale({1.5f, 1.5f, 1.f});
+    GameObject* sprite = scenes.CreateGameObject("Sprite", root->Transform());
+    sprite->Transform()->SetLocalScale({1.5f, 1.5f, 1.f});
     if (withAnimator) sprite->AddComponent<Animator>()->SetController(PlayerController());
-    player->spriteTransform = sprite->transform();
+    player->spriteTransform = sprite->Transform();
     return root;
 }
 
@@ -83,7 +83,7 @@ protected:
     GameObject* Wall(Vector2 pos, Vector2 size) {
         GameObject* go = scenes.CreateGameObject("Wall");
         go->SetLayer(Layers::NameToLayer("Collision"));
-        go->transform()->SetPosition(pos);
+        go->Transform()->SetPosition(pos);
         go->AddComponent<BoxCollider2D>()->SetSize(size);
         return go;
     }
@@ -95,10 +95,10 @@ protected:
         return player;
     }
     void FixedSteps(int n) {
-        for (int i = 0; i < n; ++i) loop.RunFrame(Time::fixedDeltaTime());
+        for (int i = 0; i < n; ++i) loop.RunFrame(Time::FixedDeltaTime());
     }
-    static Vector2 Pos(const Player* p) { return p->transform()->position(); }
-    float Step() const { return data.BaseMovementSpeed * Time::fixedDeltaTime(); }
+    static Vector2 Pos(const Player* p) { return p->Transform()->Position(); }
+    float Step() const { return data.BaseMovementSpeed * Time::FixedDeltaTime(); }
 
     PlayerDataSO data;
     SceneManager scenes;

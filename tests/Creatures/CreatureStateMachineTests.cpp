@@ -9,7 +9,7 @@ class TestCreature : public Creature {
 public:
     ECreatureType CreatureType() const override { return ECreatureType::Monster; }
     Engine::Animator* Animator() const override { return _animator; }
-    Engine::Transform* Transform() const override { return transform(); }
+    Engine::Transform* Transform() const override { return Component::Transform(); }
     void Use(Engine::Animator* a) { SetAnimator(a); }
 
 protected:
@@ -23,7 +23,7 @@ class CreatureStateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         creature = scenes.CreateGameObject("Creature")->AddComponent<TestCreature>();
-        animator = creature->gameObject()->AddComponent<Animator>();
+        animator = creature->GameObject()->AddComponent<Animator>();
         animator->SetController(PlayerController());
         // Start from the opposite of what a fresh machine must produce.
         animator->SetBool("Idle", false);

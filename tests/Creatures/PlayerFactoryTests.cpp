@@ -26,18 +26,18 @@ TEST_F(PlayerFactoryTest, PlacesTheSetUpPlayerAtItsStartIdleAndFacingRight) {
     auto* player = dynamic_cast<Player*>(factory.GetPlayer());
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(VolatileDataManager::Instance().Player, player);
-    EXPECT_EQ(factory.PlayerTransform(), player->transform());
+    EXPECT_EQ(factory.PlayerTransform(), player->Transform());
     EXPECT_EQ(factory.PlayerDataSo(), &data);
 
-    const Vector3 p = player->transform()->position();
+    const Vector3 p = player->Transform()->Position();
     EXPECT_EQ(p.x, 4.f);
     EXPECT_EQ(p.y, 0.f);
     EXPECT_EQ(p.z, 0.f);
-    EXPECT_TRUE(player->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(player->GameObject()->ActiveInHierarchy());
     EXPECT_EQ(player->StateMachine()->CurrentState(), player->StateMachine()->CreatureIdleState());
     EXPECT_TRUE(player->Animator()->GetBool("Idle"));
     EXPECT_TRUE(player->MovementModule()->IsFacingRight());
-    EXPECT_GT(player->spriteTransform->localScale().x, 0.f);
+    EXPECT_GT(player->spriteTransform->LocalScale().x, 0.f);
     EXPECT_EQ(player->CreatureType(), ECreatureType::Player);
 }
 
@@ -65,7 +65,7 @@ TEST_F(PlayerFactoryTest, StatsAreTheDataAssetsValues) {
     // The player moves at that speed from its start.
     joystick->SetScriptedDirection({-1, 0});
     FixedSteps(10);
-    EXPECT_NEAR(player->transform()->position().x, 4.f - 10 * 3.25f * Time::fixedDeltaTime(), 1e-4f);
+    EXPECT_NEAR(player->Transform()->Position().x, 4.f - 10 * 3.25f * Time::FixedDeltaTime(), 1e-4f);
 }
 
 TEST_F(PlayerFactoryTest, BrokenContentNamesTheAssetAndFieldAndLeavesNoObject) {
@@ -108,16 +108,16 @@ TEST_F(PlayerFactoryTest, ShippedPlayerTemplateMakesAPlayerWithBodyBoxAndAnimato
     PlayerFactory factory(joystick, nullptr);
     auto* player = dynamic_cast<Player*>(factory.GetPlayer());
     ASSERT_NE(player, nullptr);
-    GameObject* go = player->gameObject();
+    GameObject* go = player->GameObject();
     EXPECT_TRUE(go->CompareTag("Player"));
-    EXPECT_EQ(go->layer(), Layers::NameToLayer("Unit"));
+    EXPECT_EQ(go->Layer(), Layers::NameToLayer("Unit"));
     ASSERT_NE(go->GetComponent<Rigidbody2D>(), nullptr);
-    EXPECT_EQ(go->GetComponent<Rigidbody2D>()->bodyType(), ERigidbodyType2D::Dynamic);
+    EXPECT_EQ(go->GetComponent<Rigidbody2D>()->BodyType(), ERigidbodyType2D::Dynamic);
     EXPECT_NE(go->GetComponent<BoxCollider2D>(), nullptr);
     ASSERT_NE(player->Animator(), nullptr);
-    EXPECT_EQ(player->Animator()->controllerName(), "player");
+    EXPECT_EQ(player->Animator()->ControllerName(), "player");
     EXPECT_FLOAT_EQ(player->PlayerStatsModule->MovementSpeed(), shipped->BaseMovementSpeed);
-    EXPECT_EQ(Vector2(player->transform()->position()), Vector2(4.f, 0.f));
+    EXPECT_EQ(Vector2(player->Transform()->Position()), Vector2(4.f, 0.f));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST_F(PlayerMovementTest, FacingFollowsOnlyTheHorizontalPartOfTheStick) {
         joystick->SetScriptedDirection(c.stick);
         FixedSteps(1);
         EXPECT_EQ(player->MovementModule()->IsFacingRight(), c.right);
-        EXPECT_FLOAT_EQ(sprite->localScale().x, c.right ? 1.5f : -1.5f);
-        EXPECT_FLOAT_EQ(sprite->localScale().y, 1.5f);
+        EXPECT_FLOAT_EQ(sprite->LocalScale().x, c.right ? 1.5f : -1.5f);
+        EXPECT_FLOAT_EQ(sprite->LocalScale().y, 1.5f);
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(PlayerMovementTest, IdleAndRunFollowTheStickWithAndWithoutAnimator) {
                 EXPECT_EQ(animator->GetBool("Idle"), !c.run);
             }
         }
-        scenes.DestroyImmediate(player->gameObject());
+        scenes.DestroyImmediate(player->GameObject());
     }
 }
 
@@ -71,7 +71,7 @@ class SlowDownTest : public CreatureFixture {
 protected:
     // Steps until `seconds` of game time have passed since the start.
     void RunUntil(double seconds) {
-        while (Time::time() + 1e-6 < seconds) loop.RunFrame(Time::fixedDeltaTime());
+        while (Time::Now() + 1e-6 < seconds) loop.RunFrame(Time::FixedDeltaTime());
     }
     float StepLength() {
         const float before = Pos(player).x;
@@ -103,18 +103,18 @@ TEST_F(SlowDownTest, ASecondHitRestartsTheWindowAndStopsTheFirstRoutine) {
     RunUntil(0.1);
     player->MovementModule()->HandleOnHit();
     const RoutineHandle first = player->MovementModule()->SlowRoutine();
-    EXPECT_TRUE(scenes.routines().IsRunning(first));
+    EXPECT_TRUE(scenes.Routines().IsRunning(first));
     RunUntil(0.4);
     player->MovementModule()->HandleOnHit();
     const RoutineHandle second = player->MovementModule()->SlowRoutine();
-    EXPECT_FALSE(scenes.routines().IsRunning(first));
-    EXPECT_TRUE(scenes.routines().IsRunning(second));
+    EXPECT_FALSE(scenes.Routines().IsRunning(first));
+    EXPECT_TRUE(scenes.Routines().IsRunning(second));
     // The first window would have ended at 0.6; the second runs to 0.9.
     RunUntil(0.8);
     EXPECT_TRUE(player->MovementModule()->IsSlowed());
     RunUntil(0.95);
     EXPECT_FALSE(player->MovementModule()->IsSlowed());
-    EXPECT_FALSE(scenes.routines().IsRunning(second));
+    EXPECT_FALSE(scenes.Routines().IsRunning(second));
     // A hit after the routine ended stops nothing harmful and slows again.
     player->MovementModule()->HandleOnHit();
     EXPECT_TRUE(player->MovementModule()->IsSlowed());
@@ -123,9 +123,9 @@ TEST_F(SlowDownTest, ASecondHitRestartsTheWindowAndStopsTheFirstRoutine) {
 TEST_F(SlowDownTest, APlayerGoneDuringTheWindowLeavesTheRoutineHarmless) {
     player->MovementModule()->HandleOnHit();
     const RoutineHandle handle = player->MovementModule()->SlowRoutine();
-    scenes.DestroyImmediate(player->gameObject());
+    scenes.DestroyImmediate(player->GameObject());
     RunUntil(1.0);
-    EXPECT_FALSE(scenes.routines().IsRunning(handle));
+    EXPECT_FALSE(scenes.Routines().IsRunning(handle));
 }
 
 }  // namespace

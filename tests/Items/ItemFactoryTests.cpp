@@ -33,7 +33,7 @@ protected:
         asset.CurrencySptites = {{ECurrencyType::Money, "coin"}, {ECurrencyType::Money, "later_coin"}};
     }
     ItemFactory MakeFactory() {
-        return ItemFactory(stageRoot->transform(), &asset,
+        return ItemFactory(stageRoot->Transform(), &asset,
                            {{EMaterialType::A, EStageMaterialType::Orange},
                             {EMaterialType::B, EStageMaterialType::Apple},
                             {EMaterialType::A, EStageMaterialType::Kiwifruit},  // a repeated letter is ignored
@@ -67,11 +67,11 @@ TEST_F(ItemFactoryTest, EachKeyShowsTheSpriteOfItsStageFruit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         IItem* item = factory.GetItem(c.key, 2, {1, 2, 0}, false);
-        EXPECT_EQ(static_cast<Item*>(item)->spriteRenderer->sprite(), c.sprite);
+        EXPECT_EQ(static_cast<Item*>(item)->spriteRenderer->Sprite(), c.sprite);
         EXPECT_EQ(item->Type(), c.key);
         EXPECT_EQ(item->Count(), 2);
-        EXPECT_EQ(item->Transform()->position(), (Vector3{1, 2, 0}));
-        EXPECT_TRUE(item->Transform()->gameObject()->activeSelf());
+        EXPECT_EQ(item->Transform()->Position(), (Vector3{1, 2, 0}));
+        EXPECT_TRUE(item->Transform()->GameObject()->ActiveSelf());
         factory.ReturnItem(item);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(ItemFactoryTest, ALetterMissingFromTheMappingIsReportedOnceAndShowsNothin
     EXPECT_EQ(factory.SpriteFor("Material_D"), "");
     EXPECT_EQ(factory.SpriteFor("ProductA_D"), "");
     int reports = 0;
-    for (const auto& line : log.lines())
+    for (const auto& line : log.Lines())
         if (line.text.find("material mapping has no entry for D") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1);
 }
@@ -113,8 +113,8 @@ TEST_F(ItemFactoryTest, ThePoolStartsWithTwentyIdleItemsAndGrowsPastThem) {
     const std::vector<IItem*> idle = IdleItems();
     ASSERT_EQ(idle.size(), 20u);
     for (IItem* item : idle) {
-        EXPECT_FALSE(item->Transform()->gameObject()->activeSelf());
-        EXPECT_EQ(item->Transform()->position(), Vector3::zero());
+        EXPECT_FALSE(item->Transform()->GameObject()->ActiveSelf());
+        EXPECT_EQ(item->Transform()->Position(), Vector3::Zero());
     }
 
     std::set<IItem*> lent;
@@ -128,16 +128,16 @@ TEST_F(ItemFactoryTest, ThePoolStartsWithTwentyIdleItemsAndGrowsPastThem) {
 TEST_F(ItemFactoryTest, AReturnedItemIsParkedUnderTheStageRootWhereItStood) {
     ItemFactory factory = MakeFactory();
     Engine::GameObject* holder = scenes.CreateGameObject("Holder");
-    holder->transform()->SetPosition({5, 1, 0});
+    holder->Transform()->SetPosition({5, 1, 0});
     IItem* item = factory.GetItem("ProductA_A", 3, {}, false);
-    item->Transform()->SetParent(holder->transform(), false);
+    item->Transform()->SetParent(holder->Transform(), false);
     factory.ReturnItem(item);
 
-    EXPECT_EQ(item->Transform()->parent(), stageRoot->transform());
-    ExpectAt(item->Transform()->position(), {5, 1, 0});
-    EXPECT_FALSE(item->Transform()->gameObject()->activeSelf());
+    EXPECT_EQ(item->Transform()->Parent(), stageRoot->Transform());
+    ExpectAt(item->Transform()->Position(), {5, 1, 0});
+    EXPECT_FALSE(item->Transform()->GameObject()->ActiveSelf());
     EXPECT_EQ(item->Count(), 0);
-    EXPECT_EQ(static_cast<Item*>(item)->spriteRenderer->sprite(), "");
+    EXPECT_EQ(static_cast<Item*>(item)->spriteRenderer->Sprite(), "");
     EXPECT_EQ(IdleItems().back(), item);
 }
 
@@ -151,7 +151,7 @@ TEST_F(ItemFactoryTest, AnItemGivenBackFromItsOwnLandingIsParkedHarmlessly) {
     });
     Frames(8, 0.25f);
     EXPECT_EQ(landed, 1);
-    EXPECT_FALSE(item->Transform()->gameObject()->activeSelf());
+    EXPECT_FALSE(item->Transform()->GameObject()->ActiveSelf());
     EXPECT_EQ(IdleItems().back(), item);
 }
 

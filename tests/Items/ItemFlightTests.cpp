@@ -18,18 +18,18 @@ TEST_F(ItemFlightTest, ArcsTwoUnitsAboveTheChordAndLandsExactlyOnTheEnd) {
     ExpectAt(item->Mover()->ControlPoint(), {2, 2, 0});
 
     Frames(2, 0.5f);
-    ExpectAt(item->Transform()->position(), {2, 1, 0});
+    ExpectAt(item->Transform()->Position(), {2, 1, 0});
     EXPECT_EQ(arrivals, 0);
     Frames(1, 0.5f);
     EXPECT_EQ(arrivals, 0);
     Frames(1, 0.5f);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_EQ(item->Transform()->position(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{4, 0, 0}));
     EXPECT_FALSE(item->Mover()->IsRunning());
 
     Frames(3, 0.5f);
     EXPECT_EQ(arrivals, 1) << "a flight calls back once";
-    EXPECT_EQ(item->Transform()->position(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{4, 0, 0}));
 }
 
 TEST_F(ItemFlightTest, StartingAtTheEndPopsUpTwoUnitsFirst) {
@@ -41,41 +41,41 @@ TEST_F(ItemFlightTest, StartingAtTheEndPopsUpTwoUnitsFirst) {
     ExpectAt(item->Mover()->ControlPoint(), {1, 4, 0});
 
     Frames(1, 0.25f);
-    EXPECT_GT(item->Transform()->position().y, 3.f);
-    EXPECT_EQ(item->Transform()->position().z, 0.f) << "flights run in the stage plane";
+    EXPECT_GT(item->Transform()->Position().y, 3.f);
+    EXPECT_EQ(item->Transform()->Position().z, 0.f) << "flights run in the stage plane";
     Frames(3, 0.25f);
     EXPECT_TRUE(landed);
-    EXPECT_EQ(item->Transform()->position(), (Vector3{1, 1, 3})) << "the landing takes the end point's z";
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{1, 1, 3})) << "the landing takes the end point's z";
 }
 
 TEST_F(ItemFlightTest, FollowsAMovingTargetAndSnapsOntoItsLastPosition) {
     Item* item = MakeItem();
     Engine::GameObject* holder = scenes.CreateGameObject("Holder");
-    holder->transform()->SetPosition({4, 0, 1});
+    holder->Transform()->SetPosition({4, 0, 1});
     std::vector<Vector3> inCallback;
-    item->Transfer({0, 0, 0}, holder->transform(), [&] { inCallback.push_back(item->Transform()->position()); });
+    item->Transfer({0, 0, 0}, holder->Transform(), [&] { inCallback.push_back(item->Transform()->Position()); });
     EXPECT_FLOAT_EQ(item->Mover()->MoveDuration(), 2.f);
 
     for (int frame = 0; frame < 3; ++frame) {
-        holder->transform()->Translate({1, 0.5f, 0});
+        holder->Transform()->Translate({1, 0.5f, 0});
         Frames(1, 0.5f);
         EXPECT_TRUE(inCallback.empty());
     }
-    holder->transform()->Translate({1, 0.5f, 0});
+    holder->Transform()->Translate({1, 0.5f, 0});
     Frames(1, 0.5f);
     ASSERT_EQ(inCallback.size(), 1u) << "the walk does not stretch the flight";
-    EXPECT_EQ(item->Transform()->position(), holder->transform()->position());
+    EXPECT_EQ(item->Transform()->Position(), holder->Transform()->Position());
 }
 
 TEST_F(ItemFlightTest, AnOvershootingLastFrameIsDrawnOnTheCurveThenSnapped) {
     Item* item = MakeItem();
     Vector3 seenByCallback;
-    item->Transfer({0, 0, 0}, Vector3{4, 0, 0}, [&] { seenByCallback = item->Transform()->position(); });
+    item->Transfer({0, 0, 0}, Vector3{4, 0, 0}, [&] { seenByCallback = item->Transform()->Position(); });
     Frames(3, 0.75f);  // t = 2.25 / 2 = 1.125
     const auto onCurve = BezierCurveMover::CalculateQuadraticBezierPoint(1.125f, {0, 0}, {2, 2}, {4, 0});
     ExpectAt(seenByCallback, {onCurve.x, onCurve.y, 0});
     EXPECT_LT(seenByCallback.y, 0.f) << "past t = 1 the curve dips below the end";
-    EXPECT_EQ(item->Transform()->position(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{4, 0, 0}));
 }
 
 TEST_F(ItemFlightTest, ANewFlightReplacesTheCallbackOfTheOneInTheAir) {
@@ -87,42 +87,42 @@ TEST_F(ItemFlightTest, ANewFlightReplacesTheCallbackOfTheOneInTheAir) {
     Frames(8, 0.5f);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(item->Transform()->position(), (Vector3{0, 4, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{0, 4, 0}));
 }
 
 TEST_F(ItemFlightTest, ADestroyedTargetLeavesTheLastPositionReadAsTheEnd) {
     Item* item = MakeItem();
     Engine::GameObject* holder = scenes.CreateGameObject("Holder");
-    holder->transform()->SetPosition({4, 0, 0});
+    holder->Transform()->SetPosition({4, 0, 0});
     bool landed = false;
-    item->Transfer({0, 0, 0}, holder->transform(), [&] { landed = true; });
-    holder->transform()->SetPosition({6, 0, 0});
+    item->Transfer({0, 0, 0}, holder->Transform(), [&] { landed = true; });
+    holder->Transform()->SetPosition({6, 0, 0});
     Frames(1, 0.5f);
     scenes.Destroy(holder);  // gone at the end of this frame
     Frames(5, 0.5f);
     EXPECT_TRUE(landed);
-    EXPECT_EQ(item->Transform()->position(), (Vector3{6, 0, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{6, 0, 0}));
 }
 
 TEST_F(ItemFlightTest, AReceiverThatParentsTheItemInTheCallbackFindsItOnItsPoint) {
     Item* item = MakeItem();
     Engine::GameObject* receiver = scenes.CreateGameObject("ReceiverPoint");
-    receiver->transform()->SetPosition({3, 2, 0});
-    item->Transfer({0, 0, 0}, receiver->transform(), [&] { item->Transform()->SetParent(receiver->transform()); });
+    receiver->Transform()->SetPosition({3, 2, 0});
+    item->Transfer({0, 0, 0}, receiver->Transform(), [&] { item->Transform()->SetParent(receiver->Transform()); });
     Frames(10, 0.25f);
-    EXPECT_EQ(item->Transform()->parent(), receiver->transform());
-    ExpectAt(item->Transform()->localPosition(), {0, 0, 0});
+    EXPECT_EQ(item->Transform()->Parent(), receiver->Transform());
+    ExpectAt(item->Transform()->LocalPosition(), {0, 0, 0});
 }
 
 TEST_F(ItemFlightTest, AFlightStartedFromTheArrivalCallbackStillFlies) {
     Item* item = MakeItem();
     bool secondLanded = false;
     item->Transfer({0, 0, 0}, Vector3{2, 0, 0}, [&] {
-        item->Transfer(item->Transform()->position(), Vector3{2, 4, 0}, [&] { secondLanded = true; });
+        item->Transfer(item->Transform()->Position(), Vector3{2, 4, 0}, [&] { secondLanded = true; });
     });
     Frames(12, 0.25f);
     EXPECT_TRUE(secondLanded);
-    EXPECT_EQ(item->Transform()->position(), (Vector3{2, 4, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{2, 4, 0}));
 }
 
 TEST_F(ItemFlightTest, AnItemSentBackMidFlightDoesNotFinishThatFlightWhenLentAgain) {
@@ -131,14 +131,14 @@ TEST_F(ItemFlightTest, AnItemSentBackMidFlightDoesNotFinishThatFlightWhenLentAga
     item->Transfer({0, 0, 0}, Vector3{4, 0, 0}, [&] { ++staleArrivals; });
     Frames(1, 0.5f);
     item->ReturnToPool();
-    EXPECT_FALSE(item->gameObject()->activeSelf());
+    EXPECT_FALSE(item->GameObject()->ActiveSelf());
     EXPECT_FALSE(item->IsInitialized());
 
     item->GetFromPool();
     item->Initialize("Money", 4, "coin", {9, 9, 0}, false);
     Frames(8, 0.5f);
     EXPECT_EQ(staleArrivals, 0);
-    EXPECT_EQ(item->Transform()->position(), (Vector3{9, 9, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{9, 9, 0}));
 }
 
 TEST_F(ItemFlightTest, InitializeShowsTheItemAndResetHidesIt) {
@@ -146,27 +146,27 @@ TEST_F(ItemFlightTest, InitializeShowsTheItemAndResetHidesIt) {
     item->Initialize("ProductA_A", 0, "", {1, 2, 0}, true);
     EXPECT_EQ(item->Type(), "ProductA_A");
     EXPECT_EQ(item->Count(), 0) << "a zero count is accepted";
-    EXPECT_EQ(item->spriteRenderer->sprite(), "") << "and so is no sprite";
-    EXPECT_TRUE(item->gameObject()->activeSelf());
-    EXPECT_EQ(item->Transform()->position(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(item->spriteRenderer->Sprite(), "") << "and so is no sprite";
+    EXPECT_TRUE(item->GameObject()->ActiveSelf());
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{1, 2, 0}));
 
     item->Initialize("ProductA_A", 3, "can_apple", {1, 2, 0}, false);
     item->ReturnToPool();
-    EXPECT_EQ(item->spriteRenderer->sprite(), "");
+    EXPECT_EQ(item->spriteRenderer->Sprite(), "");
     EXPECT_EQ(item->Count(), 0);
     EXPECT_EQ(item->Type(), "ProductA_A") << "the key stays until the next Initialize";
-    EXPECT_FALSE(item->gameObject()->activeSelf());
+    EXPECT_FALSE(item->GameObject()->ActiveSelf());
 }
 
 TEST(BezierCurveMoverTest, ANewMoverPutsItsItemAtTheOrigin) {
     Engine::SceneManager scenes;
     Engine::GameObject* go = scenes.CreateGameObject("Item");
     Item* item = go->AddComponent<Item>();
-    go->transform()->SetPosition({5, 5, 5});
+    go->Transform()->SetPosition({5, 5, 5});
     ItemDataSO asset;
     asset.BaseMovementSpeed = 3.f;
     item->RegisterReference(&asset);
-    EXPECT_EQ(go->transform()->position(), Vector3::zero());
+    EXPECT_EQ(go->Transform()->Position(), Vector3::Zero());
     EXPECT_FALSE(item->Mover()->IsRunning());
 }
 

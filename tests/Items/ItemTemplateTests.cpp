@@ -28,7 +28,7 @@ TEST(ItemContentTest, TheItemTemplateFliesAndShowsTheStageOneSprites) {
     Engine::SceneManager scenes;
     Engine::GameLoop loop{scenes};
     Engine::GameObject* stage = scenes.CreateGameObject("Stage");
-    ItemFactory factory(stage->transform(), asset,
+    ItemFactory factory(stage->Transform(), asset,
                         {{EMaterialType::A, EStageMaterialType::Apple},
                          {EMaterialType::B, EStageMaterialType::Orange},
                          {EMaterialType::C, EStageMaterialType::Kiwifruit}});
@@ -43,8 +43,8 @@ TEST(ItemContentTest, TheItemTemplateFliesAndShowsTheStageOneSprites) {
         auto* item = dynamic_cast<Item*>(factory.GetItem(c.key, 1, {}, false));
         ASSERT_NE(item, nullptr);
         ASSERT_NE(item->spriteRenderer, nullptr) << "the template wires its sprite child";
-        EXPECT_NE(item->spriteRenderer->gameObject(), item->gameObject());
-        EXPECT_EQ(item->spriteRenderer->sprite(), c.sprite);
+        EXPECT_NE(item->spriteRenderer->GameObject(), item->GameObject());
+        EXPECT_EQ(item->spriteRenderer->Sprite(), c.sprite);
         factory.ReturnItem(item);
     }
 
@@ -54,7 +54,7 @@ TEST(ItemContentTest, TheItemTemplateFliesAndShowsTheStageOneSprites) {
     item->Transfer({0, 0, 0}, Engine::Vector3{3, 0, 0}, [&] { landed = true; });
     for (int i = 0; i < 60 && !landed; ++i) loop.RunFrame(1.f / 60);
     EXPECT_TRUE(landed);
-    EXPECT_EQ(item->Transform()->position(), (Engine::Vector3{3, 0, 0}));
+    EXPECT_EQ(item->Transform()->Position(), (Engine::Vector3{3, 0, 0}));
 }
 
 }  // namespace

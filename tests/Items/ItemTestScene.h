@@ -39,7 +39,7 @@ protected:
     Engine::FunctionPrefab itemTemplate{
         "Item", [](Engine::SceneManager& s, Engine::Transform* parent) {
             Engine::GameObject* root = s.CreateGameObject("Item", parent);
-            Engine::GameObject* sprite = s.CreateGameObject("Sprite", root->transform());
+            Engine::GameObject* sprite = s.CreateGameObject("Sprite", root->Transform());
             root->AddComponent<Item>()->spriteRenderer = sprite->AddComponent<Engine::SpriteRenderer>();
             return root;
         }};

@@ -58,8 +58,8 @@ TEST_F(GameManagerTest, FirstRunCreatesTheNewRecordInTheCacheOnly) {
     EXPECT_EQ(GameManager::Instance(), game);
     EXPECT_EQ(game->SaveRecord().Gold, 200);
     EXPECT_EQ(game->SaveRecord().CurrentPlayerLevel, 1);
-    EXPECT_TRUE(game->saveStore()->HasKey("SaveRecord"));
-    EXPECT_TRUE(game->saveStore()->cacheIsDefault());
+    EXPECT_TRUE(game->SaveStore()->HasKey("SaveRecord"));
+    EXPECT_TRUE(game->SaveStore()->CacheIsDefault());
     EXPECT_FALSE(std::filesystem::exists(saveFile())) << "the file is first written by a save";
     EXPECT_EQ(CurrencyManager::Instance().Gold(), 200);
     EXPECT_EQ(label.text, "<sprite=158> 200");
@@ -101,7 +101,7 @@ TEST_P(AutosaveTest, SavesWhenTheMinuteIsFullAndDropsTheRest) {
     GameManagerTestAccess::SetSaveTimer(*game, GetParam().start);
     loop.RunFrame(GetParam().frame);
     EXPECT_EQ(std::filesystem::exists(saveFile()), GetParam().saves);
-    EXPECT_NEAR(game->saveTimer(), GetParam().after, 1e-4);
+    EXPECT_NEAR(game->SaveTimer(), GetParam().after, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, AutosaveTest,
@@ -135,7 +135,7 @@ TEST_F(GameManagerTest, GoingToTheBackgroundAndQuittingSaveResumingDoesNot) {
 
 TEST_F(GameManagerTest, AGoneGameRootNoLongerSavesOnPause) {
     GameManager* game = Start();
-    scenes.DestroyImmediate(game->gameObject());
+    scenes.DestroyImmediate(game->GameObject());
     Engine::Application::RaisePause(true);  // must not reach the destroyed root
     EXPECT_FALSE(std::filesystem::exists(saveFile()));
 }

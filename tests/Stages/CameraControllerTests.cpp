@@ -26,13 +26,13 @@ protected:
     CameraController* MakeCamera(Vector3 position, float size) {
         Engine::GameObject* go = scenes.CreateGameObject("Main Camera");
         go->SetTag("MainCamera");
-        go->transform()->SetPosition(position);
+        go->Transform()->SetPosition(position);
         camera = go->AddComponent<Engine::Camera>();
         camera->SetOrthographicSize(size);
         return go->AddComponent<CameraController>();
     }
     Engine::Transform* MakePlayer(Vector3 position) {
-        Engine::Transform* t = scenes.CreateGameObject("Player")->transform();
+        Engine::Transform* t = scenes.CreateGameObject("Player")->Transform();
         t->SetPosition(position);
         return t;
     }
@@ -57,28 +57,28 @@ TEST(SmoothDampTest, ASpringThatWouldOvershootLandsOnTheTargetAndStops) {
     Vector3 velocity{80.f, 0.f, 0.f};
     const Vector3 next = SmoothDamp({0, 0, 0}, {1, 0, 0}, velocity, 0.3f, 0.5f);
     EXPECT_EQ(next, Vector3(1, 0, 0));
-    EXPECT_EQ(velocity, Vector3::zero());
+    EXPECT_EQ(velocity, Vector3::Zero());
 }
 
 TEST_F(CameraControllerTest, GlidesAfterThePlayerCloserEachFrameAndSettlesKeepingItsDepth) {
     CameraController* controller = MakeCamera({0, 0, -10}, 8);
     Engine::Transform* player = MakePlayer({6, -4, 0});
     controller->RegisterReference(player);
-    Engine::Transform* cam = controller->transform();
+    Engine::Transform* cam = controller->Transform();
 
-    float last = Distance2D(cam->position(), player->position());
+    float last = Distance2D(cam->Position(), player->Position());
     for (int i = 0; i < 60; ++i) {
         Run(1);
-        const float now = Distance2D(cam->position(), player->position());
+        const float now = Distance2D(cam->Position(), player->Position());
         ASSERT_LT(now, last) << "frame " << i;
         last = now;
     }
     EXPECT_GT(last, 0.f) << "a 0.3 s spring is still under way after one second";
     Run(120);
-    EXPECT_NEAR(cam->position().x, 6.f, 1e-3f);
-    EXPECT_NEAR(cam->position().y, -4.f, 1e-3f);
-    EXPECT_EQ(cam->position().z, -10.f);
-    EXPECT_EQ(camera->orthographicSize(), 8.f) << "following never zooms";
+    EXPECT_NEAR(cam->Position().x, 6.f, 1e-3f);
+    EXPECT_NEAR(cam->Position().y, -4.f, 1e-3f);
+    EXPECT_EQ(cam->Position().z, -10.f);
+    EXPECT_EQ(camera->OrthographicSize(), 8.f) << "following never zooms";
 }
 
 TEST_F(CameraControllerTest, WithoutAPlayerTheCameraStandsStillEvenWhenAskedToShake) {
@@ -86,7 +86,7 @@ TEST_F(CameraControllerTest, WithoutAPlayerTheCameraStandsStillEvenWhenAskedToSh
     controller->RegisterReference(nullptr);
     controller->ShakeCameraEffect();
     Run(30);
-    EXPECT_EQ(controller->transform()->position(), Vector3(1, 2, -10));
+    EXPECT_EQ(controller->Transform()->Position(), Vector3(1, 2, -10));
 }
 
 TEST_F(CameraControllerTest, ShakeUsesEachOffsetInTurnThenTheCameraSettlesBackOnThePlayer) {
@@ -103,18 +103,18 @@ TEST_F(CameraControllerTest, ShakeUsesEachOffsetInTurnThenTheCameraSettlesBackOn
         if (!controller->IsShaking()) break;
         offsets.push_back(controller->ShakeOffset().x);
         EXPECT_EQ(controller->ShakeOffset().x, controller->ShakeOffset().y) << "the jolt is diagonal";
-        lean.push_back(controller->transform()->position().x);
+        lean.push_back(controller->Transform()->Position().x);
     }
     // 0.05 s gathers every third frame at 60 frames per second; the shake lasts 0.15 s.
     const std::vector<float> expected{0, 0, -0.04f, -0.04f, -0.04f, 0.06f, 0.06f, 0.06f, -0.02f};
     EXPECT_EQ(offsets, expected);
     EXPECT_LT(lean[2], 0.f) << "the first offset pushes the camera down-left";
     EXPECT_FALSE(controller->IsShaking());
-    EXPECT_EQ(controller->ShakeOffset(), Vector3::zero());
+    EXPECT_EQ(controller->ShakeOffset(), Vector3::Zero());
 
     Run(180);
-    EXPECT_NEAR(controller->transform()->position().x, 0.f, 1e-3f);
-    EXPECT_NEAR(controller->transform()->position().y, 0.f, 1e-3f);
+    EXPECT_NEAR(controller->Transform()->Position().x, 0.f, 1e-3f);
+    EXPECT_NEAR(controller->Transform()->Position().y, 0.f, 1e-3f);
 }
 
 TEST_F(CameraControllerTest, ASecondShakeStartsOverInsteadOfLengthening) {
@@ -125,7 +125,7 @@ TEST_F(CameraControllerTest, ASecondShakeStartsOverInsteadOfLengthening) {
     ASSERT_FLOAT_EQ(controller->ShakeOffset().x, 0.06f);
 
     controller->ShakeCameraEffect();
-    EXPECT_EQ(controller->ShakeOffset(), Vector3::zero());
+    EXPECT_EQ(controller->ShakeOffset(), Vector3::Zero());
     int frames = 0;
     std::vector<float> offsets;
     while (frames < 20) {
@@ -146,7 +146,7 @@ TEST_F(CameraControllerTest, ScriptedMoveSuspendsFollowingCallsBackOnceAndFollow
     Vector3 whereCalledBack{};
     controller->ActivateFollowCamera(Vector3{10, 5, 0}, false, [&] {
         ++arrivals;
-        whereCalledBack = controller->transform()->position();
+        whereCalledBack = controller->Transform()->Position();
     });
     EXPECT_TRUE(controller->SpecificCameraOnline());
 
@@ -156,11 +156,11 @@ TEST_F(CameraControllerTest, ScriptedMoveSuspendsFollowingCallsBackOnceAndFollow
     EXPECT_FALSE(controller->SpecificCameraOnline());
     EXPECT_LE(Distance2D(whereCalledBack, {10, 5, 0}), 0.1f);
     EXPECT_EQ(whereCalledBack.z, -10.f);
-    EXPECT_EQ(camera->orthographicSize(), 8.f);
+    EXPECT_EQ(camera->OrthographicSize(), 8.f);
 
-    const float away = Distance2D(controller->transform()->position(), player->position());
+    const float away = Distance2D(controller->Transform()->Position(), player->Position());
     Run(30);
-    EXPECT_LT(Distance2D(controller->transform()->position(), player->position()), away * 0.5f)
+    EXPECT_LT(Distance2D(controller->Transform()->Position(), player->Position()), away * 0.5f)
         << "back on the player after the move";
     EXPECT_EQ(arrivals, 1);
 }
@@ -174,17 +174,17 @@ TEST_F(CameraControllerTest, ScriptedMoveWithZoomShrinksTheViewByTheZoomDepthAnd
     std::vector<float> sizes;
     ASSERT_GT(RunUntil(
                   [&] {
-                      sizes.push_back(camera->orthographicSize());
+                      sizes.push_back(camera->OrthographicSize());
                       return arrivals > 0;
                   },
                   1200),
               0);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 8.f - CameraController::specificZoomInDepth);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 8.f - CameraController::specificZoomInDepth);
     EXPECT_EQ(sizes.front(), 8.f) << "no zoom until the camera has covered a tenth of the way";
     for (size_t i = 1; i < sizes.size(); ++i) ASSERT_LE(sizes[i], sizes[i - 1]);
     Run(120);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.f) << "the zoom is not undone";
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.f) << "the zoom is not undone";
     EXPECT_FLOAT_EQ(controller->OriginalCameraSize(), 8.f);
 }
 
@@ -195,10 +195,10 @@ TEST_F(CameraControllerTest, AZoomThatFinishesBeforeArrivalEndsTheMoveThere) {
     Vector3 whereCalledBack{};
     controller->ActivateFollowCamera(Vector3{100000, 0, 0}, true, [&] {
         arrived = true;
-        whereCalledBack = controller->transform()->position();
+        whereCalledBack = controller->Transform()->Position();
     });
     ASSERT_GT(RunUntil([&] { return arrived; }, 60 * 30), 0);
-    EXPECT_NEAR(camera->orthographicSize(), 5.f, 0.011f);
+    EXPECT_NEAR(camera->OrthographicSize(), 5.f, 0.011f);
     EXPECT_GT(Distance2D(whereCalledBack, {100000, 0, 0}), 0.1f) << "the camera had not arrived yet";
     EXPECT_FALSE(controller->SpecificCameraOnline());
 }
@@ -211,19 +211,19 @@ TEST_F(CameraControllerTest, MoveFromAStartPointJumpsThereThenGlidesToTheTarget)
     Vector3 whereCalledBack{};
     controller->ActivateFollowCamera(Vector3{-20, 4, 3}, Vector3{-5, 4, 0}, [&] {
         ++arrivals;
-        whereCalledBack = controller->transform()->position();
+        whereCalledBack = controller->Transform()->Position();
     });
-    EXPECT_EQ(controller->transform()->position(), Vector3(-20, 4, -10)) << "the start is taken at once";
+    EXPECT_EQ(controller->Transform()->Position(), Vector3(-20, 4, -10)) << "the start is taken at once";
 
     Run(1);
-    EXPECT_GT(controller->transform()->position().x, -20.f);
-    EXPECT_LT(controller->transform()->position().x, -5.f);
+    EXPECT_GT(controller->Transform()->Position().x, -20.f);
+    EXPECT_LT(controller->Transform()->Position().x, -5.f);
     ASSERT_GT(RunUntil([&] { return arrivals > 0; }, 900), 0);
     EXPECT_EQ(arrivals, 1);
     EXPECT_LE(Distance2D(whereCalledBack, {-5, 4, 0}), 0.1f);
     EXPECT_FALSE(controller->SpecificCameraOnline());
     Run(60);
-    EXPECT_LT(Distance2D(controller->transform()->position(), player->position()), 1.f);
+    EXPECT_LT(Distance2D(controller->Transform()->Position(), player->Position()), 1.f);
 }
 
 TEST_F(CameraControllerTest, AShakeAskedForDuringAScriptedMoveWaitsForFollowingToResume) {
@@ -233,7 +233,7 @@ TEST_F(CameraControllerTest, AShakeAskedForDuringAScriptedMoveWaitsForFollowingT
     controller->ActivateFollowCamera(Vector3{3, 0, 0}, false, [&] { arrived = true; });
     controller->ShakeCameraEffect();
     Run(20);
-    EXPECT_EQ(controller->ShakeOffset(), Vector3::zero()) << "shake steps are suspended";
+    EXPECT_EQ(controller->ShakeOffset(), Vector3::Zero()) << "shake steps are suspended";
     ASSERT_GT(RunUntil([&] { return arrived; }, 900), 0);
     Run(3);
     EXPECT_FLOAT_EQ(controller->ShakeOffset().x, -0.04f);

@@ -30,12 +30,12 @@ TEST_F(ControllerSpawnTest, KitchensStandsAndTheDeskStandOnTheirSpawnPointsInOrd
     const auto& spawned = buildings->SpawnedBuildings();
     EXPECT_EQ(Names(spawned), (std::vector<std::string>{"Kitchen0", "Kitchen1", "Kitchen2", "Stand0", "Desk"}));
     for (int i = 0; i < 3; ++i) {
-        Engine::Transform* kitchen = spawned[size_t(i)]->transform();
-        EXPECT_EQ(kitchen->parent(), buildings->buildingSpawnData.KitchenSpawner[size_t(i)]->transform());
-        EXPECT_EQ(kitchen->localPosition(), Engine::Vector3::zero());
-        EXPECT_EQ(kitchen->position(), Engine::Vector3(float(i) * 4.f, 10.f, 0.f));
+        Engine::Transform* kitchen = spawned[size_t(i)]->Transform();
+        EXPECT_EQ(kitchen->Parent(), buildings->buildingSpawnData.KitchenSpawner[size_t(i)]->Transform());
+        EXPECT_EQ(kitchen->LocalPosition(), Engine::Vector3::Zero());
+        EXPECT_EQ(kitchen->Position(), Engine::Vector3(float(i) * 4.f, 10.f, 0.f));
     }
-    EXPECT_EQ(spawned[4]->transform()->position(), Engine::Vector3(0, -8, 0));
+    EXPECT_EQ(spawned[4]->Transform()->Position(), Engine::Vector3(0, -8, 0));
 }
 
 TEST_F(ControllerSpawnTest, AMissingSpawnPointOrTemplateLeavesThatPlaceEmptyWithoutComplaint) {
@@ -49,7 +49,7 @@ TEST_F(ControllerSpawnTest, AMissingSpawnPointOrTemplateLeavesThatPlaceEmptyWith
     Engine::LogCapture log;
     buildings->RegisterReference(nullptr);
     EXPECT_EQ(Names(buildings->SpawnedBuildings()), (std::vector<std::string>{"Kitchen0"}));
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(buildings->Buildings().empty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(ControllerSpawnTest, HuntingZonesFollowTheFirstLevelsTemplatesAndLogEachO
 
     EXPECT_EQ(Names(hunting->SpawnedHuntingZones()), (std::vector<std::string>{"HuntingZone_A", "HuntingZone_B"}))
         << "the third template has no spawn point";
-    EXPECT_EQ(hunting->SpawnedHuntingZones()[1]->transform()->position(), Engine::Vector3(20, 10, 0));
+    EXPECT_EQ(hunting->SpawnedHuntingZones()[1]->Transform()->Position(), Engine::Vector3(20, 10, 0));
     EXPECT_EQ(log.Count("初始化一个狩猎"), 3u);
     EXPECT_FLOAT_EQ(hunting->PlayerItemPickupRange(), 2.5f);
     EXPECT_EQ(hunting->Player(), nullptr);

@@ -46,13 +46,13 @@ protected:
         auto* stage = root->AddComponent<RecordingStage>();
         StageReferences& refs = stage->DefaultSettings().stageReferences;
         refs.CreatureController =
-            scenes.CreateGameObject("Creatures", root->transform())->AddComponent<CreatureController>();
+            scenes.CreateGameObject("Creatures", root->Transform())->AddComponent<CreatureController>();
         refs.BuildingController =
-            scenes.CreateGameObject("Buildings", root->transform())->AddComponent<BuildingController>();
+            scenes.CreateGameObject("Buildings", root->Transform())->AddComponent<BuildingController>();
         refs.HuntingZoneController =
-            scenes.CreateGameObject("HuntingZones", root->transform())->AddComponent<HuntingZoneController>();
+            scenes.CreateGameObject("HuntingZones", root->Transform())->AddComponent<HuntingZoneController>();
         refs.VillageZoneController =
-            scenes.CreateGameObject("Village", root->transform())->AddComponent<VillageZoneController>();
+            scenes.CreateGameObject("Village", root->Transform())->AddComponent<VillageZoneController>();
         stage->CustomSettings().StageLevel = level;
         return stage;
     }
@@ -106,9 +106,9 @@ TEST_F(StageControllerTest, FirstVisitFlagsAreSetOnTheFirstStartAndKeptOnTheNext
 
 TEST_F(StageControllerTest, TheItemFactoryComesFirstAndThePlayerGoesToTheCamera) {
     Engine::GameObject* cameraObject = scenes.CreateGameObject("Main Camera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->Transform()->SetPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<CameraController>();
-    Engine::Transform* player = scenes.CreateGameObject("Player")->transform();
+    Engine::Transform* player = scenes.CreateGameObject("Player")->Transform();
     player->SetPosition({4, 4, 0});
 
     RecordingStage* stage = MakeStage(1);
@@ -118,8 +118,8 @@ TEST_F(StageControllerTest, TheItemFactoryComesFirstAndThePlayerGoesToTheCamera)
     EXPECT_EQ(g_steps, (std::vector<std::string>{"item factory", "player factory", "creature factories"}));
     EXPECT_EQ(stage->handedToPlayerFactory, stage->itemFactory);
     for (int i = 0; i < 240; ++i) loop.RunFrame(1.f / 60.f);
-    EXPECT_NEAR(camera->transform()->position().x, 4.f, 1e-3f) << "the camera follows the player it was handed";
-    EXPECT_EQ(camera->transform()->position().z, -10.f);
+    EXPECT_NEAR(camera->Transform()->Position().x, 4.f, 1e-3f) << "the camera follows the player it was handed";
+    EXPECT_EQ(camera->Transform()->Position().z, -10.f);
 }
 
 TEST_F(StageControllerTest, TheBuildingsAreBuiltDuringRegistration) {
@@ -128,7 +128,7 @@ TEST_F(StageControllerTest, TheBuildingsAreBuiltDuringRegistration) {
     levels.ManagementDesk = Template("Desk");
     stage->RegisterReference(nullptr);
     ASSERT_EQ(stage->BuildingController()->SpawnedBuildings().size(), 1u);
-    EXPECT_EQ(stage->BuildingController()->SpawnedBuildings()[0]->transform()->position(), Engine::Vector3(1, 2, 0));
+    EXPECT_EQ(stage->BuildingController()->SpawnedBuildings()[0]->Transform()->Position(), Engine::Vector3(1, 2, 0));
 }
 
 TEST_F(StageControllerTest, TheVillagesPlayerReachesTheHuntingZonesThroughItsEvent) {

@@ -32,7 +32,7 @@ protected:
 
     ObjectTrackingTargetModule* SpawnPoint(const std::string& name, Engine::Vector3 position) {
         Engine::GameObject* go = scenes.CreateGameObject(name);
-        go->transform()->SetPosition(position);
+        go->Transform()->SetPosition(position);
         return go->AddComponent<ObjectTrackingTargetModule>();
     }
     // A template whose root sits away from the origin, so placement on the point shows.
@@ -40,14 +40,14 @@ protected:
         templates.push_back(
             std::make_unique<Engine::FunctionPrefab>(name, [name](Engine::SceneManager& s, Engine::Transform* parent) {
                 Engine::GameObject* go = s.CreateGameObject(name, parent);
-                go->transform()->SetLocalPosition({7, 7, 0});
+                go->Transform()->SetLocalPosition({7, 7, 0});
                 return go;
             }));
         return templates.back().get();
     }
     static std::vector<std::string> Names(const std::vector<Engine::GameObject*>& objects) {
         std::vector<std::string> out;
-        for (auto* o : objects) out.push_back(o->name());
+        for (auto* o : objects) out.push_back(o->Name());
         return out;
     }
 

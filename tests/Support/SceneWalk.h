@@ -10,14 +10,14 @@
 namespace TestSupport {
 
 inline std::string PathOf(const Engine::GameObject* go) {
-    std::string path = go->name();
-    for (auto* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    std::string path = go->Name();
+    for (auto* t = go->Transform()->Parent(); t; t = t->Parent()) path = t->GameObject()->Name() + "/" + path;
     return path;
 }
 
 inline void Walk(Engine::GameObject* go, const std::function<void(Engine::GameObject*)>& visit) {
     visit(go);
-    for (auto* child : go->transform()->children()) Walk(child->gameObject(), visit);
+    for (auto* child : go->Transform()->Children()) Walk(child->GameObject(), visit);
 }
 
 }  // namespace TestSupport

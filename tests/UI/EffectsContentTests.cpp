@@ -17,7 +17,7 @@ namespace {
 TEST(EffectsContent, EveryEffectIndexBurstsAndEverySoundNumberHasAClip) {
     Engine::ContentSet content;
     content.Load(std::string(CANNERY_SOURCE_DIR) + "/content");
-    ASSERT_TRUE(content.errors().empty()) << content.errors().front();
+    ASSERT_TRUE(content.Errors().empty()) << content.Errors().front();
     const Engine::Prefab* effects = content.FindTemplate("UI_Effects");
     ASSERT_NE(effects, nullptr);
     Engine::SceneManager scenes;
@@ -31,8 +31,8 @@ TEST(EffectsContent, EveryEffectIndexBurstsAndEverySoundNumberHasAClip) {
         ASSERT_NE(burst, nullptr);
         auto* particles = burst->GetComponent<Engine::ParticleSystem>();
         ASSERT_NE(particles, nullptr);
-        const Engine::ParticleEffectDef* def = Engine::ParticleCatalog::Find(particles->effect());
-        ASSERT_NE(def, nullptr) << particles->effect() << " is no effect of the particle catalog";
+        const Engine::ParticleEffectDef* def = Engine::ParticleCatalog::Find(particles->Effect());
+        ASSERT_NE(def, nullptr) << particles->Effect() << " is no effect of the particle catalog";
         EXPECT_GT(def->count, 0);
     }
     EXPECT_EQ(vfx->Effect(5), nullptr);

@@ -57,15 +57,15 @@ TEST_F(EffectsTest, PopupStartsOffScreenSlidesInWhenShownAndOutWhenHidden) {
     popup->onScreenPosition = {0, 120};
 
     go->SetActive(true);  // wakes: placed off-screen, then shown
-    EXPECT_EQ(rect->anchoredPosition(), Vector2(0, -900));
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(0, -900));
     Seconds(.4f);
-    EXPECT_GT(rect->anchoredPosition().y, 120.f) << "out-back overshoots before it settles";
+    EXPECT_GT(rect->AnchoredPosition().y, 120.f) << "out-back overshoots before it settles";
     Seconds(.2f);
-    EXPECT_EQ(rect->anchoredPosition(), Vector2(0, 120));
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(0, 120));
 
     go->SetActive(false);
     Seconds(.6f);
-    EXPECT_EQ(rect->anchoredPosition(), Vector2(0, -900));
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(0, -900));
 }
 
 TEST_F(EffectsTest, PopupHiddenMidwayDoesNotKeepSlidingIn) {
@@ -80,7 +80,7 @@ TEST_F(EffectsTest, PopupHiddenMidwayDoesNotKeepSlidingIn) {
     Seconds(.2f);
     go->SetActive(false);
     Seconds(.6f);
-    EXPECT_EQ(rect->anchoredPosition(), Vector2(0, -900));
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(0, -900));
 }
 
 // --- grow-in --------------------------------------------------------------------------------
@@ -89,18 +89,18 @@ TEST_F(EffectsTest, BuildingGrowsInFromAThirdAndCallsBackOnceAtFullSize) {
     GameObject* building = scenes.CreateGameObject("Kitchen");
     building->SetActive(false);
     int done = 0;
-    BuildCreateAnimation::DoAniamtionWithShow(building->transform(), [&] { ++done; });
-    EXPECT_TRUE(building->activeSelf());
-    EXPECT_EQ(building->transform()->localScale(), Vector3(.3f, .3f, .3f));
+    BuildCreateAnimation::DoAniamtionWithShow(building->Transform(), [&] { ++done; });
+    EXPECT_TRUE(building->ActiveSelf());
+    EXPECT_EQ(building->Transform()->LocalScale(), Vector3(.3f, .3f, .3f));
     Seconds(.5f);
     EXPECT_EQ(done, 0);
     Seconds(.6f);
-    EXPECT_EQ(building->transform()->localScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(building->Transform()->LocalScale(), Vector3(1, 1, 1));
     EXPECT_EQ(done, 1);
 
-    BuildCreateAnimation::DoAniamtionWithShow(building->transform(), nullptr);  // no callback is fine
+    BuildCreateAnimation::DoAniamtionWithShow(building->Transform(), nullptr);  // no callback is fine
     Seconds(1.1f);
-    EXPECT_EQ(building->transform()->localScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(building->Transform()->LocalScale(), Vector3(1, 1, 1));
 }
 
 // --- looping shake --------------------------------------------------------------------------
@@ -108,27 +108,27 @@ TEST_F(EffectsTest, BuildingGrowsInFromAThirdAndCallsBackOnceAtFullSize) {
 TEST_F(EffectsTest, ShakeRunsWhileShownAndStopsExactlyWhereItWasMade) {
     GameObject* saw = scenes.CreateGameObject("Saw");
     saw->SetActive(false);
-    saw->transform()->SetLocalPosition({1.5f, -2.f, 0.f});
-    saw->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    saw->Transform()->SetLocalPosition({1.5f, -2.f, 0.f});
+    saw->Transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30));
     auto* shake = saw->AddComponent<ChainsawShake>();
 
     saw->SetActive(true);
     EXPECT_TRUE(shake->IsShaking());
     Seconds(1.33f);  // past one loop, mid-way through the next
-    EXPECT_NE(saw->transform()->localPosition(), Vector3(1.5f, -2.f, 0.f));
+    EXPECT_NE(saw->Transform()->LocalPosition(), Vector3(1.5f, -2.f, 0.f));
 
     saw->SetActive(false);
     EXPECT_FALSE(shake->IsShaking());
-    EXPECT_EQ(saw->transform()->localPosition(), Vector3(1.5f, -2.f, 0.f));
-    EXPECT_FLOAT_EQ(saw->transform()->localRotation().zDegrees, 30.f);
+    EXPECT_EQ(saw->Transform()->LocalPosition(), Vector3(1.5f, -2.f, 0.f));
+    EXPECT_FLOAT_EQ(saw->Transform()->LocalRotation().zDegrees, 30.f);
     Seconds(.3f);
-    EXPECT_EQ(saw->transform()->localPosition(), Vector3(1.5f, -2.f, 0.f)) << "paused, not still running";
+    EXPECT_EQ(saw->Transform()->LocalPosition(), Vector3(1.5f, -2.f, 0.f)) << "paused, not still running";
 
     saw->SetActive(true);
     EXPECT_TRUE(shake->IsShaking());
     scenes.Destroy(saw);
     Seconds(.1f);
-    EXPECT_EQ(TweenRunner::Default().activeCount(), 0u);
+    EXPECT_EQ(TweenRunner::Default().ActiveCount(), 0u);
 }
 
 // --- one-shot effects -----------------------------------------------------------------------
@@ -139,7 +139,7 @@ TEST_F(EffectsTest, EffectInstanceAppearsWhereAskedAndGoesAfterTwoSeconds) {
     ASSERT_EQ(VFXManager::Instance(), vfx);
     FunctionPrefab burst("Burst", [](SceneManager& s, Transform* parent) {
         GameObject* go = s.CreateGameObject("Burst", parent);
-        go->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 45));  // the template's own turn is dropped
+        go->Transform()->SetLocalRotation(Quaternion::Euler(0, 0, 45));  // the template's own turn is dropped
         return go;
     });
     vfx->particleSystems = {&burst};
@@ -147,8 +147,8 @@ TEST_F(EffectsTest, EffectInstanceAppearsWhereAskedAndGoesAfterTwoSeconds) {
     GameObject* effect = vfx->PlayEfx({3, 4, 0}, vfx->particleSystems[0]);
     ASSERT_NE(effect, nullptr);
     Ref<GameObject> alive(effect);
-    EXPECT_EQ(effect->transform()->position(), Vector3(3, 4, 0));
-    EXPECT_FLOAT_EQ(effect->transform()->rotation().zDegrees, 0.f);
+    EXPECT_EQ(effect->Transform()->Position(), Vector3(3, 4, 0));
+    EXPECT_FLOAT_EQ(effect->Transform()->Rotation().zDegrees, 0.f);
     Seconds(1.9f);
     EXPECT_TRUE(alive);
     Seconds(.2f);
@@ -188,12 +188,12 @@ TEST_F(EffectsTest, SoundListIsIndexedByTheContentNumbersAndANewSoundReplacesThe
 
     music->PlayAudio(music->audioClips[36]);
     music->PlayAudio(music->audioClips[49]);
-    EXPECT_EQ(music->audioSource->currentEffect(), SoundBank::Default().Clip(49));
+    EXPECT_EQ(music->audioSource->CurrentEffect(), SoundBank::Default().Clip(49));
     music->PlayAudio(nullptr);  // nothing to play leaves the last sound alone
-    EXPECT_EQ(music->audioSource->currentEffect(), SoundBank::Default().Clip(49));
+    EXPECT_EQ(music->audioSource->CurrentEffect(), SoundBank::Default().Clip(49));
 
     Seconds(.02f);  // started: the scene's music plays on the music source
-    EXPECT_EQ(music->musicSource->currentMusic(), SoundBank::Default().Music());
+    EXPECT_EQ(music->musicSource->CurrentMusic(), SoundBank::Default().Music());
 }
 
 // --- kitchen machine visual -----------------------------------------------------------------
@@ -201,9 +201,9 @@ TEST_F(EffectsTest, SoundListIsIndexedByTheContentNumbersAndANewSoundReplacesThe
 TEST_F(EffectsTest, WorkVisualChangesOnlyWhenTheStateDoes) {
     GameObject* machine = scenes.CreateGameObject("Blender");
     auto* blender = machine->AddComponent<Blender>();
-    GameObject* visual = scenes.CreateGameObject("Work", machine->transform());
+    GameObject* visual = scenes.CreateGameObject("Work", machine->Transform());
     visual->SetActive(false);
-    blender->workViusual = visual->transform();
+    blender->workViusual = visual->Transform();
     blender->animator = machine->AddComponent<Animator>();
     auto controller = std::make_shared<AnimatorController>();
     controller->parameters.push_back({"IsWork", Animator::StringToHash("IsWork"), AnimatorParameterType::Bool, false});
@@ -213,16 +213,16 @@ TEST_F(EffectsTest, WorkVisualChangesOnlyWhenTheStateDoes) {
     blender->animator->SetController(controller);
 
     blender->SetWork(true);
-    EXPECT_TRUE(visual->activeSelf());
+    EXPECT_TRUE(visual->ActiveSelf());
     EXPECT_TRUE(blender->animator->GetBool("IsWork"));
     visual->SetActive(false);  // a second "on" is no change, so it does not touch the visual
     blender->SetWork(true);
-    EXPECT_FALSE(visual->activeSelf());
+    EXPECT_FALSE(visual->ActiveSelf());
 
     blender->SetWork(false);
     EXPECT_FALSE(blender->animator->GetBool("IsWork"));
     blender->SetWork(true);
-    EXPECT_TRUE(visual->activeSelf());
+    EXPECT_TRUE(visual->ActiveSelf());
 }
 
 // --- back to the first scene ----------------------------------------------------------------

@@ -34,7 +34,7 @@ protected:
         content = nullptr;
     }
     void SetUp() override {
-        for (const std::string& line : content->errors())
+        for (const std::string& line : content->Errors())
             ASSERT_EQ(line.find("templates/UI_"), std::string::npos) << line;
         const Engine::Prefab* hud = content->FindTemplate("UI_HUD");
         ASSERT_NE(hud, nullptr);
@@ -69,7 +69,7 @@ TEST_F(HudTemplateTest, GoldLabelShowsTheBalanceWithTheCoinIcon) {
     currency.Initialize();
     const int before = currency.Gold();
     currency.AddCurrency(ECurrencyType::Gold, 25);
-    EXPECT_EQ(Label("GoldPill/GoldText")->text(), "<sprite=158> " + std::to_string(before + 25));
+    EXPECT_EQ(Label("GoldPill/GoldText")->GetText(), "<sprite=158> " + std::to_string(before + 25));
     currency.RemoveCurrency(ECurrencyType::Gold, before + 25);
 }
 
@@ -79,21 +79,21 @@ TEST_F(HudTemplateTest, InventoryAndCapacityViewsDrawTheirModelsIntoTheTemplateL
     InventoryViewModel inventoryViewModel{inventory};
     panel->InventoryView->BindViewModel(&inventoryViewModel);
     inventoryViewModel.UpdateValues(2, 0, 0, 3, 0, 0, 1);
-    EXPECT_EQ(Label("InventoryRow/TomatoText")->text(), "<sprite=6> 2");
-    EXPECT_EQ(Label("InventoryRow/TomatoCanText")->text(), "<sprite=104> 3");
-    EXPECT_FALSE(Label("InventoryRow/CucumberText")->gameObject()->activeSelf()) << "goods not carried are hidden";
+    EXPECT_EQ(Label("InventoryRow/TomatoText")->GetText(), "<sprite=6> 2");
+    EXPECT_EQ(Label("InventoryRow/TomatoCanText")->GetText(), "<sprite=104> 3");
+    EXPECT_FALSE(Label("InventoryRow/CucumberText")->GameObject()->ActiveSelf()) << "goods not carried are hidden";
 
     auto* capacityView = Engine::FindObjectOfType<CurrentInventoryCountView>(true);
     CurrentInventoryCountModel capacity;
     CurrentInventoryCountViewModel capacityViewModel{capacity};
     capacityView->BindViewModel(&capacityViewModel);
     capacityViewModel.UpdateValues(6, 12);
-    EXPECT_TRUE(capacityView->gameObject()->activeInHierarchy());
-    EXPECT_EQ(Label("CapacityBar/CurrentInventoryCount/Label")->text(), "6/12");
+    EXPECT_TRUE(capacityView->GameObject()->ActiveInHierarchy());
+    EXPECT_EQ(Label("CapacityBar/CurrentInventoryCount/Label")->GetText(), "6/12");
     auto* fill = Engine::UI::FindByPath(scenes, std::string(kPanel) + "CapacityBar/CurrentInventoryCount/Fill")
                      ->GetComponent<Engine::Image>();
-    EXPECT_EQ(fill->type(), Engine::EImageType::Filled);
-    EXPECT_FLOAT_EQ(fill->fillAmount(), .5f);
+    EXPECT_EQ(fill->Type(), Engine::EImageType::Filled);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), .5f);
 }
 
 }  // namespace

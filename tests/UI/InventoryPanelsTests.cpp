@@ -19,7 +19,7 @@ using Engine::Text;
 namespace {
 
 Text* MakeLabel(Engine::SceneManager& scenes, const char* name, GameObject* parent, bool active = true) {
-    GameObject* go = scenes.CreateGameObject(name, parent->transform());
+    GameObject* go = scenes.CreateGameObject(name, parent->Transform());
     go->AddComponent<Engine::RectTransform>();
     Text* text = go->AddComponent<Text>();
     text->SetText("(scene text)");
@@ -43,7 +43,7 @@ protected:
     }
     // Counts in the view model's order, the stew can last.
     void Push(std::vector<int> c) { viewModel.UpdateValues(c[0], c[1], c[2], c[3], c[4], c[5], c[6]); }
-    bool Shown(int i) const { return labels[i]->gameObject()->activeSelf(); }
+    bool Shown(int i) const { return labels[i]->GameObject()->ActiveSelf(); }
 
     Engine::SceneManager scenes;
     InventoryModel model;
@@ -60,7 +60,7 @@ TEST_F(InventoryViewTest, EachCountDrawsItsIconAndNumberIntoItsOwnLabel) {
         std::vector<int> counts(7, 0);
         counts[static_cast<size_t>(i)] = 3 + i;
         Push(counts);
-        EXPECT_EQ(labels[i]->text(), std::string(tags[i]) + " " + std::to_string(3 + i));
+        EXPECT_EQ(labels[i]->GetText(), std::string(tags[i]) + " " + std::to_string(3 + i));
         for (int j = 0; j < 6; ++j) EXPECT_EQ(Shown(j), j == i) << "label " << j;
     }
 }
@@ -69,7 +69,7 @@ TEST_F(InventoryViewTest, BindingWithNothingCarriedHidesEveryLabelAndKeepsTheirT
     view->BindViewModel(&viewModel);
     for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(Shown(i)) << i;
-        EXPECT_EQ(labels[i]->text(), "(scene text)");
+        EXPECT_EQ(labels[i]->GetText(), "(scene text)");
     }
 }
 
@@ -78,10 +78,10 @@ TEST_F(InventoryViewTest, ACountThatDropsToZeroHidesAndComesBackWithTheNewNumber
     Push({0, 0, 0, 4, 0, 0, 0});
     Push({0, 0, 0, 0, 0, 0, 0});
     EXPECT_FALSE(Shown(3));
-    EXPECT_EQ(labels[3]->text(), "<sprite=104> 4") << "a hidden label keeps its last text";
+    EXPECT_EQ(labels[3]->GetText(), "<sprite=104> 4") << "a hidden label keeps its last text";
     Push({0, 0, 0, 7, 0, 0, 0});
     EXPECT_TRUE(Shown(3));
-    EXPECT_EQ(labels[3]->text(), "<sprite=104> 7");
+    EXPECT_EQ(labels[3]->GetText(), "<sprite=104> 7");
 }
 
 TEST_F(InventoryViewTest, StewCansAreCountedButNeverShown) {
@@ -93,10 +93,10 @@ TEST_F(InventoryViewTest, StewCansAreCountedButNeverShown) {
 
 TEST_F(InventoryViewTest, CountsPushedBeforeBindingAreDrawnWhenBound) {
     Push({2, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(labels[0]->text(), "(scene text)") << "an unbound view is not drawn";
+    EXPECT_EQ(labels[0]->GetText(), "(scene text)") << "an unbound view is not drawn";
     view->BindViewModel(&viewModel);
     EXPECT_TRUE(Shown(0));
-    EXPECT_EQ(labels[0]->text(), "<sprite=6> 2");
+    EXPECT_EQ(labels[0]->GetText(), "<sprite=6> 2");
 }
 
 TEST_F(InventoryViewTest, ModelAnnouncesOnlyChangedCountsInDeclarationOrder) {
@@ -114,7 +114,7 @@ TEST_F(InventoryViewTest, PackedRowFillsItsSlotsFromTheFirstWithTheShownGoods) {
         labels[i]->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({100.f * static_cast<float>(i), 0.f});
     view->SetPackShownLabels(true);
     view->BindViewModel(&viewModel);
-    auto x = [&](int i) { return labels[i]->GetComponent<Engine::RectTransform>()->anchoredPosition().x; };
+    auto x = [&](int i) { return labels[i]->GetComponent<Engine::RectTransform>()->AnchoredPosition().x; };
 
     Push({0, 0, 2, 0, 0, 5, 0});
     EXPECT_FLOAT_EQ(x(2), 0.f);
@@ -131,7 +131,7 @@ class CapacityViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         player = scenes.CreateGameObject("Player");
-        GameObject* labelObject = scenes.CreateGameObject("CurrentInventoryCount", player->transform());
+        GameObject* labelObject = scenes.CreateGameObject("CurrentInventoryCount", player->Transform());
         view = labelObject->AddComponent<CurrentInventoryCountView>();
         label = labelObject->AddComponent<Text>();
         label->SetText("(scene text)");
@@ -140,7 +140,7 @@ protected:
         view->SetText(label);
         view->SetFill(fill);
     }
-    bool Shown() const { return view->gameObject()->activeSelf(); }
+    bool Shown() const { return view->GameObject()->ActiveSelf(); }
 
     Engine::SceneManager scenes;
     CurrentInventoryCountModel model;
@@ -169,16 +169,16 @@ TEST_F(CapacityViewTest, ShowsShareOrMaxAndHidesWhenEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.max));
         viewModel.UpdateValues(c.current, c.max);
-        EXPECT_EQ(label->text(), c.text);
+        EXPECT_EQ(label->GetText(), c.text);
         EXPECT_EQ(Shown(), c.shown);
-        EXPECT_NEAR(fill->fillAmount(), c.fill, 1e-6f);
+        EXPECT_NEAR(fill->FillAmount(), c.fill, 1e-6f);
     }
 }
 
 TEST_F(CapacityViewTest, NoCapacityYetLeavesTheLabelAlone) {
     view->BindViewModel(&viewModel);
     viewModel.UpdateValues(5, 0);
-    EXPECT_EQ(label->text(), "(scene text)");
+    EXPECT_EQ(label->GetText(), "(scene text)");
     EXPECT_TRUE(Shown());
 }
 
@@ -188,12 +188,12 @@ TEST_F(CapacityViewTest, ChangesWhileTheCarrierIsHiddenAreIgnoredUntilTheNextCha
     player->SetActive(false);
     viewModel.UpdateValues(10, 10);
     viewModel.UpdateValues(0, 10);
-    EXPECT_EQ(label->text(), "3/10");
+    EXPECT_EQ(label->GetText(), "3/10");
     EXPECT_TRUE(Shown());
     player->SetActive(true);
-    EXPECT_EQ(label->text(), "3/10") << "showing the carrier alone redraws nothing";
+    EXPECT_EQ(label->GetText(), "3/10") << "showing the carrier alone redraws nothing";
     viewModel.UpdateValues(4, 10);
-    EXPECT_EQ(label->text(), "4/10");
+    EXPECT_EQ(label->GetText(), "4/10");
 }
 
 TEST_F(CapacityViewTest, EmptyBagHidesAndTheFirstUnitShowsAgain) {
@@ -202,7 +202,7 @@ TEST_F(CapacityViewTest, EmptyBagHidesAndTheFirstUnitShowsAgain) {
     EXPECT_FALSE(Shown());
     viewModel.UpdateValues(1, 10);
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(label->text(), "1/10");
+    EXPECT_EQ(label->GetText(), "1/10");
 }
 
 // --- level badge --------------------------------------------------------------------------------
@@ -213,19 +213,19 @@ TEST(LevelView, DrawsLevelExperienceAndBarAndKeepsTheBarWithoutAMaximum) {
     auto* view = badge->AddComponent<LevelView>();
     view->CurrentLevelText = MakeLabel(scenes, "Level", badge);
     view->CurrentExpText = MakeLabel(scenes, "Exp", badge);
-    view->CurrentExpSlider = scenes.CreateGameObject("ExpBar", badge->transform())->AddComponent<Engine::Slider>();
+    view->CurrentExpSlider = scenes.CreateGameObject("ExpBar", badge->Transform())->AddComponent<Engine::Slider>();
     LevelModel model;
     LevelViewModel viewModel{model};
     view->BindViewModel(&viewModel);
 
     viewModel.UpdateValues(3, 5, 20);
-    EXPECT_EQ(view->CurrentLevelText->text(), "3");
-    EXPECT_EQ(view->CurrentExpText->text(), "5 / 20");
-    EXPECT_FLOAT_EQ(view->CurrentExpSlider->value(), .25f);
+    EXPECT_EQ(view->CurrentLevelText->GetText(), "3");
+    EXPECT_EQ(view->CurrentExpText->GetText(), "5 / 20");
+    EXPECT_FLOAT_EQ(view->CurrentExpSlider->Value(), .25f);
 
     viewModel.UpdateValues(3, 5, 0);
-    EXPECT_EQ(view->CurrentExpText->text(), "5 / 0");
-    EXPECT_FLOAT_EQ(view->CurrentExpSlider->value(), .25f) << "no maximum: the bar keeps its value";
+    EXPECT_EQ(view->CurrentExpText->GetText(), "5 / 0");
+    EXPECT_FLOAT_EQ(view->CurrentExpSlider->Value(), .25f) << "no maximum: the bar keeps its value";
 }
 
 }  // namespace

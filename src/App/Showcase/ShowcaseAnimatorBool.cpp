@@ -20,7 +20,7 @@ void ShowcaseAnimatorBool::Start() {
     if (auto* animator = GetComponent<Animator>())
         animator->SetBool(_parameter, _value);
     else
-        Log::Warning("ShowcaseAnimatorBool on '" + gameObject()->name() + "' has no Animator");
+        Log::Warning("ShowcaseAnimatorBool on '" + GameObject()->Name() + "' has no Animator");
 }
 
 }  // namespace App

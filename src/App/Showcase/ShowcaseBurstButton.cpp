@@ -22,7 +22,7 @@ void ShowcaseBurstButton::Reflect(FieldVisitor& v) {
 }
 
 void ShowcaseBurstButton::Start() {
-    const std::string where = "ShowcaseBurstButton on '" + gameObject()->name() + "'";
+    const std::string where = "ShowcaseBurstButton on '" + GameObject()->Name() + "'";
     // A press that shows or plays nothing looks like a broken button: say which half is missing.
     if (!ParticleCatalog::Find(_effect)) Log::Warning(where + ": no particle effect \"" + _effect + "\"");
     if (!SoundBank::Default().Clip(_soundIndex))

@@ -10,9 +10,9 @@ namespace App {
 
 class ShowcaseBurstButton : public Engine::Component {
 public:
-    const std::string& effect() const { return _effect; }
-    int soundIndex() const { return _soundIndex; }
-    Engine::Vector3 worldPoint() const { return _worldPoint; }
+    const std::string& Effect() const { return _effect; }
+    int SoundIndex() const { return _soundIndex; }
+    Engine::Vector3 WorldPoint() const { return _worldPoint; }
     void Burst();
 
     void Start() override;

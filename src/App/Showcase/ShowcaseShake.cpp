@@ -18,7 +18,7 @@ void ShowcaseShake::Reflect(FieldVisitor& v) {
 
 void ShowcaseShake::Start() {
     _settings.loop = true;
-    _shake = Tween::Shake(transform(), _settings);
+    _shake = Tween::Shake(Transform(), _settings);
     _shake.Play();
 }
 

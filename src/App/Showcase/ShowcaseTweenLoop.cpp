@@ -16,17 +16,17 @@ void ShowcaseTweenLoop::Reflect(FieldVisitor& v) {
 }
 
 void ShowcaseTweenLoop::Start() {
-    _baseScale = transform()->localScale();
+    _baseScale = Transform()->LocalScale();
     NextLeg();
 }
 
-void ShowcaseTweenLoop::OnDestroy() { Tween::Kill(transform()); }
+void ShowcaseTweenLoop::OnDestroy() { Tween::Kill(Transform()); }
 
 void ShowcaseTweenLoop::NextLeg() {
     _out = !_out;
     Vector3 to = _out ? _baseScale * _scaleTo : _baseScale;
     // A tween ends silently with its object, so the callback never outlives this component.
-    Tween::Scale(transform(), to, _duration).SetEase(Ease::OutBack).OnComplete([this] { NextLeg(); });
+    Tween::Scale(Transform(), to, _duration).SetEase(Ease::OutBack).OnComplete([this] { NextLeg(); });
 }
 
 }  // namespace App

@@ -29,22 +29,22 @@ void ShowcaseWalker::Reflect(FieldVisitor& v) {
 void ShowcaseWalker::Start() {
     _joystick = FindObjectOfType<Joystick>();
     if (!_joystick)
-        Log::Warning("ShowcaseWalker on '" + gameObject()->name() + "': no Joystick in the scene to walk with");
+        Log::Warning("ShowcaseWalker on '" + GameObject()->Name() + "': no Joystick in the scene to walk with");
 }
 
 void ShowcaseWalker::Update() {
     if (!_joystick) return;
     Vector2 d = _joystick->Direction();
-    Vector3 at = transform()->position() + Vector3(d * (_speed * Time::deltaTime()));
+    Vector3 at = Transform()->Position() + Vector3(d * (_speed * Time::DeltaTime()));
     if (_areaMax.x > _areaMin.x && _areaMax.y > _areaMin.y) {
         at.x = std::clamp(at.x, _areaMin.x, _areaMax.x);
         at.y = std::clamp(at.y, _areaMin.y, _areaMax.y);
     }
-    transform()->SetPosition(at);
-    if (_animator) _animator->SetBool("Run", d.magnitude() > .05f);
+    Transform()->SetPosition(at);
+    if (_animator) _animator->SetBool("Run", d.Magnitude() > .05f);
     // Only a clear sideways push turns the body, so walking straight up keeps its facing.
     if (_body && std::fabs(d.x) > .05f) {
-        Vector3 s = _body->localScale();
+        Vector3 s = _body->LocalScale();
         s.x = std::fabs(s.x) * (d.x < 0.f ? -1.f : 1.f);
         _body->SetLocalScale(s);
     }

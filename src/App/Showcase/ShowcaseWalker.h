@@ -14,7 +14,7 @@ namespace App {
 
 class ShowcaseWalker : public Engine::Component {
 public:
-    float speed() const { return _speed; }
+    float Speed() const { return _speed; }
     void Start() override;
     void Update() override;
     void Reflect(Engine::FieldVisitor& v) override;

@@ -14,7 +14,7 @@ void MovementModuleWithoutNavMeshAgent::MoveWithCollision(Engine::Rigidbody2D* b
                                                           Engine::Vector2& direction) {
     if (!body) return;
     const Engine::BoxCollider2D* box = BoxCollider2D();
-    const Engine::Vector2 p = body->position();
+    const Engine::Vector2 p = body->Position();
 
     Engine::Vector2 h{move.x, 0.f};
     if (HandleCollision(box, body, p, h, direction)) h = {0.f, 0.f};
@@ -30,7 +30,7 @@ bool MovementModuleWithoutNavMeshAgent::HandleCollision(const Engine::BoxCollide
                                                         Engine::Vector2 part, Engine::Vector2& direction) const {
     // Without a box there is nothing to cast with: the body moves unblocked.
     if (!box) return false;
-    const float distance = part.magnitude();
+    const float distance = part.Magnitude();
     const Engine::Vector2 castDirection = distance > DirectionEpsilon ? part / distance : Engine::Vector2{0.f, 0.f};
     const Engine::ColliderShape shape = box->Shape();
     // The circle is as tall as the box; no skin width, so a blocked part is dropped whole.

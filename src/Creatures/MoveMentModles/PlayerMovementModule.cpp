@@ -41,14 +41,14 @@ void PlayerMovementModule::Initialize() {
 
 void PlayerMovementModule::FixedTick() {
     Engine::Vector2 d = JoystickDirection();
-    const float length = d.magnitude();
+    const float length = d.Magnitude();
     // Only the direction counts, not how far the stick is pushed.
     d = length > DirectionEpsilon ? d / length : Engine::Vector2{0.f, 0.f};
     float speed = _playerStatsModule ? _playerStatsModule->MovementSpeed() : 0.f;
     if (*_isSlowed) speed *= SlowedSpeedFactor;
     // The player has no use for the reflected direction; it passes a copy.
     Engine::Vector2 direction = d;
-    MoveWithCollision(_rigidbody2D, d * (speed * Engine::Time::fixedDeltaTime()), direction);
+    MoveWithCollision(_rigidbody2D, d * (speed * Engine::Time::FixedDeltaTime()), direction);
     RefreshMoving();
     UpdateState();
 }
@@ -60,18 +60,18 @@ void PlayerMovementModule::Tick() {
     if (faceRight == _isFacingRight) return;
     _isFacingRight = faceRight;
     if (!_spriteTransform) return;
-    Engine::Vector3 scale = _spriteTransform->localScale();
+    Engine::Vector3 scale = _spriteTransform->LocalScale();
     scale.x = faceRight ? std::fabs(scale.x) : -std::fabs(scale.x);
     _spriteTransform->SetLocalScale(scale);
 }
 
 void PlayerMovementModule::HandleOnHit() {
     CoroutineManager* host = CoroutineManager::Instance();
-    if (_slowRoutine.valid()) host->StopManagedCoroutine(_slowRoutine);
+    if (_slowRoutine.Valid()) host->StopManagedCoroutine(_slowRoutine);
     _slowRoutine = host->StartManagedCoroutine(SlowDown(_isSlowed));
 }
 
-void PlayerMovementModule::RefreshMoving() { _isMoving = JoystickDirection().sqrMagnitude() >= ReleasedSqrMagnitude; }
+void PlayerMovementModule::RefreshMoving() { _isMoving = JoystickDirection().SqrMagnitude() >= ReleasedSqrMagnitude; }
 
 void PlayerMovementModule::UpdateState() {
     if (!_creatureStateMachine) return;

@@ -38,7 +38,7 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     Rebind(std::move(controller));
 }
 
-const AnimatorController* Animator::controller() const { return EnsureController() ? _controller.get() : nullptr; }
+const AnimatorController* Animator::Controller() const { return EnsureController() ? _controller.get() : nullptr; }
 
 bool Animator::EnsureController() const {
     if (!_resolved) {
@@ -46,7 +46,7 @@ bool Animator::EnsureController() const {
         if (!_controllerName.empty()) {
             auto found = AnimatorControllerLibrary::Find(_controllerName);
             if (!found)
-                Log::Error("Animator on " + (gameObject() ? gameObject()->name() : std::string("?")) +
+                Log::Error("Animator on " + (GameObject() ? GameObject()->Name() : std::string("?")) +
                            ": no animator controller named \"" + _controllerName + "\"");
             const_cast<Animator*>(this)->Rebind(found);
         }
@@ -190,9 +190,9 @@ bool Animator::FireEvents(float from, float to) {
             bool crossed =
                 (at > from + kTimeEpsilon || (_freshState && at >= from - kTimeEpsilon)) && at <= to + kTimeEpsilon;
             if (!crossed) continue;
-            for (auto* receiver : gameObject()->GetComponents<IAnimationEventReceiver>()) {
+            for (auto* receiver : GameObject()->GetComponents<IAnimationEventReceiver>()) {
                 receiver->OnAnimationEvent(e.name);
-                if (!self || !isActiveAndEnabled() || _state != state) return self && isActiveAndEnabled();
+                if (!self || !IsActiveAndEnabled() || _state != state) return self && IsActiveAndEnabled();
             }
         }
     }
@@ -204,14 +204,14 @@ void Animator::ApplyPose() {
     const AnimationClip& clip = s.clip;
     float pass = s.loop ? _normalizedTime - std::floor(_normalizedTime) : std::min(_normalizedTime, 1.f);
     float seconds = pass * clip.length;
-    Transform* self = transform();
+    Engine::Transform* self = Transform();
 
     for (const AnimationCurve& c : clip.curves) {
-        Transform* t = c.target.empty() ? self : self->Find(c.target);
+        Engine::Transform* t = c.target.empty() ? self : self->Find(c.target);
         if (!t) continue;  // a missing child only loses that curve
         float v = c.Evaluate(seconds);
-        Vector3 scale = t->localScale();
-        Vector3 pos = t->localPosition();
+        Vector3 scale = t->LocalScale();
+        Vector3 pos = t->LocalPosition();
         switch (c.property) {
             case AnimatedProperty::Scale:
                 t->SetLocalScale({Mathf::Sign(scale.x) * std::fabs(v), v, v});
@@ -232,7 +232,7 @@ void Animator::ApplyPose() {
                 t->SetLocalRotation(Quaternion::AngleAxisZ(v));
                 break;
             default: {
-                auto* sprite = t->gameObject()->GetComponent<ISpriteTarget>();
+                auto* sprite = t->GameObject()->GetComponent<ISpriteTarget>();
                 if (!sprite) break;
                 Color col = sprite->GetAnimatedColor();
                 if (c.property == AnimatedProperty::ColorR)
@@ -252,8 +252,8 @@ void Animator::ApplyPose() {
         int n = static_cast<int>(clip.frames.size());
         int frame = std::min(n - 1, static_cast<int>(pass * static_cast<float>(n)));
         if (frame != _lastFrame) {
-            Transform* t = clip.spriteTarget.empty() ? self : self->Find(clip.spriteTarget);
-            if (auto* sprite = t ? t->gameObject()->GetComponent<ISpriteTarget>() : nullptr) {
+            Engine::Transform* t = clip.spriteTarget.empty() ? self : self->Find(clip.spriteTarget);
+            if (auto* sprite = t ? t->GameObject()->GetComponent<ISpriteTarget>() : nullptr) {
                 sprite->SetAnimatedSprite(clip.frames[static_cast<size_t>(frame)]);
                 _lastFrame = frame;
             }
@@ -275,7 +275,7 @@ void Animator::Unregister() { std::erase(Registry(), this); }
 void Animator::AdvanceAll(float dt) {
     std::vector<Ref<Animator>> snapshot(Registry().begin(), Registry().end());
     for (auto& a : snapshot)
-        if (a && !a->IsDestroyRequested() && a->isActiveAndEnabled()) a->Advance(dt);
+        if (a && !a->IsDestroyRequested() && a->IsActiveAndEnabled()) a->Advance(dt);
 }
 
 }  // namespace Engine

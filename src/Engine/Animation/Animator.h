@@ -21,10 +21,10 @@ public:
     void Reflect(FieldVisitor& v) override;
 
     // The controller by library name (content sets this), or handed over directly.
-    const std::string& controllerName() const { return _controllerName; }
+    const std::string& ControllerName() const { return _controllerName; }
     void SetControllerName(std::string name);
     void SetController(AnimatorControllerPtr controller);
-    const AnimatorController* controller() const;
+    const AnimatorController* Controller() const;
 
     static int StringToHash(std::string_view name) { return Engine::StringToHash(name); }
 
@@ -42,7 +42,7 @@ public:
     // Jumps to a state at the given normalised time (no transition rules).
     void Play(std::string_view stateName, float normalizedTime = 0.f);
 
-    float speed() const { return _speed; }
+    float Speed() const { return _speed; }
     void SetSpeed(float s) { _speed = s < 0.f ? 0.f : s; }
 
     // One step of `dt` seconds: time and events, the pose, then at most one transition.

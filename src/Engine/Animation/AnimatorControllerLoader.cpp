@@ -31,7 +31,7 @@ public:
         _errors.push_back(_file + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
         _failed = true;
     }
-    bool failed() const { return _failed; }
+    bool Failed() const { return _failed; }
 
     const json* Member(const json& obj, const std::string& ptr, const char* key, bool required) {
         auto it = obj.find(key);
@@ -280,7 +280,7 @@ AnimatorControllerPtr AnimatorControllerLoader::Load(const json& j, const std::s
     controller->transitions = std::move(fromAny);
     controller->transitions.insert(controller->transitions.end(), fromStates.begin(), fromStates.end());
 
-    if (r.failed()) return nullptr;
+    if (r.Failed()) return nullptr;
     return controller;
 }
 

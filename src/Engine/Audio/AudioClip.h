@@ -9,7 +9,7 @@ struct AudioClip {
     std::string name;
     std::vector<float> samples;
     int sampleRate = 44100;
-    float length() const {
+    float Length() const {
         return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.f;
     }
 };

@@ -84,7 +84,7 @@ bool AudioPlayer::OpenDevice() {
     return true;
 }
 
-bool AudioPlayer::hasDevice() const { return _device != nullptr; }
+bool AudioPlayer::HasDevice() const { return _device != nullptr; }
 
 void AudioPlayer::PlayEffect(const AudioClip* clip) {
     if (!clip || clip->samples.empty()) return;

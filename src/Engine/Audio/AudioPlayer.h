@@ -18,7 +18,7 @@ public:
 
     // Opens the sound device; false (logged once) when there is none, and the player stays silent.
     bool OpenDevice();
-    bool hasDevice() const;
+    bool HasDevice() const;
 
     void PlayEffect(const AudioClip* clip);
     void StopEffect();
@@ -26,14 +26,14 @@ public:
     void StopMusic();
 
     void SetPreferences(const AudioPreferences& prefs);
-    const AudioPreferences& preferences() const { return _prefs; }
+    const AudioPreferences& Preferences() const { return _prefs; }
 
     // The player bound to the sound device for this run (set by the app), or null.
     static AudioPlayer* Shared() { return s_shared; }
     static void SetShared(AudioPlayer* player) { s_shared = player; }
 
-    const AudioClip* currentEffect() const { return _effect; }
-    const AudioClip* currentMusic() const { return _music; }
+    const AudioClip* CurrentEffect() const { return _effect; }
+    const AudioClip* CurrentMusic() const { return _music; }
 
 private:
     struct Device;

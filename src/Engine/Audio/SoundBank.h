@@ -21,7 +21,7 @@ public:
     const AudioClip* Clip(int index) const;
     const AudioClip* Music() const { return _music.get(); }
     std::vector<int> Indices() const;
-    int sampleRate() const { return _sampleRate; }
+    int SampleRate() const { return _sampleRate; }
 
     // The game's bank, filled from content/sounds.json when the content set loads.
     static SoundBank& Default();

@@ -56,12 +56,12 @@ ContentTemplate::ContentTemplate(const ContentSet& set, std::string file, Object
 
 GameObject* ContentTemplate::Build(SceneManager& scenes, Transform* parent) const {
     if (_broken) {
-        Log::Error("Template " + name() + " has content errors (" + _file + "); not built");
+        Log::Error("Template " + Name() + " has content errors (" + _file + "); not built");
         return nullptr;
     }
     ObjectBuilder builder(_set, scenes);
     GameObject* go = builder.BuildTemplate(*this, parent);
-    for (const auto& e : builder.errors()) Log::Error(e);
+    for (const auto& e : builder.Errors()) Log::Error(e);
     return go;
 }
 
@@ -197,7 +197,7 @@ void ContentSet::LoadDataAsset(const std::string& rel, const std::string& shown,
     static const json empty = json::object();
     auto fields = doc.find("fields");
     reader.Read(fields == doc.end() ? empty : *fields, "/fields", *asset);
-    _assetRefs.emplace_back(shown, std::move(reader.refs()));
+    _assetRefs.emplace_back(shown, std::move(reader.Refs()));
     _assetFiles[name] = shown;
     _assets[name] = std::move(asset);
 }
@@ -263,7 +263,7 @@ void ContentSet::ResolveAssetRefs() {
 
 namespace {
 void CollectPlacements(const ObjectNode& n, std::vector<const ObjectNode*>& out) {
-    if (n.isPlacement()) out.push_back(&n);
+    if (n.IsPlacement()) out.push_back(&n);
     for (const auto& c : n.children) CollectPlacements(c, out);
 }
 }  // namespace
@@ -332,7 +332,7 @@ void ContentSet::BuildScene(const ContentScene& scene, SceneManager& scenes) con
     }
     ObjectBuilder builder(*this, scenes);
     builder.BuildScene(scene.objects, scene.file);
-    for (const auto& e : builder.errors()) Log::Error(e);
+    for (const auto& e : builder.Errors()) Log::Error(e);
 }
 
 void ContentSet::RegisterScenes(SceneManager& scenes) const {

@@ -31,8 +31,8 @@ class ContentTemplate final : public Prefab {
 public:
     ContentTemplate(const ContentSet& set, std::string file, ObjectNode root);
     GameObject* Build(SceneManager& scenes, Transform* parent) const override;
-    const ObjectNode& root() const { return _root; }
-    const std::string& file() const { return _file; }
+    const ObjectNode& Root() const { return _root; }
+    const std::string& File() const { return _file; }
 
 private:
     friend class ContentSet;
@@ -60,8 +60,8 @@ public:
     // Loads `dir` (messages name files as `dir/...`, as given). Returns every error; empty
     // means the set is whole. Call once per set.
     const std::vector<std::string>& Load(const std::string& dir);
-    const std::vector<std::string>& errors() const { return _errors; }
-    bool ok() const { return _loaded && _errors.empty(); }
+    const std::vector<std::string>& Errors() const { return _errors; }
+    bool Ok() const { return _loaded && _errors.empty(); }
 
     const Prefab* FindTemplate(const std::string& name) const;
     const DataAsset* FindAsset(const std::string& name) const;
@@ -73,7 +73,7 @@ public:
     // A parsed JSON file by its path inside the content folder ("sprites.json").
     const nlohmann::json* FindDocument(const std::string& relativePath) const;
     std::vector<std::string> TemplateNames() const;
-    const std::vector<std::unique_ptr<ContentScene>>& scenes() const { return _scenes; }
+    const std::vector<std::unique_ptr<ContentScene>>& Scenes() const { return _scenes; }
 
     // Registers every scene under its build index and name; building one lays out its objects.
     void RegisterScenes(SceneManager& scenes) const;

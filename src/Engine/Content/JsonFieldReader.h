@@ -41,8 +41,8 @@ public:
     bool ReadRecord(const nlohmann::json& record, const std::string& path,
                     const std::function<void(FieldVisitor&)>& reflect, const std::set<std::string>& ignoredKeys = {});
 
-    std::vector<ContentRef>& refs() { return _refs; }
-    size_t errorCount() const { return _errorCount; }
+    std::vector<ContentRef>& Refs() { return _refs; }
+    size_t ErrorCount() const { return _errorCount; }
 
     void Visit(const char* name, bool& v) override;
     void Visit(const char* name, int& v) override;

@@ -17,10 +17,10 @@ std::vector<std::string> SplitPath(const std::string& path) {
 }
 
 const ObjectNode* EffectiveNode(const ContentSet& set, const ObjectNode* node) {
-    for (int depth = 0; node && node->isPlacement(); ++depth) {
+    for (int depth = 0; node && node->IsPlacement(); ++depth) {
         if (depth > 32) return nullptr;  // a placement loop; reported elsewhere
         const ContentTemplate* t = set.FindContentTemplate(node->templateName);
-        node = t ? &t->root() : nullptr;
+        node = t ? &t->Root() : nullptr;
     }
     return node;
 }
@@ -29,7 +29,7 @@ namespace {
 // A child by name: the node's own children first, then (for a placement) the placed template's.
 const ObjectNode* ChildOf(const ContentSet& set, const ObjectNode& node, const std::string& name) {
     if (const ObjectNode* c = node.Child(name)) return c;
-    if (!node.isPlacement()) return nullptr;
+    if (!node.IsPlacement()) return nullptr;
     const ObjectNode* inner = EffectiveNode(set, &node);
     return inner ? inner->Child(name) : nullptr;
 }

@@ -10,7 +10,7 @@ namespace Engine {
 
 GameObject* ObjectBuilder::BuildTemplate(const ContentTemplate& t, Transform* parent) {
     SceneManager::ConstructionScope scope(_scenes);
-    GameObject* go = BuildNode(t.root(), t.file(), parent, Scope{}, 0);
+    GameObject* go = BuildNode(t.Root(), t.File(), parent, Scope{}, 0);
     ResolveAll();
     return go;
 }
@@ -29,7 +29,7 @@ void ObjectBuilder::ApplySettings(const ObjectNode& node, GameObject* go) {
     if (!node.name.empty()) go->SetName(node.name);
     if (node.layer) go->SetLayer(std::max(0, Layers::NameToLayer(*node.layer)));
     if (node.tag) go->SetTag(*node.tag);
-    Transform* t = go->transform();
+    Transform* t = go->Transform();
     if (node.position) t->SetLocalPosition(*node.position);
     if (node.rotation) t->SetLocalRotation(Quaternion::AngleAxisZ(*node.rotation));
     if (node.scale) t->SetLocalScale(*node.scale);
@@ -39,7 +39,7 @@ void ObjectBuilder::ApplySettings(const ObjectNode& node, GameObject* go) {
 GameObject* ObjectBuilder::BuildNode(const ObjectNode& node, const std::string& file, Transform* parent, Scope scope,
                                      int depth) {
     GameObject* go = nullptr;
-    if (node.isPlacement()) {
+    if (node.IsPlacement()) {
         go = BuildPlacement(node, file, parent, depth);
         if (!go) return nullptr;
     } else {
@@ -59,7 +59,7 @@ GameObject* ObjectBuilder::BuildNode(const ObjectNode& node, const std::string& 
         Component* raw = go->AddComponent(std::move(component));
         ReadFields(*raw, c.fields, c.path, file, own);
     }
-    for (const auto& child : node.children) BuildNode(child, file, go->transform(), own, depth);
+    for (const auto& child : node.children) BuildNode(child, file, go->Transform(), own, depth);
     return go;
 }
 
@@ -70,11 +70,11 @@ GameObject* ObjectBuilder::BuildPlacement(const ObjectNode& node, const std::str
         _errors.push_back(file + ": " + node.path + "/template: cannot place template \"" + node.templateName + "\"");
         return nullptr;
     }
-    GameObject* go = BuildNode(placed->root(), placed->file(), parent, Scope{}, depth + 1);
+    GameObject* go = BuildNode(placed->Root(), placed->File(), parent, Scope{}, depth + 1);
     if (!go) return nullptr;
     ApplySettings(node, go);
     for (const auto& [type, fields] : node.overrides)
-        for (const auto& c : go->components())
+        for (const auto& c : go->Components())
             if (c->TypeName() == type) {
                 ReadFields(*c, fields, node.overridesPath + "/" + type, file, Scope{go, false});
                 break;
@@ -86,21 +86,21 @@ void ObjectBuilder::ReadFields(Component& c, const nlohmann::json& fields, const
                                const std::string& file, Scope scope) {
     JsonFieldReader reader(file, _errors);
     reader.Read(fields, path, c);
-    for (auto& ref : reader.refs()) _pending.push_back({std::move(ref), scope, file});
+    for (auto& ref : reader.Refs()) _pending.push_back({std::move(ref), scope, file});
 }
 
 GameObject* ObjectBuilder::Resolve(const Scope& scope, const std::string& path) const {
     if (scope.root) {
         if (path == ".") return scope.root;
-        Transform* t = scope.root->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        Transform* t = scope.root->Transform()->Find(path);
+        return t ? t->GameObject() : nullptr;
     }
     auto parts = SplitPath(path);
     for (GameObject* r : _sceneRoots)
-        if (r->name() == parts[0]) {
+        if (r->Name() == parts[0]) {
             if (parts.size() == 1) return r;
-            Transform* t = r->transform()->Find(path.substr(parts[0].size() + 1));
-            return t ? t->gameObject() : nullptr;
+            Transform* t = r->Transform()->Find(path.substr(parts[0].size() + 1));
+            return t ? t->GameObject() : nullptr;
         }
     return nullptr;
 }
@@ -126,7 +126,7 @@ void ObjectBuilder::ResolveAll() {
                     break;
                 }
                 bool found = false;
-                for (const auto& c : target->components())
+                for (const auto& c : target->Components())
                     if (ref.acceptComponent(c.get())) {
                         found = true;
                         break;

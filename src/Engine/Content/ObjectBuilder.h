@@ -21,7 +21,7 @@ public:
     GameObject* BuildTemplate(const ContentTemplate& t, Transform* parent);
     void BuildScene(const std::vector<ObjectNode>& roots, const std::string& file);
     // Problems met while building (a set that passed Load has none); logged by the caller.
-    const std::vector<std::string>& errors() const { return _errors; }
+    const std::vector<std::string>& Errors() const { return _errors; }
 
 private:
     struct Scope {

@@ -55,7 +55,7 @@ ObjectNode ParseObjectNode(const json& j, const std::string& path, const std::st
     if (auto it = j.find("name"); it != j.end()) {
         if (!JV::ReadString(*it, node.name) || node.name.empty() || node.name.find('/') != std::string::npos)
             errors.push_back(file + ": " + JV::Mismatch(path + "/name", "a name without '/'", *it));
-    } else if (node.isPlacement()) {
+    } else if (node.IsPlacement()) {
         node.name = node.templateName;
     }
     Optional(j, "active", node.active, JV::ReadBool, "a bool", path, file, errors);
@@ -66,7 +66,7 @@ ObjectNode ParseObjectNode(const json& j, const std::string& path, const std::st
     Optional(j, "scale", node.scale, JV::ReadScale, "a scale: a number, [x, y] or [x, y, z]", path, file, errors);
 
     if (auto it = j.find("components"); it != j.end()) {
-        if (node.isPlacement()) {
+        if (node.IsPlacement()) {
             errors.push_back(file + ": " + path +
                              "/components: a template placement takes \"overrides\", not components");
         } else if (!it->is_array()) {
@@ -92,7 +92,7 @@ ObjectNode ParseObjectNode(const json& j, const std::string& path, const std::st
     }
     if (auto it = j.find("overrides"); it != j.end()) {
         node.overridesPath = path + "/overrides";
-        if (!node.isPlacement())
+        if (!node.IsPlacement())
             errors.push_back(file + ": " + node.overridesPath + ": overrides belong to a \"template\" placement");
         else if (!it->is_object())
             errors.push_back(file + ": " + JV::Mismatch(node.overridesPath, "an object by component type", *it));

@@ -35,7 +35,7 @@ struct ObjectNode {
     std::map<std::string, nlohmann::json> overrides;
     std::string overridesPath;
 
-    bool isPlacement() const { return !templateName.empty(); }
+    bool IsPlacement() const { return !templateName.empty(); }
     const ObjectNode* Child(const std::string& childName) const;
 };
 

@@ -44,12 +44,12 @@ const ObjectNode* TemplateValidator::Resolve(const Scope& scope, const std::stri
 void TemplateValidator::CheckNode(const ObjectNode& node, const Scope& scope) {
     if (node.layer && Layers::NameToLayer(*node.layer) < 0)
         Error(node.path + "/layer: expected a layer name, got \"" + *node.layer + "\" (no layer has that name)");
-    if (node.isPlacement()) {
+    if (node.IsPlacement()) {
         const ContentTemplate* placed = _set.FindContentTemplate(node.templateName);
         if (!placed) {
             Error(node.path + "/template: expected a template name, got \"" + node.templateName +
                   "\" (no template has that name)");
-        } else if (const ObjectNode* inner = EffectiveNode(_set, &placed->root())) {
+        } else if (const ObjectNode* inner = EffectiveNode(_set, &placed->Root())) {
             // Overrides refer to paths inside the placed template, as its own fields do.
             for (const auto& [type, fields] : node.overrides) {
                 const std::string path = node.overridesPath + "/" + type;
@@ -74,7 +74,7 @@ void TemplateValidator::CheckFields(const std::string& type, const nlohmann::jso
     std::unique_ptr<Component> probe = (*factory)();
     JsonFieldReader reader(_file, _errors);
     reader.Read(fields, path, *probe);
-    for (auto& ref : reader.refs()) CheckRef(ref, scope);
+    for (auto& ref : reader.Refs()) CheckRef(ref, scope);
     std::vector<std::string> problems;
     probe->CheckContentNames(problems);
     for (const auto& p : problems) Error(path + "/" + p);

@@ -9,11 +9,11 @@ class Application {
 public:
     // true when the app goes to the background (minimised, hidden, will-enter-background),
     // false when it comes back. Raised only on a change.
-    static Event<bool>& pauseChanged() { return s_pause; }
+    static Event<bool>& PauseChanged() { return s_pause; }
     // Raised once when the app quits (window closed, SIGINT/SIGTERM, end of a timed run).
-    static Event<>& quitting() { return s_quit; }
+    static Event<>& Quitting() { return s_quit; }
 
-    static bool isPaused() { return s_paused; }
+    static bool IsPaused() { return s_paused; }
     static void RaisePause(bool paused) {
         if (paused == s_paused) return;
         s_paused = paused;

@@ -6,26 +6,26 @@
 
 namespace Engine {
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::Transform() const { return _gameObject ? _gameObject->Transform() : nullptr; }
 
-bool Component::isActiveAndEnabled() const {
-    return _enabled && _gameObject && _gameObject->activeInHierarchy() && !IsDestroyRequested();
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->ActiveInHierarchy() && !IsDestroyRequested();
 }
 
 void Component::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
-    if (_gameObject) _gameObject->sceneManager()->SetComponentActive(this, isActiveAndEnabled());
+    if (_gameObject) _gameObject->SceneManager()->SetComponentActive(this, IsActiveAndEnabled());
 }
 
 std::string Component::TypeName() const { return DemangledSimpleName(typeid(*this)); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    return _gameObject->sceneManager()->routines().Start(this, std::move(routine));
+    return _gameObject->SceneManager()->Routines().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { _gameObject->sceneManager()->routines().Stop(handle); }
+void Component::StopCoroutine(const RoutineHandle& handle) { _gameObject->SceneManager()->Routines().Stop(handle); }
 
-void Component::StopAllCoroutines() { _gameObject->sceneManager()->routines().StopAll(this); }
+void Component::StopAllCoroutines() { _gameObject->SceneManager()->Routines().StopAll(this); }
 
 }  // namespace Engine

@@ -19,14 +19,14 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
+    Engine::GameObject* GameObject() const { return _gameObject; }
+    Engine::Transform* Transform() const;
 
     // A component can be switched off on its own; it then gets no Update/FixedUpdate/LateUpdate.
-    bool enabled() const { return _enabled; }
+    bool Enabled() const { return _enabled; }
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
 
     // Lookups relative to the owning object, forwarded for convenience.
     template <class T>
@@ -68,7 +68,7 @@ public:
 private:
     friend class GameObject;
     friend class SceneManager;
-    GameObject* _gameObject = nullptr;
+    Engine::GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

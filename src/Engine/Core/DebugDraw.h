@@ -14,7 +14,7 @@ public:
         Vector2 a, b;
         Color color;
     };
-    static bool enabled() { return s_enabled; }
+    static bool Enabled() { return s_enabled; }
     static void SetEnabled(bool on) {
         s_enabled = on;
         if (!on) s_lines.clear();
@@ -24,7 +24,7 @@ public:
     }
     static void DrawBox(Vector2 center, Vector2 size, float angleDegrees, Color color);
     static void DrawCircle(Vector2 center, float radius, Color color, int segments = 20);
-    static const std::vector<Line>& lines() { return s_lines; }
+    static const std::vector<Line>& Lines() { return s_lines; }
     static void Clear() { s_lines.clear(); }
 
 private:

@@ -35,12 +35,12 @@ public:
         for (auto& h : _handlers) h.id = 0;
         Compact();
     }
-    size_t subscriberCount() const {
+    size_t SubscriberCount() const {
         size_t n = 0;
         for (const auto& h : _handlers) n += h.id != 0;
         return n;
     }
-    bool empty() const { return subscriberCount() == 0; }
+    bool Empty() const { return SubscriberCount() == 0; }
 
     // Handlers added during a raise are called from the next raise on.
     void Invoke(Args... args) {

@@ -28,8 +28,8 @@ void GameLoop::RunFrame(float unscaledDelta) {
     // Fixed steps on the scaled clock; the frame delta is already capped by Time, so a slow
     // frame costs at most maximumDeltaTime / fixedDeltaTime steps.
     _scenes.RunPendingStarts();
-    _accumulator += Time::deltaTime();
-    const double fixed = Time::fixedDeltaTime();
+    _accumulator += Time::DeltaTime();
+    const double fixed = Time::FixedDeltaTime();
     _fixedStepsLastFrame = 0;
     while (fixed > 0 && _accumulator + 1e-9 >= fixed) {
         Time::SetInFixedStep(true);
@@ -43,10 +43,10 @@ void GameLoop::RunFrame(float unscaledDelta) {
 
     _scenes.RunPendingStarts();
     _scenes.RunUpdate();
-    for (auto& s : systems) s.system->OnAfterUpdate(Time::deltaTime());
-    _scenes.routines().Tick();
+    for (auto& s : systems) s.system->OnAfterUpdate(Time::DeltaTime());
+    _scenes.Routines().Tick();
     _scenes.RunLateUpdate();
-    for (auto& s : systems) s.system->OnAdvance(Time::deltaTime());
+    for (auto& s : systems) s.system->OnAdvance(Time::DeltaTime());
     for (auto& s : systems) s.system->OnRender();
 
     _scenes._inFrame = false;

@@ -21,11 +21,11 @@ public:
 
     // Runs one frame that lasted `unscaledDelta` real seconds.
     void RunFrame(float unscaledDelta);
-    int fixedStepsLastFrame() const { return _fixedStepsLastFrame; }
-    double accumulator() const { return _accumulator; }
+    int FixedStepsLastFrame() const { return _fixedStepsLastFrame; }
+    double Accumulator() const { return _accumulator; }
 
     void RequestQuit() { _quitRequested = true; }
-    bool quitRequested() const { return _quitRequested; }
+    bool QuitRequested() const { return _quitRequested; }
 
 private:
     struct Slot {

@@ -4,26 +4,26 @@
 
 namespace Engine {
 
-GameObject::GameObject(std::string name, Scene* scene, SceneManager* manager)
+GameObject::GameObject(std::string name, Engine::Scene* scene, Engine::SceneManager* manager)
     : _name(std::move(name)), _scene(scene), _manager(manager), _transform(this) {}
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()->_activeSelf) return false;
+bool GameObject::ActiveInHierarchy() const {
+    for (const Engine::Transform* t = &_transform; t; t = t->Parent())
+        if (!t->GameObject()->_activeSelf) return false;
     return true;
 }
 
 void GameObject::SetActive(bool value) {
     if (_activeSelf == value) return;
-    bool was = activeInHierarchy();
+    bool was = ActiveInHierarchy();
     _activeSelf = value;
     OnHierarchyActiveMaybeChanged(was);
 }
 
 void GameObject::OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy) {
-    bool now = activeInHierarchy();
+    bool now = ActiveInHierarchy();
     if (now != wasActiveInHierarchy) _manager->OnObjectActivationChanged(this, now);
 }
 

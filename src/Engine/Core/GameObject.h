@@ -21,23 +21,23 @@ public:
     GameObject(std::string name, Scene* scene, SceneManager* manager);
     ~GameObject() override;
 
-    const std::string& name() const { return _name; }
+    const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
     void SetActive(bool value);
 
-    int layer() const { return _layer; }
+    int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
-    const std::string& tag() const { return _tag; }
+    const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
-    Transform* transform() { return &_transform; }
-    const Transform* transform() const { return &_transform; }
-    Scene* scene() const { return _scene; }
-    SceneManager* sceneManager() const { return _manager; }
+    Engine::Transform* Transform() { return &_transform; }
+    const Engine::Transform* Transform() const { return &_transform; }
+    Engine::Scene* Scene() const { return _scene; }
+    Engine::SceneManager* SceneManager() const { return _manager; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -69,10 +69,10 @@ public:
     // Depth-first, this object first; inactive objects are skipped unless asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
-        for (Transform* child : _transform.children())
-            if (T* t = child->gameObject()->template GetComponentInChildren<T>(includeInactive)) return t;
+        for (Engine::Transform* child : _transform.Children())
+            if (T* t = child->GameObject()->template GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
@@ -84,12 +84,12 @@ public:
     // This object first, then up the parent chain.
     template <class T>
     T* GetComponentInParent() const {
-        for (const Transform* t = &_transform; t; t = t->parent())
-            if (T* c = t->gameObject()->template GetComponent<T>()) return c;
+        for (const Engine::Transform* t = &_transform; t; t = t->Parent())
+            if (T* c = t->GameObject()->template GetComponent<T>()) return c;
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     // Internal: called by Transform after a re-parent may have flipped activeInHierarchy.
     void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
@@ -100,16 +100,16 @@ private:
     Component* AttachComponent(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
+        if (!includeInactive && !ActiveInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : _transform.children())
-            child->gameObject()->template CollectInChildren<T>(out, includeInactive);
+        for (Engine::Transform* child : _transform.Children())
+            child->GameObject()->template CollectInChildren<T>(out, includeInactive);
     }
 
     std::string _name;
-    Scene* _scene;
-    SceneManager* _manager;
-    Transform _transform;
+    Engine::Scene* _scene;
+    Engine::SceneManager* _manager;
+    Engine::Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _tag = "Untagged";
     int _layer = 0;

@@ -32,7 +32,7 @@ public:
         LogLevel level;
         std::string text;
     };
-    const std::vector<Line>& lines() const { return _lines; }
+    const std::vector<Line>& Lines() const { return _lines; }
     bool Contains(std::string_view text) const;
     size_t Count(std::string_view text) const;
     void Clear() { _lines.clear(); }

@@ -37,12 +37,12 @@ struct Vector2 {
     float x = 0.f, y = 0.f;
     constexpr Vector2() = default;
     constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
-    static constexpr Vector2 zero() { return {0.f, 0.f}; }
-    static constexpr Vector2 one() { return {1.f, 1.f}; }
-    static constexpr Vector2 up() { return {0.f, 1.f}; }
-    static constexpr Vector2 down() { return {0.f, -1.f}; }
-    static constexpr Vector2 left() { return {-1.f, 0.f}; }
-    static constexpr Vector2 right() { return {1.f, 0.f}; }
+    static constexpr Vector2 Zero() { return {0.f, 0.f}; }
+    static constexpr Vector2 One() { return {1.f, 1.f}; }
+    static constexpr Vector2 Up() { return {0.f, 1.f}; }
+    static constexpr Vector2 Down() { return {0.f, -1.f}; }
+    static constexpr Vector2 Left() { return {-1.f, 0.f}; }
+    static constexpr Vector2 Right() { return {1.f, 0.f}; }
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator-() const { return {-x, -y}; }
@@ -64,25 +64,25 @@ struct Vector2 {
         return *this;
     }
     constexpr bool operator==(const Vector2&) const = default;
-    float sqrMagnitude() const { return x * x + y * y; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
-    Vector2 normalized() const {
-        float m = magnitude();
+    float SqrMagnitude() const { return x * x + y * y; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    Vector2 Normalized() const {
+        float m = Magnitude();
         return m > 1e-5f ? Vector2{x / m, y / m} : Vector2{};
     }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
         t = Mathf::Clamp01(t);
         return a + (b - a) * t;
     }
     static Vector2 ClampMagnitude(Vector2 v, float maxLength) {
-        float m = v.magnitude();
+        float m = v.Magnitude();
         return m > maxLength && m > 0.f ? v * (maxLength / m) : v;
     }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
         Vector2 d = target - current;
-        float m = d.magnitude();
+        float m = d.Magnitude();
         if (m <= maxDelta || m == 0.f) return target;
         return current + d / m * maxDelta;
     }
@@ -95,11 +95,11 @@ struct Vector3 {
     constexpr Vector3(float x_, float y_, float z_ = 0.f) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.f) {}  // NOLINT: implicit like the 2D game expects
     constexpr operator Vector2() const { return {x, y}; }     // NOLINT
-    static constexpr Vector3 zero() { return {0.f, 0.f, 0.f}; }
-    static constexpr Vector3 one() { return {1.f, 1.f, 1.f}; }
-    static constexpr Vector3 up() { return {0.f, 1.f, 0.f}; }
-    static constexpr Vector3 right() { return {1.f, 0.f, 0.f}; }
-    static constexpr Vector3 forward() { return {0.f, 0.f, 1.f}; }
+    static constexpr Vector3 Zero() { return {0.f, 0.f, 0.f}; }
+    static constexpr Vector3 One() { return {1.f, 1.f, 1.f}; }
+    static constexpr Vector3 Up() { return {0.f, 1.f, 0.f}; }
+    static constexpr Vector3 Right() { return {1.f, 0.f, 0.f}; }
+    static constexpr Vector3 Forward() { return {0.f, 0.f, 1.f}; }
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
@@ -118,13 +118,13 @@ struct Vector3 {
         return *this;
     }
     constexpr bool operator==(const Vector3&) const = default;
-    float sqrMagnitude() const { return x * x + y * y + z * z; }
-    float magnitude() const { return std::sqrt(sqrMagnitude()); }
-    Vector3 normalized() const {
-        float m = magnitude();
+    float SqrMagnitude() const { return x * x + y * y + z * z; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    Vector3 Normalized() const {
+        float m = Magnitude();
         return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
     }
-    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
         t = Mathf::Clamp01(t);
         return a + (b - a) * t;
@@ -133,7 +133,7 @@ struct Vector3 {
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
-        float m = d.magnitude();
+        float m = d.Magnitude();
         if (m <= maxDelta || m == 0.f) return target;
         return current + d / m * maxDelta;
     }
@@ -144,7 +144,7 @@ inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 // Composition adds angles, which is what "my rotation combined with N degrees about z" means.
 struct Quaternion {
     float zDegrees = 0.f;
-    static constexpr Quaternion identity() { return {}; }
+    static constexpr Quaternion Identity() { return {}; }
     static Quaternion Euler(float /*x*/, float /*y*/, float z) { return Quaternion{Mathf::WrapAngle(z)}; }
     static Quaternion AngleAxisZ(float degrees) { return Quaternion{Mathf::WrapAngle(degrees)}; }
     Quaternion operator*(Quaternion o) const { return Quaternion{Mathf::WrapAngle(zDegrees + o.zDegrees)}; }
@@ -153,7 +153,7 @@ struct Quaternion {
         return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
     }
     Quaternion Inverse() const { return Quaternion{Mathf::WrapAngle(-zDegrees)}; }
-    Vector3 eulerAngles() const { return {0.f, 0.f, zDegrees < 0.f ? zDegrees + 360.f : zDegrees}; }
+    Vector3 EulerAngles() const { return {0.f, 0.f, zDegrees < 0.f ? zDegrees + 360.f : zDegrees}; }
     bool operator==(const Quaternion&) const = default;
 };
 
@@ -164,13 +164,13 @@ struct Color {
     static constexpr Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
-    static constexpr Color white() { return {1, 1, 1, 1}; }
-    static constexpr Color black() { return {0, 0, 0, 1}; }
-    static constexpr Color red() { return {1, 0, 0, 1}; }
-    static constexpr Color green() { return {0, 1, 0, 1}; }
-    static constexpr Color blue() { return {0, 0, 1, 1}; }
-    static constexpr Color yellow() { return {1, 0.92f, 0.016f, 1}; }
-    static constexpr Color clear() { return {0, 0, 0, 0}; }
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color Red() { return {1, 0, 0, 1}; }
+    static constexpr Color Green() { return {0, 1, 0, 1}; }
+    static constexpr Color Blue() { return {0, 0, 1, 1}; }
+    static constexpr Color Yellow() { return {1, 0.92f, 0.016f, 1}; }
+    static constexpr Color Clear() { return {0, 0, 0, 0}; }
     static Color Lerp(Color a, Color b, float t) {
         t = Mathf::Clamp01(t);
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -182,10 +182,10 @@ struct Color {
 // Axis-aligned rectangle by its lower-left corner and size (world units or pixels).
 struct Rect {
     float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
-    Vector2 min() const { return {x, y}; }
-    Vector2 max() const { return {x + width, y + height}; }
-    Vector2 center() const { return {x + width * .5f, y + height * .5f}; }
-    Vector2 size() const { return {width, height}; }
+    Vector2 Min() const { return {x, y}; }
+    Vector2 Max() const { return {x + width, y + height}; }
+    Vector2 Center() const { return {x + width * .5f, y + height * .5f}; }
+    Vector2 Size() const { return {width, height}; }
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     bool operator==(const Rect&) const = default;
 };
@@ -194,11 +194,11 @@ struct Rect {
 struct Bounds {
     Vector3 center;
     Vector3 size;
-    Vector3 extents() const { return size * .5f; }
-    Vector3 min() const { return center - extents(); }
-    Vector3 max() const { return center + extents(); }
+    Vector3 Extents() const { return size * .5f; }
+    Vector3 Min() const { return center - Extents(); }
+    Vector3 Max() const { return center + Extents(); }
     bool Contains(Vector3 p) const {
-        Vector3 lo = min(), hi = max();
+        Vector3 lo = Min(), hi = Max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
     }
 };

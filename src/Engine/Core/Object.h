@@ -45,11 +45,11 @@ public:
         else
             _token.reset();
     }
-    T* get() const { return _ptr && !_token.expired() ? _ptr : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const T* p) const { return get() == p; }
+    T* Get() const { return _ptr && !_token.expired() ? _ptr : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const T* p) const { return Get() == p; }
 
 private:
     T* _ptr = nullptr;

@@ -14,7 +14,7 @@ class Prefab {
 public:
     explicit Prefab(std::string name) : _name(std::move(name)) {}
     virtual ~Prefab() = default;
-    const std::string& name() const { return _name; }
+    const std::string& Name() const { return _name; }
     // Builds the tree under `parent` (or as a root). Called inside a construction scope:
     // Awake/OnEnable run only once the whole tree exists and its fields are set.
     virtual GameObject* Build(SceneManager& scenes, Transform* parent) const = 0;

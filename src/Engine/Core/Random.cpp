@@ -16,22 +16,22 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>(s_engine() % span);
 }
 
-float Random::value() {
+float Random::Value() {
     return static_cast<float>(static_cast<double>(s_engine() >> 11) / static_cast<double>((1ULL << 53) - 1));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * value();
+    return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-Vector2 Random::onUnitCircle() {
-    float a = value() * 2.f * Mathf::PI;
+Vector2 Random::OnUnitCircle() {
+    float a = Value() * 2.f * Mathf::PI;
     return {std::cos(a), std::sin(a)};
 }
 
-Vector2 Random::insideUnitCircle() {
-    float r = std::sqrt(value());
-    return onUnitCircle() * r;
+Vector2 Random::InsideUnitCircle() {
+    float r = std::sqrt(Value());
+    return OnUnitCircle() * r;
 }
 
 }  // namespace Engine

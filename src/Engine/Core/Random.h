@@ -11,13 +11,13 @@ namespace Engine {
 class Random {
 public:
     static void InitState(uint64_t seed);
-    static uint64_t seed() { return s_seed; }
+    static uint64_t Seed() { return s_seed; }
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
-    static float value();  // [0, 1]
-    static Vector2 insideUnitCircle();
-    static Vector2 onUnitCircle();
-    static std::mt19937_64& engine() { return s_engine; }
+    static float Value();  // [0, 1]
+    static Vector2 InsideUnitCircle();
+    static Vector2 OnUnitCircle();
+    static std::mt19937_64& Generator() { return s_engine; }
 
 private:
     static inline uint64_t s_seed = 1;

@@ -16,8 +16,8 @@ void Field(FieldVisitor& v, const char* n, GameObject*& x) {
 
 void Field(FieldVisitor& v, const char* n, Transform*& x) {
     v.VisitObjectRef(
-        n, [&x](GameObject* g) { x = g ? g->transform() : nullptr; },
-        [&x]() -> GameObject* { return x ? x->gameObject() : nullptr; });
+        n, [&x](GameObject* g) { x = g ? g->Transform() : nullptr; },
+        [&x]() -> GameObject* { return x ? x->GameObject() : nullptr; });
 }
 
 void Field(FieldVisitor& v, const char* n, const Prefab*& x) {

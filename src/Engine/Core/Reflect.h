@@ -38,7 +38,7 @@ class Prefab;
 class DataAsset : public Object {
 public:
     ~DataAsset() override = default;
-    const std::string& name() const { return _name; }
+    const std::string& Name() const { return _name; }
     void SetName(std::string n) { _name = std::move(n); }
     virtual std::string TypeName() const;
     virtual void Reflect(class FieldVisitor& /*v*/) {}
@@ -118,8 +118,8 @@ void Field(FieldVisitor& v, const char* n, const Prefab*& x);
 // The engine's own reference kinds have overloads above; ruling them out first keeps the
 // trait from looking inside types that are only declared here (clang rejects that).
 template <class T>
-concept EngineRefKind = std::is_same_v<std::remove_const_t<T>, GameObject> || std::is_same_v<std::remove_const_t<T>, Transform> ||
-                        std::is_same_v<std::remove_const_t<T>, Prefab>;
+concept EngineRefKind = std::is_same_v<std::remove_const_t<T>, GameObject> ||
+    std::is_same_v<std::remove_const_t<T>, Transform> || std::is_same_v<std::remove_const_t<T>, Prefab>;
 
 template <class T>
 requires(!EngineRefKind<T> && std::is_base_of_v<Component, T>) void Field(FieldVisitor& v, const char* n, T*& x) {

@@ -9,7 +9,7 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& o : _objects)
-        if (!o->transform()->parent()) roots.push_back(o.get());
+        if (!o->Transform()->Parent()) roots.push_back(o.get());
     return roots;
 }
 

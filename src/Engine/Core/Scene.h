@@ -16,12 +16,12 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& name() const { return _name; }
-    int buildIndex() const { return _buildIndex; }
+    const std::string& Name() const { return _name; }
+    int BuildIndex() const { return _buildIndex; }
     // Objects in creation order, children included.
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
     std::vector<GameObject*> GetRootGameObjects() const;
-    size_t objectCount() const { return _objects.size(); }
+    size_t ObjectCount() const { return _objects.size(); }
 
 private:
     friend class SceneManager;

@@ -35,10 +35,10 @@ void SceneManager::MakeCurrent() { g_current = this; }
 // --- objects ---------------------------------------------------------------------------------
 
 GameObject* SceneManager::CreateGameObject(const std::string& name, Transform* parent) {
-    Scene* scene = parent ? parent->gameObject()->scene() : _active.get();
+    Scene* scene = parent ? parent->GameObject()->Scene() : _active.get();
     scene->_objects.push_back(std::make_unique<GameObject>(name, scene, this));
     GameObject* go = scene->_objects.back().get();
-    if (parent) go->transform()->SetParent(parent, false);
+    if (parent) go->Transform()->SetParent(parent, false);
     return go;
 }
 
@@ -51,15 +51,15 @@ GameObject* SceneManager::Instantiate(const Prefab& prefab, Vector3 position, Qu
     ConstructionScope scope(*this);
     GameObject* go = prefab.Build(*this, parent);
     if (go) {
-        go->transform()->SetPosition(position);
-        go->transform()->SetRotation(rotation);
+        go->Transform()->SetPosition(position);
+        go->Transform()->SetRotation(rotation);
     }
     return go;
 }
 
 void SceneManager::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
-    for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : go->Transform()->Children()) CollectSubtree(child->GameObject(), out);
 }
 
 void SceneManager::Destroy(GameObject* object) {
@@ -99,7 +99,7 @@ void SceneManager::DestroyNow(GameObject* object) {
             _routines.StopAll(c.get());
             if (c->_awoken) c->OnDestroy();
         }
-    object->transform()->DetachFromParent();
+    object->Transform()->DetachFromParent();
     RemoveObjectStorage(object);
 }
 
@@ -120,13 +120,13 @@ void SceneManager::RemoveObjectStorage(GameObject* object) {
     dropDead(_pendingDestroyComponents);
     std::erase_if(_pendingDestroyObjects, [&](GameObject* g) { return deadObjects.count(g) > 0; });
     // Children must go before their parent's Transform, which they point into.
-    Scene* scene = object->scene();
+    Scene* scene = object->Scene();
     std::vector<std::unique_ptr<GameObject>> doomed;
     auto& objs = scene->_objects;
     for (auto& o : objs)
         if (deadObjects.count(o.get())) doomed.push_back(std::move(o));
     std::erase_if(objs, [](const std::unique_ptr<GameObject>& o) { return !o; });
-    for (auto& o : doomed) o->transform()->_children.clear();
+    for (auto& o : doomed) o->Transform()->_children.clear();
     doomed.clear();
 }
 
@@ -148,8 +148,8 @@ void SceneManager::DestroyComponentNow(Component* c) {
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
-    GameObject* root = object->transform()->root()->gameObject();
-    Scene* from = root->scene();
+    GameObject* root = object->Transform()->Root()->GameObject();
+    Scene* from = root->Scene();
     if (from == _persistent.get()) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
@@ -165,13 +165,13 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 GameObject* SceneManager::Find(const std::string& name) const {
     for (Scene* scene : {_active.get(), _persistent.get()})
         for (const auto& o : scene->_objects)
-            if (o->name() == name && o->activeInHierarchy() && !o->IsDestroyRequested()) return o.get();
+            if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyRequested()) return o.get();
     return nullptr;
 }
 
-size_t SceneManager::liveObjectCount() const { return _active->_objects.size() + _persistent->_objects.size(); }
+size_t SceneManager::LiveObjectCount() const { return _active->_objects.size() + _persistent->_objects.size(); }
 
-size_t SceneManager::componentCount() const {
+size_t SceneManager::ComponentCount() const {
     return static_cast<size_t>(std::count_if(_components.begin(), _components.end(), [](Component* c) { return c; }));
 }
 
@@ -188,12 +188,12 @@ void SceneManager::OnComponentAdded(Component* c) {
 
 void SceneManager::WakeIfReady(Component* c) {
     GameObject* go = c->_gameObject;
-    if (c->IsDestroyRequested() || !go->activeInHierarchy()) return;
+    if (c->IsDestroyRequested() || !go->ActiveInHierarchy()) return;
     if (!c->_awoken) {
         c->_awoken = true;
         c->Awake();
     }
-    if (c->_enabled && !c->_onEnableCalled && go->activeInHierarchy() && !c->IsDestroyRequested()) {
+    if (c->_enabled && !c->_onEnableCalled && go->ActiveInHierarchy() && !c->IsDestroyRequested()) {
         c->_onEnableCalled = true;
         c->OnEnable();
         if (!c->_started && std::find(_pendingStart.begin(), _pendingStart.end(), c) == _pendingStart.end())
@@ -236,8 +236,8 @@ void SceneManager::OnObjectActivationChanged(GameObject* go, bool active) {
         stack.pop_back();
         if (g != go && !g->_activeSelf) continue;  // the root flipped; below it, own flags hold
         affected.push_back(g);
-        for (auto it = g->transform()->children().rbegin(); it != g->transform()->children().rend(); ++it)
-            stack.push_back((*it)->gameObject());
+        for (auto it = g->Transform()->Children().rbegin(); it != g->Transform()->Children().rend(); ++it)
+            stack.push_back((*it)->GameObject());
     }
     for (GameObject* g : affected) {
         std::vector<Component*> comps;
@@ -252,7 +252,7 @@ void SceneManager::RunPendingStarts() {
     std::vector<Component*> keep;
     for (Component* c : pending) {
         if (c->IsDestroyRequested() || c->_started) continue;
-        if (!c->isActiveAndEnabled()) {
+        if (!c->IsActiveAndEnabled()) {
             keep.push_back(c);
             continue;
         }
@@ -268,7 +268,7 @@ void SceneManager::RunFixedUpdate() {
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (c && c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
@@ -276,7 +276,7 @@ void SceneManager::RunUpdate() {
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
+        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
     }
 }
 
@@ -284,7 +284,7 @@ void SceneManager::RunLateUpdate() {
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
     }
 }
 

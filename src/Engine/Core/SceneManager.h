@@ -28,8 +28,8 @@ public:
     static SceneManager* CurrentOrNull();
     void MakeCurrent();
 
-    Scene& activeScene() { return *_active; }
-    Scene& persistentScene() { return *_persistent; }
+    Scene& ActiveScene() { return *_active; }
+    Scene& PersistentScene() { return *_persistent; }
 
     // --- objects -------------------------------------------------------------------
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
@@ -46,7 +46,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : _components)
-            if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
+            if (c && !c->IsDestroyRequested() && (includeInactive || c->GameObject()->ActiveInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
@@ -54,7 +54,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : _components)
-            if (c && !c->IsDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
+            if (c && !c->IsDestroyRequested() && (includeInactive || c->GameObject()->ActiveInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
@@ -68,7 +68,7 @@ public:
     // objects in the DontDestroyOnLoad scene stay.
     void LoadScene(int buildIndex);
     void LoadScene(const std::string& name);
-    int sceneCountInBuildSettings() const { return static_cast<int>(_registered.size()); }
+    int SceneCountInBuildSettings() const { return static_cast<int>(_registered.size()); }
 
     // --- construction scope --------------------------------------------------------------
     // While a scope is open, new components are not woken; closing the last scope wakes them
@@ -94,9 +94,9 @@ public:
     // Deferred destroys and scene loads.
     void EndOfFrame();
 
-    RoutineScheduler& routines() { return _routines; }
-    size_t liveObjectCount() const;
-    size_t componentCount() const;
+    RoutineScheduler& Routines() { return _routines; }
+    size_t LiveObjectCount() const;
+    size_t ComponentCount() const;
 
     // Internal hooks used by GameObject / Component.
     void OnComponentAdded(Component* c);

@@ -13,17 +13,17 @@ struct ClockState {
 
 class Time {
 public:
-    static double time() { return s.time; }  // scaled seconds since start
-    static float deltaTime() { return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime; }
-    static float fixedDeltaTime() { return s.fixedDeltaTime; }
-    static double unscaledTime() { return s.unscaledTime; }
-    static float unscaledDeltaTime() { return s.unscaledDeltaTime; }
-    static float timeScale() { return s.timeScale; }
+    static double Now() { return s.time; }  // scaled seconds since start
+    static float DeltaTime() { return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime; }
+    static float FixedDeltaTime() { return s.fixedDeltaTime; }
+    static double UnscaledTime() { return s.unscaledTime; }
+    static float UnscaledDeltaTime() { return s.unscaledDeltaTime; }
+    static float TimeScale() { return s.timeScale; }
     static void SetTimeScale(float scale) { s.timeScale = scale < 0.f ? 0.f : scale; }
-    static unsigned long long frameCount() { return s.frameCount; }
-    static bool inFixedTimeStep() { return s.inFixedStep; }
+    static unsigned long long FrameCount() { return s.frameCount; }
+    static bool InFixedTimeStep() { return s.inFixedStep; }
     // Largest scaled frame delta the loop accepts, so one slow frame cannot spiral.
-    static float maximumDeltaTime() { return s.maximumDeltaTime; }
+    static float MaximumDeltaTime() { return s.maximumDeltaTime; }
 
     // For the frame loop and for tests that drive frames by hand.
     static void Reset();

@@ -17,17 +17,17 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == _parent) return;
     if (newParent && (newParent == this || newParent->IsChildOf(this))) return;  // no cycles
-    Vector3 worldPos = position();
-    Quaternion worldRot = rotation();
-    Vector3 worldScale = lossyScale();
-    bool wasActive = _gameObject->activeInHierarchy();
+    Vector3 worldPos = Position();
+    Quaternion worldRot = Rotation();
+    Vector3 worldScale = LossyScale();
+    bool wasActive = _gameObject->ActiveInHierarchy();
     DetachFromParent();
     _parent = newParent;
     if (newParent) newParent->_children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+        Vector3 ps = newParent ? newParent->LossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0.f ? a / b : a; };
         _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
@@ -48,7 +48,7 @@ Transform* Transform::Find(const std::string& path) const {
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->_children)
-            if (child->_gameObject->name() == part) {
+            if (child->_gameObject->Name() == part) {
                 next = child;
                 break;
             }
@@ -65,7 +65,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-Transform* Transform::root() {
+Transform* Transform::Root() {
     Transform* t = this;
     while (t->_parent) t = t->_parent;
     return t;
@@ -83,20 +83,20 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {div(p.x, _localScale.x), div(p.y, _localScale.y), div(p.z, _localScale.z)};
 }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    _localRotation = _parent ? _parent->rotation().Inverse() * worldRotation : worldRotation;
+    _localRotation = _parent ? _parent->Rotation().Inverse() * worldRotation : worldRotation;
 }
 
-Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+Vector3 Transform::LossyScale() const {
+    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
 }
 
 }  // namespace Engine

@@ -12,55 +12,55 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : _gameObject(owner) {}
+    explicit Transform(Engine::GameObject* owner) : _gameObject(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject* gameObject() const { return _gameObject; }
+    Engine::GameObject* GameObject() const { return _gameObject; }
 
-    Transform* parent() const { return _parent; }
+    Transform* Parent() const { return _parent; }
     // Re-parents this transform. With worldPositionStays the world position, rotation and
     // scale are kept; otherwise the local values are kept. Null parent makes it a root.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return _children; }
-    int childCount() const { return static_cast<int>(_children.size()); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
     int GetSiblingIndex() const;
     // Finds a descendant by a slash-separated path of child names ("Stock/Slot1").
     Transform* Find(const std::string& path) const;
     bool IsChildOf(const Transform* ancestor) const;
-    Transform* root();
+    Transform* Root();
 
-    Vector3 localPosition() const { return _localPosition; }
+    Vector3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 p) { _localPosition = p; }
-    Quaternion localRotation() const { return _localRotation; }
+    Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion q) { _localRotation = q; }
-    Vector3 localScale() const { return _localScale; }
+    Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 s) { _localScale = s; }
 
-    Vector3 position() const;
+    Vector3 Position() const;
     void SetPosition(Vector3 worldPosition);
-    Quaternion rotation() const;
+    Quaternion Rotation() const;
     void SetRotation(Quaternion worldRotation);
     // Product of the scales up the chain (what Unity calls lossyScale).
-    Vector3 lossyScale() const;
+    Vector3 LossyScale() const;
 
     // Local -> world and back, for points and directions.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
 
-    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    void Translate(Vector3 delta) { SetPosition(Position() + delta); }
     // The object's up and right axes in world space.
-    Vector3 up() const { return rotation() * Vector3::up(); }
-    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
 
 private:
     friend class GameObject;
     friend class SceneManager;
     void DetachFromParent();
 
-    GameObject* _gameObject;
+    Engine::GameObject* _gameObject;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition{};

@@ -19,7 +19,7 @@ bool InputDevices::IsDown(MoveKey key) { return State().keys[static_cast<int>(ke
 Vector2 InputDevices::KeyboardDirection() {
     const auto& k = State().keys;
     Vector2 d{(k[3] ? 1.f : 0.f) - (k[2] ? 1.f : 0.f), (k[0] ? 1.f : 0.f) - (k[1] ? 1.f : 0.f)};
-    return d.normalized();
+    return d.Normalized();
 }
 
 void InputDevices::SetGamepadStick(Vector2 stick) { State().stick = Vector2::ClampMagnitude(stick, 1.f); }

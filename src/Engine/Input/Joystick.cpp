@@ -11,7 +11,7 @@ CANNERY_REGISTER_COMPONENT(Joystick);
 Vector2 Joystick::DragToDirection(Vector2 drag, float radius, float deadZone) {
     if (radius <= 0.f) return {};
     Vector2 v{drag.x / radius, -drag.y / radius};  // screen y down, game y up
-    float m = v.magnitude();
+    float m = v.Magnitude();
     if (m < deadZone) return {};
     return m > 1.f ? v / m : v;
 }
@@ -20,18 +20,18 @@ Vector2 Joystick::Direction() const {
     if (_scripted) return *_scripted;
     if (_pointerId) return DragToDirection(_drag, _radius, _deadZone);
     Vector2 pad = InputDevices::GamepadStick();
-    if (pad.magnitude() >= _deadZone) return pad;
+    if (pad.Magnitude() >= _deadZone) return pad;
     return InputDevices::KeyboardDirection();
 }
 
 void Joystick::SetScriptedDirection(Vector2 direction) { _scripted = Vector2::ClampMagnitude(direction, 1.f); }
 
-Vector2 Joystick::knobPosition() const { return _base + Vector2::ClampMagnitude(_drag, _radius); }
+Vector2 Joystick::KnobPosition() const { return _base + Vector2::ClampMagnitude(_drag, _radius); }
 
 bool Joystick::HandlePointer(const PointerEvent& e) {
     switch (e.phase) {
         case PointerPhase::Down:
-            if (_pointerId || !isActiveAndEnabled()) return false;
+            if (_pointerId || !IsActiveAndEnabled()) return false;
             if (e.position.y < _activeAreaTop * LogicalHeight) return false;
             _pointerId = e.pointerId;
             _base = e.position;
@@ -57,7 +57,7 @@ void Joystick::Release() {
 
 void Joystick::DrawScreen(IDrawContext& ctx) {
     if (!_pointerId) return;
-    const Vector2 knob = knobPosition();
+    const Vector2 knob = KnobPosition();
     const float knobR = _radius * .48f;
     if (ctx.HasSprite("joystick_base")) {
         ctx.DrawSprite("joystick_base", {_base.x - _radius, _base.y - _radius, _radius * 2, _radius * 2});

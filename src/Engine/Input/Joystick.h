@@ -24,20 +24,20 @@ public:
     void SetScriptedDirection(Vector2 direction);
     void ClearScriptedDirection() { _scripted.reset(); }
 
-    bool held() const { return _pointerId.has_value(); }
-    Vector2 basePosition() const { return _base; }  // logical pixels, while held
-    Vector2 knobPosition() const;
+    bool Held() const { return _pointerId.has_value(); }
+    Vector2 BasePosition() const { return _base; }  // logical pixels, while held
+    Vector2 KnobPosition() const;
 
-    float radius() const { return _radius; }
-    float deadZone() const { return _deadZone; }
+    float Radius() const { return _radius; }
+    float DeadZone() const { return _deadZone; }
 
     // Pure mapping of a drag (logical pixels, y down) to a direction: clamped to the radius,
     // zero inside the dead zone.
     static Vector2 DragToDirection(Vector2 drag, float radius, float deadZone);
 
-    int pointerPriority() const override { return 0; }
+    int PointerPriority() const override { return 0; }
     bool HandlePointer(const PointerEvent& e) override;
-    int screenOrder() const override { return 50; }
+    int ScreenOrder() const override { return 50; }
     void DrawScreen(IDrawContext& ctx) override;
 
     void OnEnable() override;

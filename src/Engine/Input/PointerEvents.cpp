@@ -32,7 +32,7 @@ bool PointerRouter::Dispatch(const PointerEvent& e) {
     auto& s = State();
     auto handlers = s.handlers;
     std::stable_sort(handlers.begin(), handlers.end(), [](IPointerHandler* a, IPointerHandler* b) {
-        return a->pointerPriority() > b->pointerPriority();
+        return a->PointerPriority() > b->PointerPriority();
     });
     if (e.phase == PointerPhase::Down) {
         for (IPointerHandler* h : handlers)

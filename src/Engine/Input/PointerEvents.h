@@ -20,7 +20,7 @@ class IPointerHandler {
 public:
     virtual ~IPointerHandler() = default;
     // Higher priority sees events first (canvas 100, joystick 0).
-    virtual int pointerPriority() const = 0;
+    virtual int PointerPriority() const = 0;
     // Return true on Down to capture the pointer: its Move/Up/Cancel then go only to this
     // handler. Move/Up of pointers nobody captured are offered to everybody.
     virtual bool HandlePointer(const PointerEvent& e) = 0;

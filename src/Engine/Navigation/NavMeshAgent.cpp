@@ -64,7 +64,7 @@ void NavMeshAgent::Reflect(FieldVisitor& v) {
 }
 
 void NavMeshAgent::OnEnable() {
-    if (EnsureWorld() && _world->impl().crowd) Join(transform()->position());
+    if (EnsureWorld() && _world->Internals().crowd) Join(Transform()->Position());
 }
 
 void NavMeshAgent::OnDisable() {
@@ -76,7 +76,7 @@ void NavMeshAgent::OnDisable() {
 void NavMeshAgent::OnDestroy() { OnDisable(); }
 
 NavigationWorld* NavMeshAgent::EnsureWorld() {
-    if (!_world && isActiveAndEnabled()) {
+    if (!_world && IsActiveAndEnabled()) {
         _world = NavigationWorld::Current();
         if (_world) _world->Register(this);
     }
@@ -94,8 +94,8 @@ void NavMeshAgent::ForgetWorld() {
 bool NavMeshAgent::Join(Vector3 position) {
     Leave();
     _lastWritten = position;  // an agent that cannot join tries again only once it is moved
-    if (!_world || !_world->impl().crowd) return false;
-    NavigationWorld::Impl& w = _world->impl();
+    if (!_world || !_world->Internals().crowd) return false;
+    NavigationWorld::Impl& w = _world->Internals();
     float nearest[3];
     if (FindNearestWithin(*w.query, *w.crowd->getFilter(0), position, kJoinRadius, nearest) == 0) return false;
 
@@ -124,14 +124,14 @@ bool NavMeshAgent::Join(Vector3 position) {
     _remainingDistance = 0.f;
     _velocity = {};
     const Vector3 placed = FromRecast(nearest, position.z);
-    transform()->SetPosition(placed);
+    Transform()->SetPosition(placed);
     _lastWritten = placed;
     ApplyParams();
     return true;
 }
 
 void NavMeshAgent::Leave() {
-    if (_crowdIndex >= 0 && _world && _world->impl().crowd) _world->impl().crowd->removeAgent(_crowdIndex);
+    if (_crowdIndex >= 0 && _world && _world->Internals().crowd) _world->Internals().crowd->removeAgent(_crowdIndex);
     _crowdIndex = -1;
     _velocity = {};
 }
@@ -140,7 +140,7 @@ bool NavMeshAgent::ShouldHold() const { return _isStopped || !_hasPath || _arriv
 
 void NavMeshAgent::ApplyParams() {
     if (_crowdIndex < 0) return;
-    dtCrowd& crowd = *_world->impl().crowd;
+    dtCrowd& crowd = *_world->Internals().crowd;
     dtCrowdAgentParams p = crowd.getAgent(_crowdIndex)->params;
     p.radius = std::min(_radius, NavigationWorld::Impl::kMaxAgentRadius);
     p.height = kAgentHeight;
@@ -162,14 +162,14 @@ void NavMeshAgent::ApplyParams() {
 void NavMeshAgent::SyncWithTransform() {
     // Placed by hand earlier this frame (a pooled guest being set up): stand there before
     // planning, so the path starts where the object is.
-    const Vector3 here = transform()->position();
+    const Vector3 here = Transform()->Position();
     if (!(Vector2::Distance(here, _lastWritten) <= kTeleportTolerance)) Join(here);
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     if (EnsureWorld()) SyncWithTransform();
     if (!_world || _crowdIndex < 0) {
-        Log::Warning("NavMeshAgent on '" + gameObject()->name() +
+        Log::Warning("NavMeshAgent on '" + GameObject()->Name() +
                      "': SetDestination needs an active agent placed on the navigation mesh");
         return false;
     }
@@ -178,7 +178,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
 
 bool NavMeshAgent::PlanTo(Vector3 target) {
     if (_crowdIndex < 0) return false;
-    NavigationWorld::Impl& w = _world->impl();
+    NavigationWorld::Impl& w = _world->Internals();
     const dtQueryFilter& filter = *w.crowd->getFilter(0);
     float epos[3];
     const dtPolyRef endRef = FindNearestWithin(*w.query, filter, target, NavigationWorld::pathEndSearchRadius, epos);
@@ -199,10 +199,10 @@ bool NavMeshAgent::PlanTo(Vector3 target) {
 
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     if (EnsureWorld()) SyncWithTransform();
-    if (!_world || _crowdIndex < 0 || path.status() == ENavMeshPathStatus::PathInvalid || path._polys.empty() ||
-        path._corners.empty() || path._meshVersion != _world->meshVersion())
+    if (!_world || _crowdIndex < 0 || path.Status() == ENavMeshPathStatus::PathInvalid || path._polys.empty() ||
+        path._corners.empty() || path._meshVersion != _world->MeshVersion())
         return false;
-    NavigationWorld::Impl& w = _world->impl();
+    NavigationWorld::Impl& w = _world->Internals();
     const dtCrowdAgent* ag = w.crowd->getAgent(_crowdIndex);
     std::vector<dtPolyRef> polys(path._polys.begin(), path._polys.end());
     // The path may start behind the agent; follow it from the polygon the agent stands on.
@@ -212,14 +212,14 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     float endPos[3];
     ToRecast(path._corners.back(), endPos);
     FollowCorridor(endPos, polys.data(), static_cast<int>(polys.size()),
-                   path.status() == ENavMeshPathStatus::PathPartial);
+                   path.Status() == ENavMeshPathStatus::PathPartial);
     _destination = path._corners.back();
     return true;
 }
 
 void NavMeshAgent::FollowCorridor(const float endPos[3], const std::uint32_t* polys, int count, bool partial) {
     // What the crowd does itself once a requested path arrives, without waiting frames for it.
-    dtCrowdAgent* ag = _world->impl().crowd->getEditableAgent(_crowdIndex);
+    dtCrowdAgent* ag = _world->Internals().crowd->getEditableAgent(_crowdIndex);
     ag->corridor.setCorridor(endPos, polys, count);
     ag->boundary.reset();
     ag->partial = partial;
@@ -238,7 +238,7 @@ void NavMeshAgent::FollowCorridor(const float endPos[3], const std::uint32_t* po
 }
 
 void NavMeshAgent::ResetPath() {
-    if (_crowdIndex >= 0) _world->impl().crowd->resetMoveTarget(_crowdIndex);
+    if (_crowdIndex >= 0) _world->Internals().crowd->resetMoveTarget(_crowdIndex);
     _hasPath = false;
     _arrived = false;
     _pathStatus = ENavMeshPathStatus::PathInvalid;
@@ -249,41 +249,41 @@ void NavMeshAgent::ResetPath() {
 bool NavMeshAgent::Warp(Vector3 position) {
     if (!EnsureWorld()) return false;
     if (Join(position)) return true;
-    transform()->SetPosition(position);
+    Transform()->SetPosition(position);
     _lastWritten = position;
     _hasPath = false;
     return false;
 }
 
-bool NavMeshAgent::pathPending() const {
+bool NavMeshAgent::PathPending() const {
     if (_crowdIndex < 0 || !_hasPath) return false;
-    const unsigned char s = _world->impl().crowd->getAgent(_crowdIndex)->targetState;
+    const unsigned char s = _world->Internals().crowd->getAgent(_crowdIndex)->targetState;
     return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-bool NavMeshAgent::hasPath() const { return _crowdIndex >= 0 && _hasPath; }
+bool NavMeshAgent::HasPath() const { return _crowdIndex >= 0 && _hasPath; }
 
-NavMeshPath NavMeshAgent::path() const {
+NavMeshPath NavMeshAgent::Path() const {
     NavMeshPath out;
-    if (!hasPath()) return out;
-    NavigationWorld::Impl& w = _world->impl();
+    if (!HasPath()) return out;
+    NavigationWorld::Impl& w = _world->Internals();
     const dtCrowdAgent& ag = *w.crowd->getAgent(_crowdIndex);
     float corners[NavigationWorld::Impl::kMaxCorners * 3];
     const int n = CorridorCorners(*w.query, ag, corners, NavigationWorld::Impl::kMaxCorners);
     for (int i = 0; i < n; ++i) out._corners.push_back(FromRecast(&corners[i * 3]));
     out._polys.assign(ag.corridor.getPath(), ag.corridor.getPath() + ag.corridor.getPathCount());
     out._status = _pathStatus;
-    out._meshVersion = _world->meshVersion();
+    out._meshVersion = _world->MeshVersion();
     return out;
 }
 
 void NavMeshAgent::UpdateRemaining() {
-    if (!hasPath()) {
+    if (!HasPath()) {
         _remainingDistance = 0.f;
         return;
     }
-    NavigationWorld::Impl& w = _world->impl();
+    NavigationWorld::Impl& w = _world->Internals();
     const dtCrowdAgent& ag = *w.crowd->getAgent(_crowdIndex);
     if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) return;  // re-planning: keep the last figure
     // The crowd's few corners give the answer only when they reach the end of the path.
@@ -297,7 +297,7 @@ void NavMeshAgent::UpdateRemaining() {
 }
 
 void NavMeshAgent::BeforeCrowdUpdate() {
-    const Vector3 here = transform()->position();
+    const Vector3 here = Transform()->Position();
     const bool moved = !(Vector2::Distance(here, _lastWritten) <= kTeleportTolerance);
     if (_crowdIndex < 0) {
         if (moved) Join(here);
@@ -315,13 +315,13 @@ void NavMeshAgent::BeforeCrowdUpdate() {
 
 void NavMeshAgent::AfterCrowdUpdate() {
     if (_crowdIndex < 0) return;
-    const dtCrowdAgent& ag = *_world->impl().crowd->getAgent(_crowdIndex);
-    Transform* t = transform();
-    const Vector3 p = FromRecast(ag.npos, t->position().z);
+    const dtCrowdAgent& ag = *_world->Internals().crowd->getAgent(_crowdIndex);
+    Engine::Transform* t = Transform();
+    const Vector3 p = FromRecast(ag.npos, t->Position().z);
     t->SetPosition(p);
     _lastWritten = p;
     _velocity = {ag.vel[0], ag.vel[2], 0.f};
-    if (_updateRotation && _velocity.sqrMagnitude() > 1e-4f)
+    if (_updateRotation && _velocity.SqrMagnitude() > 1e-4f)
         t->SetRotation(Quaternion::Euler(0.f, 0.f, std::atan2(_velocity.y, _velocity.x) * Mathf::Rad2Deg));
     if (_hasPath && ag.targetState == DT_CROWDAGENT_TARGET_FAILED) {
         _hasPath = false;
@@ -331,7 +331,7 @@ void NavMeshAgent::AfterCrowdUpdate() {
     if (!_hasPath) return;
     // The crowd has no notion of arriving: stop asking for speed inside the stopping distance,
     // early enough (with auto braking) that braking ends inside it.
-    const float v = _velocity.magnitude();
+    const float v = _velocity.Magnitude();
     const float braking = _autoBraking && _acceleration > 0.f ? v * v / (2.f * _acceleration) : 0.f;
     const float stopAt = _stoppingDistance + braking;
     if (!_arrived && _remainingDistance <= std::max(stopAt, 0.01f))

@@ -29,32 +29,32 @@ public:
     void OnDestroy() override;
 
     // --- settings ----------------------------------------------------------------------
-    float speed() const { return _speed; }
+    float Speed() const { return _speed; }
     void SetSpeed(float value) { _speed = value; }
-    float acceleration() const { return _acceleration; }
+    float Acceleration() const { return _acceleration; }
     void SetAcceleration(float value) { _acceleration = value; }
     // The agent stops once its remaining distance is at most this (at least 1 cm).
-    float stoppingDistance() const { return _stoppingDistance; }
+    float StoppingDistance() const { return _stoppingDistance; }
     void SetStoppingDistance(float value) { _stoppingDistance = value; }
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float value) { _radius = value; }
     // With auto braking the agent slows into its stop; without it, it arrives at full speed
     // and brakes as hard as its acceleration allows.
-    bool autoBraking() const { return _autoBraking; }
+    bool AutoBraking() const { return _autoBraking; }
     void SetAutoBraking(bool value) { _autoBraking = value; }
     // Turns the object to face its velocity (about z).
-    bool updateRotation() const { return _updateRotation; }
+    bool UpdateRotation() const { return _updateRotation; }
     void SetUpdateRotation(bool value) { _updateRotation = value; }
     // Kept for content; the plane has one up axis and the mesh has no off-mesh links.
-    bool updateUpAxis() const { return _updateUpAxis; }
+    bool UpdateUpAxis() const { return _updateUpAxis; }
     void SetUpdateUpAxis(bool value) { _updateUpAxis = value; }
-    bool autoTraverseOffMeshLink() const { return _autoTraverseOffMeshLink; }
+    bool AutoTraverseOffMeshLink() const { return _autoTraverseOffMeshLink; }
     void SetAutoTraverseOffMeshLink(bool value) { _autoTraverseOffMeshLink = value; }
-    EObstacleAvoidanceType obstacleAvoidanceType() const { return _obstacleAvoidanceType; }
+    EObstacleAvoidanceType ObstacleAvoidanceType() const { return _obstacleAvoidanceType; }
     void SetObstacleAvoidanceType(EObstacleAvoidanceType value) { _obstacleAvoidanceType = value; }
 
     // A stopped agent keeps its path and brakes; releasing it walks on.
-    bool isStopped() const { return _isStopped; }
+    bool IsStopped() const { return _isStopped; }
     void SetIsStopped(bool value) { _isStopped = value; }
 
     // --- paths ---------------------------------------------------------------------------
@@ -67,17 +67,17 @@ public:
     // Places the agent at the walkable point nearest `position` and drops its path.
     bool Warp(Vector3 position);
 
-    Vector3 destination() const { return _destination; }
+    Vector3 Destination() const { return _destination; }
     // Along the path, from the agent to its end; 0 without a path.
-    float remainingDistance() const { return _remainingDistance; }
-    Vector3 velocity() const { return _velocity; }
+    float RemainingDistance() const { return _remainingDistance; }
+    Vector3 Velocity() const { return _velocity; }
     // Paths are planned at once, so this is true only while the crowd re-plans a broken path.
-    bool pathPending() const;
-    bool hasPath() const;
-    ENavMeshPathStatus pathStatus() const { return _pathStatus; }
-    bool isOnNavMesh() const { return _crowdIndex >= 0; }
+    bool PathPending() const;
+    bool HasPath() const;
+    ENavMeshPathStatus PathStatus() const { return _pathStatus; }
+    bool IsOnNavMesh() const { return _crowdIndex >= 0; }
     // The corners ahead of the agent, from its position to the end of its path.
-    NavMeshPath path() const;
+    NavMeshPath Path() const;
 
 private:
     friend class NavigationWorld;

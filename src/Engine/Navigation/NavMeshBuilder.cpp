@@ -74,7 +74,7 @@ std::string NavMeshBuilder::Validate(const NavMeshBuildSource& source, const Nav
 NavMeshBuildResult NavMeshBuilder::Build(const NavMeshBuildSource& source, const NavMeshBuildSettings& settings) {
     NavMeshBuildResult result;
     result.error = Validate(source, settings);
-    if (!result.ok()) return result;
+    if (!result.Ok()) return result;
 
     // Bounds of the ground, in Recast space (x, height, game y).
     float bmin[3] = {FLT_MAX, kGroundHeight - 1.f, FLT_MAX};

@@ -12,7 +12,7 @@ struct NavMeshBuildResult {
     std::vector<unsigned char> data;  // empty when the build failed
     std::string error;                // names the offending field when the input is bad
     int polygonCount = 0;
-    bool ok() const { return error.empty(); }
+    bool Ok() const { return error.empty(); }
 };
 
 class NavMeshBuilder {

@@ -13,8 +13,8 @@ CANNERY_ENUM(ENavMeshPathStatus, PathComplete, PathPartial, PathInvalid)
 
 class NavMeshPath {
 public:
-    const std::vector<Vector3>& corners() const { return _corners; }
-    ENavMeshPathStatus status() const { return _status; }
+    const std::vector<Vector3>& Corners() const { return _corners; }
+    ENavMeshPathStatus Status() const { return _status; }
     void ClearCorners() {
         _corners.clear();
         _polys.clear();

@@ -22,14 +22,14 @@ void NavMeshSurface::Awake() {
 }
 
 bool NavMeshSurface::BuildNavMesh() {
-    const std::string where = "NavMeshSurface on '" + gameObject()->name() + "': ";
+    const std::string where = "NavMeshSurface on '" + GameObject()->Name() + "': ";
     NavigationWorld* world = NavigationWorld::Current();
     if (!world) {
         Log::Error(where + "no navigation world to build into");
         return false;
     }
     NavMeshBuildSource placed = _source;
-    const Vector2 origin = transform()->position();
+    const Vector2 origin = Transform()->Position();
     for (auto& g : placed.ground) g.center += origin;
     for (auto& b : placed.boxes) b.center += origin;
     for (auto& c : placed.circles) c.center += origin;
@@ -38,7 +38,7 @@ bool NavMeshSurface::BuildNavMesh() {
         Log::Error(where + error);
         return false;
     }
-    Log::Info(where + "built " + std::to_string(world->polygonCount()) + " polygons");
+    Log::Info(where + "built " + std::to_string(world->PolygonCount()) + " polygons");
     return true;
 }
 

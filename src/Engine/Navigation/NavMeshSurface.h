@@ -19,9 +19,9 @@ public:
     // whatever mesh the world had.
     bool BuildNavMesh();
 
-    NavMeshBuildSource& source() { return _source; }
-    NavMeshBuildSettings& settings() { return _settings; }
-    bool buildOnAwake() const { return _buildOnAwake; }
+    NavMeshBuildSource& Source() { return _source; }
+    NavMeshBuildSettings& Settings() { return _settings; }
+    bool BuildOnAwake() const { return _buildOnAwake; }
     void SetBuildOnAwake(bool value) { _buildOnAwake = value; }
 
 private:

@@ -62,9 +62,9 @@ NavigationWorld::~NavigationWorld() {
 NavigationWorld* NavigationWorld::Current() { return s_current; }
 void NavigationWorld::MakeCurrent() { s_current = this; }
 
-bool NavigationWorld::hasMesh() const { return _impl->mesh != nullptr; }
-int NavigationWorld::polygonCount() const { return _impl->polygonCount; }
-int NavigationWorld::crowdCapacity() const { return _impl->crowdCapacity; }
+bool NavigationWorld::HasMesh() const { return _impl->mesh != nullptr; }
+int NavigationWorld::PolygonCount() const { return _impl->polygonCount; }
+int NavigationWorld::CrowdCapacity() const { return _impl->crowdCapacity; }
 
 bool NavigationWorld::Build(const NavMeshBuildSource& source, const NavMeshBuildSettings& settings,
                             std::string* error) {
@@ -73,7 +73,7 @@ bool NavigationWorld::Build(const NavMeshBuildSource& source, const NavMeshBuild
         if (error) *error = std::move(why);
         return false;
     };
-    if (!built.ok()) return fail(built.error);
+    if (!built.Ok()) return fail(built.error);
 
     auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(built.data.size()), DT_ALLOC_PERM));
     if (!data) return fail("out of memory for the navigation mesh");
@@ -124,8 +124,8 @@ std::vector<std::pair<NavMeshAgent*, bool>> NavigationWorld::DetachAgents() {
 
 void NavigationWorld::RejoinAgents(const std::vector<std::pair<NavMeshAgent*, bool>>& agents) {
     for (auto [a, hadPath] : agents) {
-        if (!a->isActiveAndEnabled() || a->isOnNavMesh()) continue;
-        if (a->Join(a->transform()->position()) && hadPath) a->PlanTo(a->_destination);
+        if (!a->IsActiveAndEnabled() || a->IsOnNavMesh()) continue;
+        if (a->Join(a->Transform()->Position()) && hadPath) a->PlanTo(a->_destination);
     }
 }
 
@@ -233,7 +233,7 @@ void NavigationWorld::OnAfterUpdate(float dt) {
         _impl->crowd->update(dt, nullptr);
         for (NavMeshAgent* a : agents) a->AfterCrowdUpdate();
     }
-    if (DebugDraw::enabled()) DrawDebug();
+    if (DebugDraw::Enabled()) DrawDebug();
 }
 
 void NavigationWorld::DrawDebug() const {
@@ -241,10 +241,10 @@ void NavigationWorld::DrawDebug() const {
     const Color pathColor{1.f, 0.85f, 0.2f, 1.f};
     for (const auto& [a, b] : _impl->edges) DebugDraw::DrawLine(a, b, meshColor);
     for (const NavMeshAgent* agent : _agents) {
-        if (!agent->isOnNavMesh() || !agent->hasPath()) continue;
-        const NavMeshPath p = agent->path();
-        for (size_t i = 1; i < p.corners().size(); ++i)
-            DebugDraw::DrawLine(p.corners()[i - 1], p.corners()[i], pathColor);
+        if (!agent->IsOnNavMesh() || !agent->HasPath()) continue;
+        const NavMeshPath p = agent->Path();
+        for (size_t i = 1; i < p.Corners().size(); ++i)
+            DebugDraw::DrawLine(p.Corners()[i - 1], p.Corners()[i], pathColor);
     }
 }
 

@@ -33,10 +33,10 @@ public:
     bool Build(const NavMeshBuildSource& source, const NavMeshBuildSettings& settings = {},
                std::string* error = nullptr);
     void Clear();
-    bool hasMesh() const;
-    int polygonCount() const;
+    bool HasMesh() const;
+    int PolygonCount() const;
     // Bumped on every build; paths remember it so a stale path is refused.
-    std::uint64_t meshVersion() const { return _meshVersion; }
+    std::uint64_t MeshVersion() const { return _meshVersion; }
 
     // Nearest walkable point within `maxDistance` (measured on the plane) of `source`.
     bool SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) const;
@@ -49,11 +49,11 @@ public:
     std::vector<std::pair<Vector2, Vector2>> PolygonEdges() const;
 
     void OnAfterUpdate(float dt) override;
-    int crowdCapacity() const;
-    int agentCount() const { return static_cast<int>(_agents.size()); }
+    int CrowdCapacity() const;
+    int AgentCount() const { return static_cast<int>(_agents.size()); }
 
     struct Impl;  // library state, only for the navigation sources
-    Impl& impl() const { return *_impl; }
+    Impl& Internals() const { return *_impl; }
 
 private:
     friend class NavMeshAgent;

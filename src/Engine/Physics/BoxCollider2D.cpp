@@ -16,10 +16,10 @@ void BoxCollider2D::SetSize(Vector2 value) {
 }
 
 ColliderShape BoxCollider2D::Shape() const {
-    Vector3 s = gameObject() ? transform()->lossyScale() : Vector3(1, 1, 1);
+    Vector3 s = GameObject() ? Transform()->LossyScale() : Vector3(1, 1, 1);
     Vector2 scale{std::fabs(s.x), std::fabs(s.y)};
     ColliderShape shape;
-    shape.center = {offset().x * s.x, offset().y * s.y};
+    shape.center = {Offset().x * s.x, Offset().y * s.y};
     shape.halfExtents = {std::fabs(_size.x) * .5f * scale.x, std::fabs(_size.y) * .5f * scale.y};
     return shape;
 }

@@ -5,7 +5,7 @@ namespace Engine {
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size() const { return _size; }
+    Vector2 Size() const { return _size; }
     void SetSize(Vector2 value);
 
     ColliderShape Shape() const override;

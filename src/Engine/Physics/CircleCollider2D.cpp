@@ -17,10 +17,10 @@ void CircleCollider2D::SetRadius(float value) {
 }
 
 ColliderShape CircleCollider2D::Shape() const {
-    Vector3 s = gameObject() ? transform()->lossyScale() : Vector3(1, 1, 1);
+    Vector3 s = GameObject() ? Transform()->LossyScale() : Vector3(1, 1, 1);
     ColliderShape shape;
     shape.isCircle = true;
-    shape.center = {offset().x * s.x, offset().y * s.y};
+    shape.center = {Offset().x * s.x, Offset().y * s.y};
     shape.radius = std::fabs(_radius) * std::max(std::fabs(s.x), std::fabs(s.y));
     return shape;
 }

@@ -5,7 +5,7 @@ namespace Engine {
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius() const { return _radius; }
+    float Radius() const { return _radius; }
     void SetRadius(float value);
 
     ColliderShape Shape() const override;

@@ -28,11 +28,11 @@ void Collider2D::MarkShapeChanged() {
         if (auto* world = PhysicsWorld::Current()) world->MarkShapeChanged(this);
 }
 
-Bounds Collider2D::bounds() const {
-    if (!gameObject()) return {};
+Bounds Collider2D::Bounds() const {
+    if (!GameObject()) return {};
     ColliderShape s = Shape();
-    Vector3 c = transform()->TransformPoint(Vector3(0, 0, 0));
-    Quaternion q = transform()->rotation();
+    Vector3 c = Transform()->TransformPoint(Vector3(0, 0, 0));
+    Quaternion q = Transform()->Rotation();
     Vector2 center = Vector2(c) + Vector2(q * Vector3(s.center));
     if (s.isCircle) return {Vector3(center), Vector3(2 * s.radius, 2 * s.radius, 0)};
     // A turned box: the bounds hold all four corners.
@@ -42,21 +42,21 @@ Bounds Collider2D::bounds() const {
     return {Vector3(center), Vector3(2 * e.x, 2 * e.y, 0)};
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (!gameObject()) return nullptr;
-    for (const Transform* t = transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->enabled() && !rb->IsDestroyRequested())
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    if (!GameObject()) return nullptr;
+    for (const Engine::Transform* t = Transform(); t; t = t->Parent())
+        for (const auto& c : t->GameObject()->Components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->Enabled() && !rb->IsDestroyRequested())
                 return rb;
     return nullptr;
 }
 
-const std::string& Collider2D::tag() const {
+const std::string& Collider2D::Tag() const {
     static const std::string untagged = "Untagged";
-    return gameObject() ? gameObject()->tag() : untagged;
+    return GameObject() ? GameObject()->Tag() : untagged;
 }
 
-bool Collider2D::CompareTag(std::string_view t) const { return tag() == t; }
+bool Collider2D::CompareTag(std::string_view t) const { return Tag() == t; }
 
 void Collider2D::Reflect(FieldVisitor& v) {
     Field(v, "isTrigger", _isTrigger);
@@ -71,7 +71,7 @@ void Collider2D::OnDisable() {
     if (auto* world = PhysicsWorld::Current()) world->RemoveCollider(this);
 }
 
-Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody2D* RaycastHit2D::Rigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
+Transform* RaycastHit2D::Transform() const { return collider ? collider->Transform() : nullptr; }
 
 }  // namespace Engine

@@ -26,17 +26,17 @@ struct ColliderShape {
 
 class Collider2D : public Component {
 public:
-    bool isTrigger() const { return _isTrigger; }
+    bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool value);
-    Vector2 offset() const { return _offset; }
+    Vector2 Offset() const { return _offset; }
     void SetOffset(Vector2 value);
 
     // World-space axis-aligned bounds; computed from the transform, so valid without a world.
-    Bounds bounds() const;
+    Engine::Bounds Bounds() const;
     // The enabled body this collider moves with, or null for a static collider.
-    Rigidbody2D* attachedRigidbody() const;
+    Rigidbody2D* AttachedRigidbody() const;
 
-    const std::string& tag() const;
+    const std::string& Tag() const;
     bool CompareTag(std::string_view tag) const;
 
     virtual ColliderShape Shape() const = 0;

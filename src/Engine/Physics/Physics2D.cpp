@@ -64,6 +64,6 @@ void Physics2D::ResetLayerCollisions() {
     ++TheMatrix().version;
 }
 
-std::uint32_t Physics2D::matrixVersion() { return TheMatrix().version; }
+std::uint32_t Physics2D::MatrixVersion() { return TheMatrix().version; }
 
 }  // namespace Engine

@@ -35,7 +35,7 @@ public:
     static LayerMask GetLayerCollisionMask(int layer);
     static void ResetLayerCollisions();
     // Bumped on every matrix change so the world can refilter its contacts.
-    static std::uint32_t matrixVersion();
+    static std::uint32_t MatrixVersion();
 };
 
 }  // namespace Engine

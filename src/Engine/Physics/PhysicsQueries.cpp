@@ -25,8 +25,8 @@ private:
 };
 
 bool Usable(const ColliderProxy* p, LayerMask mask) {
-    return p->collider && p->collider->isActiveAndEnabled() && !p->collider->gameObject()->IsDestroyRequested() &&
-           mask.Contains(p->collider->gameObject()->layer());
+    return p->collider && p->collider->IsActiveAndEnabled() && !p->collider->GameObject()->IsDestroyRequested() &&
+           mask.Contains(p->collider->GameObject()->Layer());
 }
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
@@ -46,13 +46,13 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
                                       LayerMask layerMask, const Component* ignore) const {
     RaycastHit2D best;
     if (!(radius > 0.f) || !std::isfinite(distance)) return best;
-    Vector2 dir = direction.normalized();
-    if (distance < 0.f || dir == Vector2::zero()) distance = 0.f;
+    Vector2 dir = direction.Normalized();
+    if (distance < 0.f || dir == Vector2::Zero()) distance = 0.f;
     Vector2 end = origin + dir * distance;
 
     const Collider2D* ignoreCollider = dynamic_cast<const Collider2D*>(ignore);
     const Rigidbody2D* ignoreBody = dynamic_cast<const Rigidbody2D*>(ignore);
-    if (ignoreCollider && !ignoreBody) ignoreBody = ignoreCollider->attachedRigidbody();
+    if (ignoreCollider && !ignoreBody) ignoreBody = ignoreCollider->AttachedRigidbody();
 
     b2AABB box;
     box.lowerBound.Set(std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius);
@@ -105,7 +105,7 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
         }
         // A start hit counts only when the motion heads into the collider: a body resting
         // against a wall must be able to slide along it or leave it.
-        if (fraction * distance < kStartTolerance && dir != Vector2::zero() && Vector2::Dot(normal, dir) > -1e-3f)
+        if (fraction * distance < kStartTolerance && dir != Vector2::Zero() && Vector2::Dot(normal, dir) > -1e-3f)
             continue;
         if (fraction < bestFraction) {
             bestFraction = fraction;

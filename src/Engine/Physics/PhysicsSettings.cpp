@@ -24,7 +24,7 @@ public:
         _errors.push_back(_file + ": " + (pointer.empty() ? std::string() : pointer + ": ") + what);
     }
     std::vector<std::string> Take() { return std::move(_errors); }
-    bool ok() const { return _errors.empty(); }
+    bool Ok() const { return _errors.empty(); }
 
 private:
     std::string _file;
@@ -118,7 +118,7 @@ std::vector<std::string> PhysicsSettings::Apply(const nlohmann::json& settings, 
             }
     }
 
-    if (!check.ok()) return check.Take();  // a broken set leaves the old one in place
+    if (!check.Ok()) return check.Take();  // a broken set leaves the old one in place
 
     Layers::Clear();
     for (int i = 1; i < Layers::Count; ++i)

@@ -25,7 +25,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld* o) : owner(o) {
 }
 
 bool PhysicsWorld::Impl::Participates(const Collider2D* c) {
-    return c && c->isActiveAndEnabled() && !c->gameObject()->IsDestroyRequested();
+    return c && c->IsActiveAndEnabled() && !c->GameObject()->IsDestroyRequested();
 }
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -33,7 +33,7 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const ColliderProxy* b = ProxyOf(fb);
     if (!a->collider || !b->collider) return false;
     // Two solid colliders never report anything, so they need no contact at all.
-    if (!a->collider->isTrigger() && !b->collider->isTrigger()) return false;
+    if (!a->collider->IsTrigger() && !b->collider->IsTrigger()) return false;
     return !Physics2D::GetIgnoreLayerCollision(a->layer, b->layer);
 }
 
@@ -58,15 +58,15 @@ static void CreateFixture(ColliderProxy& p) {
 }
 
 void PhysicsWorld::Impl::CreateBody(ColliderProxy& p) {
-    Transform* t = p.collider->transform();
-    p.body = p.collider->attachedRigidbody();
-    p.position = Vector2(t->position());
-    p.angle = t->rotation().zDegrees;
-    p.scale = t->lossyScale();
-    p.layer = p.collider->gameObject()->layer();
+    Transform* t = p.collider->Transform();
+    p.body = p.collider->AttachedRigidbody();
+    p.position = Vector2(t->Position());
+    p.angle = t->Rotation().zDegrees;
+    p.scale = t->LossyScale();
+    p.layer = p.collider->GameObject()->Layer();
     b2BodyDef def;
     // Only dynamic bodies meet static sensors, so kinematic bodies are dynamic here too.
-    def.type = p.body && p.body->bodyType() != ERigidbodyType2D::Static ? b2_dynamicBody : b2_staticBody;
+    def.type = p.body && p.body->BodyType() != ERigidbodyType2D::Static ? b2_dynamicBody : b2_staticBody;
     def.position.Set(p.position.x, p.position.y);
     def.angle = p.angle * Mathf::Deg2Rad;
     def.fixedRotation = true;
@@ -91,13 +91,13 @@ static void Refilter(ColliderProxy& p) {
 
 void PhysicsWorld::Impl::SyncProxy(ColliderProxy& p) {
     Collider2D* c = p.collider;
-    Transform* t = c->transform();
-    int layer = c->gameObject()->layer();
+    Transform* t = c->Transform();
+    int layer = c->GameObject()->Layer();
     if (layer != p.layer) {
         p.layer = layer;
         Refilter(p);
     }
-    Vector3 scale = t->lossyScale();
+    Vector3 scale = t->LossyScale();
     if (!(scale == p.scale)) {
         p.scale = scale;
         p.shapeDirty = true;
@@ -107,8 +107,8 @@ void PhysicsWorld::Impl::SyncProxy(ColliderProxy& p) {
         CreateFixture(p);
         p.shapeDirty = false;
     }
-    Vector2 pos = Vector2(t->position());
-    float angle = t->rotation().zDegrees;
+    Vector2 pos = Vector2(t->Position());
+    float angle = t->Rotation().zDegrees;
     if (pos != p.position || angle != p.angle) {
         p.position = pos;
         p.angle = angle;
@@ -123,9 +123,9 @@ void PhysicsWorld::Impl::CollectTouching() {
         const ColliderProxy* a = ProxyOf(ct->GetFixtureA());
         const ColliderProxy* b = ProxyOf(ct->GetFixtureB());
         if (!Participates(a->collider) || !Participates(b->collider)) continue;
-        if (!a->collider->isTrigger() && !b->collider->isTrigger()) continue;
+        if (!a->collider->IsTrigger() && !b->collider->IsTrigger()) continue;
         // Layers may have changed since Box2D made the contact.
-        if (Physics2D::GetIgnoreLayerCollision(a->collider->gameObject()->layer(), b->collider->gameObject()->layer()))
+        if (Physics2D::GetIgnoreLayerCollision(a->collider->GameObject()->Layer(), b->collider->GameObject()->Layer()))
             continue;
         if (a->id > b->id) std::swap(a, b);  // Box2D's A/B order is not fixed
         next.push_back({a->id, b->id, a->collider, b->collider, a, b});
@@ -139,18 +139,18 @@ using TriggerMethod = void (Component::*)(Collider2D*);
 void DeliverTo(GameObject* go, TriggerMethod method, Collider2D* other) {
     if (!go || go->IsDestroyRequested()) return;
     // By index: a callback may add components to the object.
-    for (size_t i = 0; i < go->components().size(); ++i) {
-        Component* c = go->components()[i].get();
+    for (size_t i = 0; i < go->Components().size(); ++i) {
+        Component* c = go->Components()[i].get();
         if (!c->IsDestroyRequested()) (c->*method)(other);
     }
 }
 
 // The collider's own object, and the object of the body it moves with when that is another.
 void DeliverSide(Collider2D* self, const ColliderProxy* proxy, TriggerMethod method, Collider2D* other) {
-    GameObject* own = self->gameObject();
+    GameObject* own = self->GameObject();
     Rigidbody2D* body = proxy->body;
     DeliverTo(own, method, other);
-    if (body && body->gameObject() != own) DeliverTo(body->gameObject(), method, other);
+    if (body && body->GameObject() != own) DeliverTo(body->GameObject(), method, other);
 }
 
 // Exit goes only to the sides that heard Enter.
@@ -195,11 +195,11 @@ void PhysicsWorld::Impl::ApplyDeferred() {
     auto bodies = std::move(deferredBodies);
     deferredBodies.clear();
     for (auto& rb : bodies)
-        if (rb) owner->OnRigidbodyChanged(rb.get());
+        if (rb) owner->OnRigidbodyChanged(rb.Get());
     auto adds = std::move(deferredAdds);
     deferredAdds.clear();
     for (auto& c : adds)
-        if (c) owner->AddCollider(c.get());
+        if (c) owner->AddCollider(c.Get());
 }
 
 void PhysicsWorld::Impl::EndContactsOf(Collider2D* collider) {
@@ -230,11 +230,11 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld* PhysicsWorld::Current() { return g_currentWorld; }
 void PhysicsWorld::MakeCurrent() { g_currentWorld = this; }
 
-size_t PhysicsWorld::colliderCount() const {
+size_t PhysicsWorld::ColliderCount() const {
     return static_cast<size_t>(std::count_if(_impl->proxies.begin(), _impl->proxies.end(),
                                              [](const auto& p) { return p->collider != nullptr; }));
 }
-size_t PhysicsWorld::touchingPairCount() const { return _impl->touching.size(); }
+size_t PhysicsWorld::TouchingPairCount() const { return _impl->touching.size(); }
 
 void PhysicsWorld::AddCollider(Collider2D* c) {
     if (!c || c->_proxy || !Impl::Participates(c)) return;
@@ -252,7 +252,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
-    std::erase_if(_impl->deferredAdds, [c](const Ref<Collider2D>& r) { return r.get() == c || !r; });
+    std::erase_if(_impl->deferredAdds, [c](const Ref<Collider2D>& r) { return r.Get() == c || !r; });
     ColliderProxy* p = c ? c->_proxy : nullptr;
     if (!p || p->world != this) return;
     c->_proxy = nullptr;
@@ -266,15 +266,15 @@ void PhysicsWorld::MarkShapeChanged(Collider2D* c) {
 }
 
 void PhysicsWorld::OnRigidbodyChanged(Rigidbody2D* body) {
-    if (!body || !body->gameObject()) return;
+    if (!body || !body->GameObject()) return;
     if (_impl->dispatching) {
         _impl->deferredBodies.emplace_back(body);
         return;
     }
     // Colliders under the body switch between moving with it and standing still.
-    const Transform* root = body->transform();
+    const Transform* root = body->Transform();
     for (auto& p : _impl->proxies) {
-        if (!p->collider || !p->collider->transform()->IsChildOf(root)) continue;
+        if (!p->collider || !p->collider->Transform()->IsChildOf(root)) continue;
         _impl->DestroyBody(*p);
         _impl->CreateBody(*p);
     }
@@ -284,8 +284,8 @@ void PhysicsWorld::QueueMove(Rigidbody2D* body) { _impl->moves.emplace_back(body
 
 void PhysicsWorld::OnFixedStep(float dt) {
     Impl& w = *_impl;
-    if (w.matrixVersion != Physics2D::matrixVersion()) {
-        w.matrixVersion = Physics2D::matrixVersion();
+    if (w.matrixVersion != Physics2D::MatrixVersion()) {
+        w.matrixVersion = Physics2D::MatrixVersion();
         for (auto& p : w.proxies)
             if (p->fixture) Refilter(*p);
     }
@@ -321,12 +321,12 @@ void PhysicsWorld::OnFixedStep(float dt) {
 }
 
 void PhysicsWorld::OnAdvance(float /*dt*/) {
-    if (!DebugDraw::enabled()) return;
+    if (!DebugDraw::Enabled()) return;
     const Color solid{0.3f, 0.9f, 0.3f, 1.f}, trigger{1.f, 0.75f, 0.2f, 1.f};
     for (auto& p : _impl->proxies) {
         if (!p->collider || !p->b2body) continue;
         ColliderShape s = p->collider->Shape();
-        Color color = p->collider->isTrigger() ? trigger : solid;
+        Color color = p->collider->IsTrigger() ? trigger : solid;
         b2Vec2 c = p->b2body->GetWorldPoint(b2Vec2(s.center.x, s.center.y));
         if (s.isCircle)
             DebugDraw::DrawCircle({c.x, c.y}, s.radius, color);

@@ -40,8 +40,8 @@ public:
                            std::span<Collider2D*> results) const;
     int OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask layerMask, std::span<Collider2D*> results) const;
 
-    size_t colliderCount() const;
-    size_t touchingPairCount() const;
+    size_t ColliderCount() const;
+    size_t TouchingPairCount() const;
 
     // Called by the components.
     void AddCollider(Collider2D* collider);

@@ -17,8 +17,8 @@ struct RaycastHit2D {
     float fraction = 0.f;  // distance / cast distance (0 when the cast starts touching)
 
     explicit operator bool() const { return collider != nullptr; }
-    Rigidbody2D* rigidbody() const;
-    Transform* transform() const;
+    Rigidbody2D* Rigidbody() const;
+    Engine::Transform* Transform() const;
 };
 
 }  // namespace Engine

@@ -11,16 +11,16 @@ CANNERY_REGISTER_COMPONENT(Rigidbody2D);
 void Rigidbody2D::SetBodyType(ERigidbodyType2D type) {
     if (_bodyType == type) return;
     _bodyType = type;
-    if (auto* world = PhysicsWorld::Current(); world && isActiveAndEnabled()) world->OnRigidbodyChanged(this);
+    if (auto* world = PhysicsWorld::Current(); world && IsActiveAndEnabled()) world->OnRigidbodyChanged(this);
 }
 
-Vector2 Rigidbody2D::position() const { return gameObject() ? Vector2(transform()->position()) : Vector2{}; }
+Vector2 Rigidbody2D::Position() const { return GameObject() ? Vector2(Transform()->Position()) : Vector2{}; }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
     _hasPendingMove = false;
-    if (!gameObject()) return;
-    Vector3 old = transform()->position();
-    transform()->SetPosition(Vector3(p.x, p.y, old.z));
+    if (!GameObject()) return;
+    Vector3 old = Transform()->Position();
+    Transform()->SetPosition(Vector3(p.x, p.y, old.z));
 }
 
 void Rigidbody2D::MovePosition(Vector2 p) {

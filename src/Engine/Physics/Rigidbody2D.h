@@ -12,17 +12,17 @@ CANNERY_ENUM(ERigidbodyType2D, Dynamic, Kinematic, Static)
 
 class Rigidbody2D : public Component {
 public:
-    ERigidbodyType2D bodyType() const { return _bodyType; }
+    ERigidbodyType2D BodyType() const { return _bodyType; }
     void SetBodyType(ERigidbodyType2D type);
 
     // The body's position is its object's world position.
-    Vector2 position() const;
+    Vector2 Position() const;
     // Teleports now: the next step sees the body only at the new place.
     void SetPosition(Vector2 position);
     // Moves the body at the next fixed step (at once when no physics world runs). The last call
     // before the step wins.
     void MovePosition(Vector2 position);
-    bool hasPendingMove() const { return _hasPendingMove; }
+    bool HasPendingMove() const { return _hasPendingMove; }
 
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;

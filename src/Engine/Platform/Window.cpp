@@ -57,14 +57,14 @@ PointerPhase FingerPhase(Uint32 type) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(GameLoop& loop, const WindowSettings& settings) {
-    auto renderer = Renderer::CreateWindowed(settings);
+    auto renderer = Engine::Renderer::CreateWindowed(settings);
     if (!renderer) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
     return std::unique_ptr<Window>(new Window(loop, std::move(renderer)));
 }
 
-Window::Window(GameLoop& loop, std::unique_ptr<Renderer> renderer)
+Window::Window(GameLoop& loop, std::unique_ptr<Engine::Renderer> renderer)
     : _loop(loop), _renderer(std::move(renderer)), _overlay(_renderer.get()) {}
 
 Window::~Window() {
@@ -73,16 +73,16 @@ Window::~Window() {
 
 void Window::OnInput() {
     SDL_Event e;
-    if (inBackground() && SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) HandleEvent(&e);
+    if (InBackground() && SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) HandleEvent(&e);
     while (SDL_PollEvent(&e)) HandleEvent(&e);
 }
 
 void Window::OnRender() {
-    if (!inBackground()) _renderer->RenderFrame();
+    if (!InBackground()) _renderer->RenderFrame();
 }
 
 void Window::UpdateBackground() {
-    const bool background = inBackground();
+    const bool background = InBackground();
     if (background) {
         // Whatever was held is released somewhere we never hear of.
         CancelPointers();
@@ -125,7 +125,7 @@ void Window::SetMoveKey(int scancode, bool down) {
 
 bool Window::FingerInLayout(Vector2 fraction) const {
     // A finger on a bar is clamped onto the layout's edge next to it.
-    const ScreenRect v = _renderer->letterbox().viewport();
+    const ScreenRect v = _renderer->Letterbox().Viewport();
     if (v.x >= .5f && (fraction.x <= 0.f || fraction.x >= 1.f)) return false;
     if (v.y >= .5f && (fraction.y <= 0.f || fraction.y >= 1.f)) return false;
     return true;

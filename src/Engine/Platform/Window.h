@@ -27,12 +27,12 @@ public:
     static std::unique_ptr<Window> Create(GameLoop& loop, const WindowSettings& settings = {});
     ~Window() override;
 
-    Renderer& renderer() { return *_renderer; }
-    DebugOverlay& overlay() { return _overlay; }
+    Engine::Renderer& Renderer() { return *_renderer; }
+    DebugOverlay& Overlay() { return _overlay; }
     // Game controllers open right now (plugged in and recognised).
-    size_t controllerCount() const { return _controllers.size(); }
+    size_t ControllerCount() const { return _controllers.size(); }
     // Minimised, hidden or sent to the background by the platform: nothing is drawn.
-    bool inBackground() const { return _minimised || _background; }
+    bool InBackground() const { return _minimised || _background; }
 
     // Pumps every pending event; while in the background it first waits a little for one,
     // so a minimised game does not spin a whole core on frames it never draws.
@@ -44,7 +44,7 @@ public:
     void HandleEvent(const void* sdlEvent);
 
 private:
-    Window(GameLoop& loop, std::unique_ptr<Renderer> renderer);
+    Window(GameLoop& loop, std::unique_ptr<Engine::Renderer> renderer);
     void UpdateBackground();
     void CancelPointers();
     void ReleaseKeys();
@@ -56,7 +56,7 @@ private:
     void CloseController(int instanceId);
 
     GameLoop& _loop;
-    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Engine::Renderer> _renderer;
     DebugOverlay _overlay;
     std::map<long long, int> _fingers;  // SDL finger id -> pointer id, for fingers pressed in the layout
     std::map<int, void*> _controllers;  // joystick instance id -> SDL_GameController

@@ -7,14 +7,14 @@ namespace Engine {
 
 CANNERY_REGISTER_COMPONENT(Camera);
 
-Camera* Camera::main() {
+Camera* Camera::Main() {
     SceneManager* m = SceneManager::CurrentOrNull();
     return m ? m->FindObjectOfType<Camera>() : nullptr;
 }
 
-CameraView Camera::view() const {
+CameraView Camera::View() const {
     CameraView v;
-    v.position = transform()->position();
+    v.position = Transform()->Position();
     v.orthographicSize = _orthographicSize;
     return v;
 }

@@ -8,16 +8,16 @@ namespace Engine {
 
 class Camera : public Component {
 public:
-    static Camera* main();
+    static Camera* Main();
 
-    float orthographicSize() const { return _orthographicSize; }
+    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size > 0.01f ? size : 0.01f; }
-    Color backgroundColor() const { return _backgroundColor; }
+    Color BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color c) { _backgroundColor = c; }
 
-    CameraView view() const;
-    Vector2 WorldToScreenPoint(Vector3 world) const { return view().WorldToScreen(world); }
-    Vector3 ScreenToWorldPoint(Vector2 screen) const { return view().ScreenToWorld(screen); }
+    CameraView View() const;
+    Vector2 WorldToScreenPoint(Vector3 world) const { return View().WorldToScreen(world); }
+    Vector3 ScreenToWorldPoint(Vector2 screen) const { return View().ScreenToWorld(screen); }
 
     void Reflect(FieldVisitor& v) override;
 

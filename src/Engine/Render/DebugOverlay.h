@@ -16,9 +16,9 @@ public:
 
     void SetVisible(bool visible);
     void Toggle() { SetVisible(!_visible); }
-    bool visible() const { return _visible; }
+    bool Visible() const { return _visible; }
 
-    int screenOrder() const override { return 10000; }
+    int ScreenOrder() const override { return 10000; }
     void DrawScreen(IDrawContext& ctx) override;
 
 private:

@@ -21,7 +21,7 @@ void ScreenLayers::Remove(IScreenLayer* layer) { std::erase(Registered(), layer)
 std::vector<IScreenLayer*> ScreenLayers::Sorted() {
     auto v = Registered();
     std::stable_sort(v.begin(), v.end(),
-                     [](IScreenLayer* a, IScreenLayer* b) { return a->screenOrder() < b->screenOrder(); });
+                     [](IScreenLayer* a, IScreenLayer* b) { return a->ScreenOrder() < b->ScreenOrder(); });
     return v;
 }
 

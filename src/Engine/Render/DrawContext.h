@@ -12,7 +12,7 @@ namespace Engine {
 struct ScreenRect {
     float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-    Vector2 center() const { return {x + w * .5f, y + h * .5f}; }
+    Vector2 Center() const { return {x + w * .5f, y + h * .5f}; }
     bool operator==(const ScreenRect&) const = default;
 };
 
@@ -30,13 +30,13 @@ struct FillSettings {
 class IDrawContext {
 public:
     virtual ~IDrawContext() = default;
-    virtual Vector2 logicalSize() const = 0;
+    virtual Vector2 LogicalSize() const = 0;
 
     // Sprites are looked up by their content name; an unknown name draws a visible
     // placeholder and is reported once in the log.
     virtual bool HasSprite(std::string_view name) const = 0;
     virtual Vector2 SpriteSize(std::string_view name) const = 0;  // natural size in pixels
-    virtual void DrawSprite(std::string_view name, const ScreenRect& dest, Color tint = Color::white(),
+    virtual void DrawSprite(std::string_view name, const ScreenRect& dest, Color tint = Color::White(),
                             float rotationDegrees = 0.f, bool flipX = false, bool flipY = false) = 0;
     virtual void DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint,
                                   const FillSettings& fill) = 0;
@@ -54,7 +54,7 @@ public:
     // Plain text in the game's text font (no markup); `pixelSize` is the line height.
     virtual Vector2 MeasureText(std::string_view utf8, float pixelSize) = 0;
     virtual void DrawText(std::string_view utf8, Vector2 topLeft, float pixelSize, Color color,
-                          float outlineThickness = 0.f, Color outlineColor = Color::black()) = 0;
+                          float outlineThickness = 0.f, Color outlineColor = Color::Black()) = 0;
 
     // Nested clip rectangles (scroll views, masks).
     virtual void PushClip(const ScreenRect& r) = 0;
@@ -66,7 +66,7 @@ public:
 class IScreenLayer {
 public:
     virtual ~IScreenLayer() = default;
-    virtual int screenOrder() const { return 0; }
+    virtual int ScreenOrder() const { return 0; }
     virtual void DrawScreen(IDrawContext& ctx) = 0;
 };
 

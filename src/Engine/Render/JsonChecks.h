@@ -19,7 +19,7 @@ public:
         _errors.push_back(_file + ": " + path + ": " + message);
         ++_count;
     }
-    int errorCount() const { return _count; }
+    int ErrorCount() const { return _count; }
 
     static std::string Path(const std::string& parent, std::string_view key);
 

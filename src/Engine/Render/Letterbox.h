@@ -13,26 +13,26 @@ struct Letterbox {
     Vector2 logical{LogicalWidth, LogicalHeight};
     Vector2 window{LogicalWidth, LogicalHeight};  // window or output size in its own units
 
-    float scale() const {
+    float Scale() const {
         if (logical.x <= 0.f || logical.y <= 0.f) return 1.f;
         return std::min(window.x / logical.x, window.y / logical.y);
     }
     // Where the layout lands in the window.
-    ScreenRect viewport() const {
-        float s = scale();
+    ScreenRect Viewport() const {
+        float s = Scale();
         float w = logical.x * s, h = logical.y * s;
         return {(window.x - w) * .5f, (window.y - h) * .5f, w, h};
     }
     Vector2 WindowToLogical(Vector2 p) const {
-        ScreenRect v = viewport();
-        float s = scale();
+        ScreenRect v = Viewport();
+        float s = Scale();
         return s > 0.f ? Vector2{(p.x - v.x) / s, (p.y - v.y) / s} : Vector2{};
     }
     Vector2 LogicalToWindow(Vector2 p) const {
-        ScreenRect v = viewport();
-        return {v.x + p.x * scale(), v.y + p.y * scale()};
+        ScreenRect v = Viewport();
+        return {v.x + p.x * Scale(), v.y + p.y * Scale()};
     }
-    bool InsideLayout(Vector2 windowPoint) const { return viewport().Contains(windowPoint); }
+    bool InsideLayout(Vector2 windowPoint) const { return Viewport().Contains(windowPoint); }
 };
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>&
             c.Error(path, "expected an object");
             continue;
         }
-        const int before = c.errorCount();
+        const int before = c.ErrorCount();
         c.UnknownKeys(j, path,
                       {"count", "lifetime", "speed", "direction", "spread", "gravity", "colors", "sprite", "size",
                        "spin", "sortingLayer"});
@@ -71,9 +71,9 @@ bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>&
                 }
             }
         }
-        if (c.errorCount() == before) Effects()[d.name] = std::move(d);
+        if (c.ErrorCount() == before) Effects()[d.name] = std::move(d);
     }
-    return c.errorCount() == 0;
+    return c.ErrorCount() == 0;
 }
 
 bool ParticleCatalog::LoadFile(const std::string& path, std::vector<std::string>& errors) {

@@ -16,7 +16,7 @@ namespace {
 unsigned g_nextSeed = 1;
 
 Color ColorAt(const std::vector<Color>& colors, float t) {
-    if (colors.empty()) return Color::white();
+    if (colors.empty()) return Color::White();
     if (colors.size() == 1) return colors[0];
     float f = Mathf::Clamp01(t) * static_cast<float>(colors.size() - 1);
     size_t i = std::min(static_cast<size_t>(f), colors.size() - 2);
@@ -26,8 +26,8 @@ Color ColorAt(const std::vector<Color>& colors, float t) {
 
 GameObject* ParticleSystem::Spawn(const std::string& effect, Vector3 position) {
     SceneManager& m = SceneManager::Current();
-    GameObject* go = m.CreateGameObject("Particles " + effect);
-    go->transform()->SetPosition(position);
+    Engine::GameObject* go = m.CreateGameObject("Particles " + effect);
+    go->Transform()->SetPosition(position);
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->SetEffect(effect);
     ps->Play();
@@ -51,7 +51,7 @@ void ParticleSystem::Play() {
     }
     _rng.seed(g_nextSeed++);
     auto range = [this](Vector2 r) { return std::uniform_real_distribution<float>(r.x, r.y)(_rng); };
-    Vector2 origin = transform()->position();
+    Vector2 origin = Transform()->Position();
     for (int i = 0; i < d->count; ++i) {
         Particle p;
         float angle = (d->direction + range({-d->spread * .5f, d->spread * .5f})) * Mathf::Deg2Rad;
@@ -84,19 +84,19 @@ void ParticleSystem::Advance(float dt) {
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (_particles.empty()) {
         _playing = false;
-        if (_destroyWhenDone && gameObject()) Destroy(gameObject());
+        if (_destroyWhenDone && GameObject()) Destroy(GameObject());
     }
 }
 
-SortKey ParticleSystem::sortKey() const {
+SortKey ParticleSystem::SortKey() const {
     const ParticleEffectDef* d = Def();
-    return {SortingLayers::IndexOrDefault(d ? d->sortingLayer : "Effects"), 0, transform()->position().y, 0};
+    return {SortingLayers::IndexOrDefault(d ? d->sortingLayer : "Effects"), 0, Transform()->Position().y, 0};
 }
 
 void ParticleSystem::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     const ParticleEffectDef* d = Def();
     if (!d || _particles.empty()) return;
-    const float ppu = view.pixelsPerUnit();
+    const float ppu = view.PixelsPerUnit();
     const bool sprite = !d->sprite.empty() && ctx.HasSprite(d->sprite);
     for (const Particle& p : _particles) {
         float t = p.age / p.lifetime;

@@ -18,20 +18,20 @@ struct ParticleEffectDef;
 class ParticleSystem : public Component, public IWorldDrawable {
 public:
     // A new object at `position` that plays `effect` once and destroys itself when done.
-    static GameObject* Spawn(const std::string& effect, Vector3 position);
+    static Engine::GameObject* Spawn(const std::string& effect, Vector3 position);
 
-    const std::string& effect() const { return _effect; }
+    const std::string& Effect() const { return _effect; }
     void SetEffect(std::string name) { _effect = std::move(name); }
     void SetDestroyWhenDone(bool d) { _destroyWhenDone = d; }
-    bool isPlaying() const { return _playing; }
-    size_t aliveCount() const { return _particles.size(); }
+    bool IsPlaying() const { return _playing; }
+    size_t AliveCount() const { return _particles.size(); }
 
     void Play();
     void Stop();
     // One step of simulation; ParticleSimulation calls this for every system.
     void Advance(float dt);
 
-    SortKey sortKey() const override;
+    Engine::SortKey SortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Start() override;
     void Reflect(FieldVisitor& v) override;

@@ -59,8 +59,8 @@ const Renderer::Impl::BakedSprite* Renderer::Impl::Find(std::string_view name) {
 float Renderer::Impl::Detail() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    Letterbox lb{{LogicalWidth, LogicalHeight}, {static_cast<float>(w), static_cast<float>(h)}};
-    return std::max(lb.scale(), .25f);
+    Engine::Letterbox lb{{LogicalWidth, LogicalHeight}, {static_cast<float>(w), static_cast<float>(h)}};
+    return std::max(lb.Scale(), .25f);
 }
 
 void Renderer::Impl::ApplyClip() {
@@ -130,31 +130,31 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowSettings& setting
 }
 
 void Renderer::BakeSprites() {
-    if (_impl->bakedGeneration == SpriteCatalog::generation()) return;
+    if (_impl->bakedGeneration == SpriteCatalog::Generation()) return;
     for (auto& [n, b] : _impl->sprites) FreeBaked(b);
     _impl->sprites.clear();
     _impl->reportedMissing.clear();
     for (const std::string& name : SpriteCatalog::Names())
         if (const SpriteDef* def = SpriteCatalog::Find(name))
             _impl->sprites.emplace(name, Upload(_impl->renderer, _impl->baker->Bake(*def)));
-    _impl->bakedGeneration = SpriteCatalog::generation();
+    _impl->bakedGeneration = SpriteCatalog::Generation();
 }
 
-size_t Renderer::bakedSpriteCount() const { return _impl->sprites.size(); }
-float Renderer::lastFrameMilliseconds() const { return _impl->frameMs; }
-int Renderer::lastDrawnWorldItems() const { return _impl->drawnItems; }
-bool Renderer::offscreen() const { return _impl->offscreen; }
+size_t Renderer::BakedSpriteCount() const { return _impl->sprites.size(); }
+float Renderer::LastFrameMilliseconds() const { return _impl->frameMs; }
+int Renderer::LastDrawnWorldItems() const { return _impl->drawnItems; }
+bool Renderer::Offscreen() const { return _impl->offscreen; }
 void Renderer::SetSuspended(bool s) { _impl->suspended = s; }
-bool Renderer::suspended() const { return _impl->suspended; }
-void* Renderer::nativeWindow() const { return _impl->window; }
+bool Renderer::Suspended() const { return _impl->suspended; }
+void* Renderer::NativeWindow() const { return _impl->window; }
 
-Letterbox Renderer::letterbox() const {
+Engine::Letterbox Renderer::Letterbox() const {
     int w = 0, h = 0;
     if (_impl->window)
         SDL_GetWindowSize(_impl->window, &w, &h);
     else
         SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
-    return Letterbox{{LogicalWidth, LogicalHeight}, {static_cast<float>(w), static_cast<float>(h)}};
+    return Engine::Letterbox{{LogicalWidth, LogicalHeight}, {static_cast<float>(w), static_cast<float>(h)}};
 }
 
 void Renderer::ToggleFullscreen() {
@@ -203,7 +203,7 @@ PixelImage Renderer::CaptureFrame() {
 
 bool Renderer::SaveScreenshot(const std::string& path) {
     PixelImage img = CaptureFrame();
-    if (img.empty()) return false;
+    if (img.Empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
     bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;

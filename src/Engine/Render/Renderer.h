@@ -27,7 +27,7 @@ struct WindowSettings {
 struct PixelImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
-    bool empty() const { return width <= 0 || height <= 0; }
+    bool Empty() const { return width <= 0 || height <= 0; }
     uint32_t Pixel(int x, int y) const;  // 0xRRGGBBAA
 };
 
@@ -52,27 +52,27 @@ public:
     bool SaveScreenshot(const std::string& path);
     PixelImage CaptureFrame();
 
-    bool offscreen() const;
+    bool Offscreen() const;
     // A minimised or hidden window draws nothing.
     void SetSuspended(bool suspended);
-    bool suspended() const;
-    Letterbox letterbox() const;  // layout placement in the window (points) or the image (pixels)
-    void* nativeWindow() const;   // the SDL window for the platform layer; null offscreen
+    bool Suspended() const;
+    Engine::Letterbox Letterbox() const;  // layout placement in the window (points) or the image (pixels)
+    void* NativeWindow() const;           // the SDL window for the platform layer; null offscreen
     void ToggleFullscreen();
 
     // Bakes again when the sprite catalog changed (also done at the start of each frame).
     void BakeSprites();
     PixelImage SpritePixels(std::string_view name);
-    size_t bakedSpriteCount() const;
+    size_t BakedSpriteCount() const;
     // Frame figures for the debug overlay.
-    float lastFrameMilliseconds() const;
-    int lastDrawnWorldItems() const;
+    float LastFrameMilliseconds() const;
+    int LastDrawnWorldItems() const;
 
     // IDrawContext, in logical pixels.
-    Vector2 logicalSize() const override { return {LogicalWidth, LogicalHeight}; }
+    Vector2 LogicalSize() const override { return {LogicalWidth, LogicalHeight}; }
     bool HasSprite(std::string_view name) const override;
     Vector2 SpriteSize(std::string_view name) const override;
-    void DrawSprite(std::string_view name, const ScreenRect& dest, Color tint = Color::white(),
+    void DrawSprite(std::string_view name, const ScreenRect& dest, Color tint = Color::White(),
                     float rotationDegrees = 0.f, bool flipX = false, bool flipY = false) override;
     void DrawSpriteFilled(std::string_view name, const ScreenRect& dest, Color tint, const FillSettings& fill) override;
     bool DrawSpriteSliced(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) override;
@@ -82,7 +82,7 @@ public:
     void DrawLine(Vector2 a, Vector2 b, float thickness, Color color) override;
     Vector2 MeasureText(std::string_view utf8, float pixelSize) override;
     void DrawText(std::string_view utf8, Vector2 topLeft, float pixelSize, Color color, float outlineThickness = 0.f,
-                  Color outlineColor = Color::black()) override;
+                  Color outlineColor = Color::Black()) override;
     void PushClip(const ScreenRect& r) override;
     void PopClip() override;
 

@@ -47,8 +47,8 @@ void Renderer::RenderFrame() {
     // Bars around the layout, then the camera's background inside it.
     SDL_SetRenderDrawColor(r, 24, 28, 36, 255);
     SDL_RenderClear(r);
-    Camera* cam = Camera::main();
-    SDL_Color bg = Sdl::ToSdl(cam ? cam->backgroundColor() : Color::FromBytes(122, 196, 98));
+    Camera* cam = Camera::Main();
+    SDL_Color bg = Sdl::ToSdl(cam ? cam->BackgroundColor() : Color::FromBytes(122, 196, 98));
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_FRect all{0, 0, LogicalWidth, LogicalHeight};
     SDL_RenderFillRectF(r, &all);
@@ -63,15 +63,15 @@ void Renderer::RenderFrame() {
 }
 
 void Renderer::DrawWorld() {
-    Camera* cam = Camera::main();
-    CameraView view = cam ? cam->view() : CameraView{};
+    Camera* cam = Camera::Main();
+    CameraView view = cam ? cam->View() : CameraView{};
     _impl->drawnItems = 0;
     if (SceneManager* scenes = SceneManager::CurrentOrNull()) {
         std::vector<IWorldDrawable*> all = scenes->FindObjectsOfType<IWorldDrawable>();
         std::vector<std::pair<SortKey, IWorldDrawable*>> items;
         items.reserve(all.size());
         for (size_t i = 0; i < all.size(); ++i) {
-            SortKey k = all[i]->sortKey();
+            SortKey k = all[i]->SortKey();
             k.seq = i;
             items.emplace_back(k, all[i]);
         }
@@ -80,8 +80,8 @@ void Renderer::DrawWorld() {
         for (auto& [k, d] : items) d->DrawWorld(view, *this);
         _impl->drawnItems = static_cast<int>(items.size());
     }
-    if (DebugDraw::enabled()) {
-        for (const DebugDraw::Line& l : DebugDraw::lines())
+    if (DebugDraw::Enabled()) {
+        for (const DebugDraw::Line& l : DebugDraw::Lines())
             DrawLine(view.WorldToScreen(l.a), view.WorldToScreen(l.b), 2.f, l.color);
         DebugDraw::Clear();
     }
@@ -165,7 +165,7 @@ void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, C
 
 bool Renderer::DrawSpriteSliced(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) {
     const SpriteDef* def = SpriteCatalog::Find(name);
-    if (!def || def->shape != SpriteShape::RoundedRect || def->isComposition()) return false;
+    if (!def || def->shape != SpriteShape::RoundedRect || def->IsComposition()) return false;
     const Impl::BakedSprite* s = _impl->Find(name);
     const float W = s->size.x, H = s->size.y;
     const float outline = def->outline.a > 0.f ? def->outlineWidth : 0.f;

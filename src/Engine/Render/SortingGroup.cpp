@@ -9,12 +9,12 @@ namespace Engine {
 CANNERY_REGISTER_COMPONENT(SortingGroup);
 
 SortKey SortingGroup::KeyFor(const Component& drawer, std::string_view ownLayer, int ownOrder) {
-    const float ownY = drawer.transform()->position().y;
+    const float ownY = drawer.Transform()->Position().y;
     const SortingGroup* group = drawer.GetComponentInParent<SortingGroup>();
     const int layer = SortingLayers::IndexOrDefault(ownLayer);
-    if (!group || !group->enabled() || SortingLayers::IndexOrDefault(group->_sortingLayer) != layer)
+    if (!group || !group->Enabled() || SortingLayers::IndexOrDefault(group->_sortingLayer) != layer)
         return {layer, ownOrder, ownY};
-    SortKey key{layer, group->_sortingOrder, group->transform()->position().y};
+    SortKey key{layer, group->_sortingOrder, group->Transform()->Position().y};
     key.innerOrder = ownOrder;
     key.innerY = ownY;
     return key;

@@ -13,8 +13,8 @@ namespace Engine {
 
 class SortingGroup : public Component {
 public:
-    const std::string& sortingLayerName() const { return _sortingLayer; }
-    int sortingOrder() const { return _sortingOrder; }
+    const std::string& SortingLayerName() const { return _sortingLayer; }
+    int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     // The key of something drawn by `drawer` with its own layer and order: the nearest

@@ -66,7 +66,7 @@ bool ReadParts(const nlohmann::json& arr, const std::string& path, JsonChecks& c
                       {"sprite", "emoji", "shape", "size", "radius", "fill", "fill2", "outline", "outlineWidth",
                        "offset", "scale", "rotation", "tint"});
         SpritePart part;
-        int before = c.errorCount();
+        int before = c.ErrorCount();
         c.String(pj, pp, "sprite", part.sprite);
         c.Vec2(pj, pp, "offset", part.offset);
         c.Vec2(pj, pp, "scale", part.scale);
@@ -79,14 +79,14 @@ bool ReadParts(const nlohmann::json& arr, const std::string& path, JsonChecks& c
             part.inlineDef = std::make_shared<SpriteDef>();
             ReadDef(pj, pp, c, *part.inlineDef, false);
         }
-        if (c.errorCount() != before) ok = false;
+        if (c.ErrorCount() != before) ok = false;
         def.parts.push_back(std::move(part));
     }
     return ok;
 }
 
 bool ReadDef(const nlohmann::json& j, const std::string& path, JsonChecks& c, SpriteDef& def, bool allowParts) {
-    int before = c.errorCount();
+    int before = c.ErrorCount();
     int kinds = int(j.contains("emoji")) + int(j.contains("shape")) + int(allowParts && j.contains("parts"));
     if (kinds != 1) {
         c.Error(path, allowParts ? "a sprite has exactly one of \"emoji\", \"shape\" or \"parts\""
@@ -106,14 +106,14 @@ bool ReadDef(const nlohmann::json& j, const std::string& path, JsonChecks& c, Sp
     c.ColorField(j, path, "outline", def.outline);
     c.Number(j, path, "outlineWidth", def.outlineWidth);
     if (j.contains("parts")) ReadParts(j["parts"], JsonChecks::Path(path, "parts"), c, def);
-    bool needsSize = def.isShape() || def.isComposition();
-    if (needsSize && c.errorCount() == before && (def.size.x <= 0.f || def.size.y <= 0.f))
+    bool needsSize = def.IsShape() || def.IsComposition();
+    if (needsSize && c.ErrorCount() == before && (def.size.x <= 0.f || def.size.y <= 0.f))
         c.Error(JsonChecks::Path(path, "size"),
                 j.contains("size") ? "must be positive" : "is required for shapes and compositions");
     if (def.size.x > 2048.f || def.size.y > 2048.f)
         c.Error(JsonChecks::Path(path, "size"), "is larger than 2048 pixels");
     if (def.radius < 0.f || def.outlineWidth < 0.f) c.Error(path, "radius and outlineWidth must not be negative");
-    return c.errorCount() == before;
+    return c.ErrorCount() == before;
 }
 
 // Depth-first check that every named part exists and that no sprite contains itself.
@@ -192,7 +192,7 @@ bool SpriteCatalog::Load(const nlohmann::json& root, std::vector<std::string>& e
             c.Error(path, "expected an object");
             continue;
         }
-        int before = c.errorCount();
+        int before = c.ErrorCount();
         c.UnknownKeys(*it, path,
                       {"emoji", "shape", "parts", "size", "radius", "fill", "fill2", "outline", "outlineWidth",
                        "pixelsPerUnit", "pivot"});
@@ -202,12 +202,12 @@ bool SpriteCatalog::Load(const nlohmann::json& root, std::vector<std::string>& e
         c.Number(*it, path, "pixelsPerUnit", def.pixelsPerUnit);
         if (def.pixelsPerUnit <= 0.f) c.Error(JsonChecks::Path(path, "pixelsPerUnit"), "must be positive");
         c.Vec2(*it, path, "pivot", def.pivot);
-        if (c.errorCount() == before) loaded.emplace(def.name, std::move(def));
+        if (c.ErrorCount() == before) loaded.emplace(def.name, std::move(def));
     }
     CheckReferences(loaded, c);
     for (auto& [name, def] : loaded) s.sprites[name] = std::move(def);
     ++s.generation;
-    return c.errorCount() == 0;
+    return c.ErrorCount() == 0;
 }
 
 bool SpriteCatalog::LoadFile(const std::string& path, std::vector<std::string>& errors) {
@@ -237,6 +237,6 @@ std::vector<std::string> SpriteCatalog::Names() {
     return out;
 }
 
-int SpriteCatalog::generation() { return State().generation; }
+int SpriteCatalog::Generation() { return State().generation; }
 
 }  // namespace Engine

@@ -25,16 +25,16 @@ struct SpriteDef {
     std::vector<SpritePart> parts;  // a composition when not empty
     Vector2 size;                   // pixels; shapes and compositions need it, emoji have their own
     float radius = 0.f;             // rounded-rect corner radius in pixels
-    Color fill = Color::white();
-    Color fill2 = Color::clear();  // bottom colour of a vertical gradient (clear: none)
-    Color outline = Color::clear();
+    Color fill = Color::White();
+    Color fill2 = Color::Clear();  // bottom colour of a vertical gradient (clear: none)
+    Color outline = Color::Clear();
     float outlineWidth = 0.f;
     float pixelsPerUnit = 128.f;  // world size = pixel size / pixelsPerUnit
     Vector2 pivot{.5f, .5f};      // 0,0 bottom-left .. 1,1 top-right
 
-    bool isEmoji() const { return !emoji.empty(); }
-    bool isShape() const { return shape != SpriteShape::None; }
-    bool isComposition() const { return !parts.empty(); }
+    bool IsEmoji() const { return !emoji.empty(); }
+    bool IsShape() const { return shape != SpriteShape::None; }
+    bool IsComposition() const { return !parts.empty(); }
 };
 
 // One layer of a composition: another sprite by name, or an inline emoji/shape.
@@ -44,7 +44,7 @@ struct SpritePart {
     Vector2 offset;  // pixels from the centre, +y up
     Vector2 scale{1.f, 1.f};
     float rotation = 0.f;  // degrees, counter-clockwise
-    Color tint = Color::white();
+    Color tint = Color::White();
 };
 
 class SpriteCatalog {
@@ -64,7 +64,7 @@ public:
     static void CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems);
     static std::vector<std::string> Names();
     // Changes whenever the catalog does, so a renderer knows to bake again.
-    static int generation();
+    static int Generation();
 };
 
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1. Returns false on anything else.

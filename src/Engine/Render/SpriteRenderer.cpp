@@ -11,23 +11,23 @@ namespace Engine {
 
 CANNERY_REGISTER_COMPONENT(SpriteRenderer);
 
-Vector2 SpriteRenderer::worldSize() const {
+Vector2 SpriteRenderer::WorldSize() const {
     if (_size.x > 0.f && _size.y > 0.f) return _size;
     const SpriteDef* d = SpriteCatalog::Find(_sprite);
     if (!d) return {.5f, .5f};
-    Vector2 px = d->isEmoji() ? Vector2{136.f, 128.f} : d->size;
+    Vector2 px = d->IsEmoji() ? Vector2{136.f, 128.f} : d->size;
     return px / d->pixelsPerUnit;
 }
 
-SortKey SpriteRenderer::sortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
+SortKey SpriteRenderer::SortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (_sprite.empty() || _color.a <= 0.f) return;
-    const Transform* t = transform();
-    Vector3 pos = t->position();
-    Vector3 scale = t->lossyScale();
-    Vector2 ws = worldSize();
-    float w = ws.x * std::fabs(scale.x) * view.pixelsPerUnit(), h = ws.y * std::fabs(scale.y) * view.pixelsPerUnit();
+    const Engine::Transform* t = Transform();
+    Vector3 pos = t->Position();
+    Vector3 scale = t->LossyScale();
+    Vector2 ws = WorldSize();
+    float w = ws.x * std::fabs(scale.x) * view.PixelsPerUnit(), h = ws.y * std::fabs(scale.y) * view.PixelsPerUnit();
     if (w < .5f || h < .5f) return;
     const SpriteDef* d = SpriteCatalog::Find(_sprite);
     Vector2 pivot = d ? d->pivot : Vector2{.5f, .5f};
@@ -41,11 +41,11 @@ void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     float margin = std::max(w, h);
     if (dest.x > logical.x + margin || dest.y > logical.y + margin || dest.x + w < -margin || dest.y + h < -margin)
         return;
-    const float rotation = t->rotation().zDegrees;
+    const float rotation = t->Rotation().zDegrees;
     // A shape given its own size (a path, a pad, a fence run) keeps the corners and outline
     // width it was designed with.
     if (_size.x > 0.f && rotation == 0.f && d &&
-        ctx.DrawSpriteSliced(_sprite, dest, _color, view.pixelsPerUnit() / d->pixelsPerUnit))
+        ctx.DrawSpriteSliced(_sprite, dest, _color, view.PixelsPerUnit() / d->pixelsPerUnit))
         return;
     ctx.DrawSprite(_sprite, dest, _color, rotation, fx, fy);
 }

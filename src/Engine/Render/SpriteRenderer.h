@@ -12,35 +12,35 @@ namespace Engine {
 
 class SpriteRenderer : public Component, public IWorldDrawable, public ISpriteTarget {
 public:
-    const std::string& sprite() const { return _sprite; }
+    const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string name) { _sprite = std::move(name); }
-    Color color() const { return _color; }
-    void SetColor(Color c) { _color = c; }
+    Engine::Color Color() const { return _color; }
+    void SetColor(Engine::Color c) { _color = c; }
 
     // Driven by animator clips (sprite frames, colour curves).
     void SetAnimatedSprite(const std::string& spriteName) override { SetSprite(spriteName); }
-    Color GetAnimatedColor() const override { return _color; }
-    void SetAnimatedColor(Color c) override { _color = c; }
-    const std::string& sortingLayerName() const { return _sortingLayer; }
+    Engine::Color GetAnimatedColor() const override { return _color; }
+    void SetAnimatedColor(Engine::Color c) override { _color = c; }
+    const std::string& SortingLayerName() const { return _sortingLayer; }
     void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
-    int sortingOrder() const { return _sortingOrder; }
+    int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
-    bool flipX() const { return _flipX; }
+    bool FlipX() const { return _flipX; }
     void SetFlipX(bool f) { _flipX = f; }
     // World size at scale 1; zero means the sprite's own size (pixels / pixels per unit). A
     // shape sprite with a size of its own is drawn at that size with its corners unstretched.
-    Vector2 size() const { return _size; }
+    Vector2 Size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
-    Vector2 worldSize() const;
+    Vector2 WorldSize() const;
 
-    SortKey sortKey() const override;
+    Engine::SortKey SortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Reflect(FieldVisitor& v) override;
     void CheckContentNames(std::vector<std::string>& problems) const override;
 
 private:
     std::string _sprite;
-    Color _color = Color::white();
+    Engine::Color _color = Color::White();
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;
     bool _flipX = false;

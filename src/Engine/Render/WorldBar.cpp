@@ -8,13 +8,13 @@ namespace Engine {
 
 CANNERY_REGISTER_COMPONENT(WorldBar);
 
-SortKey WorldBar::sortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
+SortKey WorldBar::SortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void WorldBar::DrawWorld(const CameraView& view, IDrawContext& ctx) {
-    Vector3 s = transform()->lossyScale();
-    float w = _size.x * std::fabs(s.x) * view.pixelsPerUnit(), h = _size.y * std::fabs(s.y) * view.pixelsPerUnit();
+    Vector3 s = Transform()->LossyScale();
+    float w = _size.x * std::fabs(s.x) * view.PixelsPerUnit(), h = _size.y * std::fabs(s.y) * view.PixelsPerUnit();
     if (w < 2.f || h < 2.f) return;
-    Vector2 c = view.WorldToScreen(transform()->position());
+    Vector2 c = view.WorldToScreen(Transform()->Position());
     ScreenRect track{c.x - w * .5f, c.y - h * .5f, w, h};
     float radius = h * .5f;
     ctx.FillRoundedRect(track, radius, _backColor);

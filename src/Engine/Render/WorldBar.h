@@ -10,16 +10,16 @@ namespace Engine {
 
 class WorldBar : public Component, public IWorldDrawable {
 public:
-    float fill() const { return _fill; }
+    float Fill() const { return _fill; }
     void SetFill(float amount) { _fill = Mathf::Clamp01(amount); }
-    Vector2 size() const { return _size; }
+    Vector2 Size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
     void SetColors(Color fill, Color back) {
         _fillColor = fill;
         _backColor = back;
     }
 
-    SortKey sortKey() const override;
+    Engine::SortKey SortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Reflect(FieldVisitor& v) override;
 

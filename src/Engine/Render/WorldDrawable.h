@@ -10,7 +10,7 @@ namespace Engine {
 class IWorldDrawable {
 public:
     virtual ~IWorldDrawable() = default;
-    virtual SortKey sortKey() const = 0;
+    virtual Engine::SortKey SortKey() const = 0;
     virtual void DrawWorld(const CameraView& view, IDrawContext& ctx) = 0;
 };
 

@@ -8,13 +8,13 @@ namespace Engine {
 
 CANNERY_REGISTER_COMPONENT(WorldText);
 
-SortKey WorldText::sortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
+SortKey WorldText::SortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void WorldText::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (_text.empty() || _color.a <= 0.f) return;
-    float px = _fontSize * view.pixelsPerUnit() * std::fabs(transform()->lossyScale().y);
+    float px = _fontSize * view.PixelsPerUnit() * std::fabs(Transform()->LossyScale().y);
     if (px < 4.f) return;
-    Vector2 p = view.WorldToScreen(transform()->position());
+    Vector2 p = view.WorldToScreen(Transform()->Position());
     Vector2 size = ctx.MeasureText(_text, px);
     ctx.DrawText(_text, {p.x - size.x * .5f, p.y - px * .5f}, px, _color, _outlineWidth, _outlineColor);
 }

@@ -10,28 +10,28 @@ namespace Engine {
 
 class WorldText : public Component, public IWorldDrawable {
 public:
-    const std::string& text() const { return _text; }
+    const std::string& GetText() const { return _text; }
     void SetText(std::string t) { _text = std::move(t); }
-    Color color() const { return _color; }
-    void SetColor(Color c) { _color = c; }
-    float fontSize() const { return _fontSize; }  // world units of line height
+    Engine::Color Color() const { return _color; }
+    void SetColor(Engine::Color c) { _color = c; }
+    float FontSize() const { return _fontSize; }  // world units of line height
     void SetFontSize(float s) { _fontSize = s; }
-    void SetOutline(float pixels, Color c) {
+    void SetOutline(float pixels, Engine::Color c) {
         _outlineWidth = pixels;
         _outlineColor = c;
     }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
-    SortKey sortKey() const override;
+    Engine::SortKey SortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Reflect(FieldVisitor& v) override;
 
 private:
     std::string _text;
-    Color _color = Color::white();
+    Engine::Color _color = Color::White();
     float _fontSize = .45f;
     float _outlineWidth = 3.f;
-    Color _outlineColor = Color::FromBytes(40, 32, 48);
+    Engine::Color _outlineColor = Color::FromBytes(40, 32, 48);
     std::string _sortingLayer = "Overlay";
     int _sortingOrder = 0;
 };

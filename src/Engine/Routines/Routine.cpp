@@ -8,17 +8,17 @@ using P = Routine::promise_type;
 
 std::suspend_always P::await_transform(WaitForSeconds w) {
     wait = WaitKind::Seconds;
-    resumeAt = Time::time() + w.seconds;
+    resumeAt = Time::Now() + w.seconds;
     return {};
 }
 std::suspend_always P::await_transform(WaitForSecondsRealtime w) {
     wait = WaitKind::RealSeconds;
-    resumeAt = Time::unscaledTime() + w.seconds;
+    resumeAt = Time::UnscaledTime() + w.seconds;
     return {};
 }
 std::suspend_always P::await_transform(NextFrame) {
     wait = WaitKind::Frame;
-    yieldFrame = Time::frameCount();
+    yieldFrame = Time::FrameCount();
     return {};
 }
 std::suspend_always P::await_transform(WaitUntil w) {
@@ -69,7 +69,7 @@ bool Routine::Ready(promise_type& p, double gameTime, double realTime, unsigned 
 }
 
 bool Routine::Step(double gameTime, double realTime, unsigned long long frame) {
-    if (done()) return false;
+    if (Done()) return false;
     auto& p = _handle.promise();
     if (p.wait == WaitKind::Child) {
         Routine sub(p.child);

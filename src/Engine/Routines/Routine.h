@@ -71,8 +71,8 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Destroy(); }
 
-    bool valid() const { return static_cast<bool>(_handle); }
-    bool done() const { return !_handle || _handle.done(); }
+    bool Valid() const { return static_cast<bool>(_handle); }
+    bool Done() const { return !_handle || _handle.done(); }
     // Routines run forwards only.
     [[noreturn]] void Reset() { throw NotSupportedException("Specified method is not supported."); }
 

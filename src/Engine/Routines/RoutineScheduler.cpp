@@ -9,11 +9,11 @@
 namespace Engine {
 
 bool RoutineScheduler::StepEntry(Entry& e) {
-    return e.routine.Step(Time::time(), Time::unscaledTime(), Time::frameCount());
+    return e.routine.Step(Time::Now(), Time::UnscaledTime(), Time::FrameCount());
 }
 
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
-    if (!routine.valid() || routine.done()) return {};
+    if (!routine.Valid() || routine.Done()) return {};
     uint64_t id = _nextId++;
     _entries.push_back(Entry{id, host, Ref<Component>(host), std::move(routine)});
     // Run synchronously to the first wait. The vector may grow while it runs, so work on the
@@ -21,7 +21,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     Routine r = std::move(_entries.back().routine);
     bool alive = false;
     try {
-        alive = r.Step(Time::time(), Time::unscaledTime(), Time::frameCount());
+        alive = r.Step(Time::Now(), Time::UnscaledTime(), Time::FrameCount());
     } catch (...) {
         auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& x) { return x.id == id; });
         if (it != _entries.end()) it->stopped = true;
@@ -41,7 +41,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    if (!handle.valid() || handle._scheduler != this) return;
+    if (!handle.Valid() || handle._scheduler != this) return;
     for (auto& e : _entries)
         if (e.id == handle._id) e.stopped = true;
 }
@@ -52,15 +52,15 @@ void RoutineScheduler::StopAll(const Component* host) {
 }
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
-    if (!handle.valid() || handle._scheduler != this) return false;
+    if (!handle.Valid() || handle._scheduler != this) return false;
     for (const auto& e : _entries)
-        if (e.id == handle._id) return !e.stopped && !e.routine.done();
+        if (e.id == handle._id) return !e.stopped && !e.routine.Done();
     return false;
 }
 
-size_t RoutineScheduler::runningCount() const {
+size_t RoutineScheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                             [](const Entry& e) { return !e.stopped && !e.routine.done(); }));
+                                             [](const Entry& e) { return !e.stopped && !e.routine.Done(); }));
 }
 
 void RoutineScheduler::Tick() {
@@ -76,7 +76,7 @@ void RoutineScheduler::Tick() {
         Routine r = std::move(_entries[i].routine);
         bool alive;
         try {
-            alive = r.Step(Time::time(), Time::unscaledTime(), Time::frameCount());
+            alive = r.Step(Time::Now(), Time::UnscaledTime(), Time::FrameCount());
         } catch (...) {
             _entries[i].stopped = true;
             _ticking = false;

@@ -16,8 +16,8 @@ class RoutineScheduler;
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    bool valid() const { return _id != 0; }
-    uint64_t id() const { return _id; }
+    bool Valid() const { return _id != 0; }
+    uint64_t Id() const { return _id; }
     bool operator==(const RoutineHandle&) const = default;
 
 private:
@@ -37,7 +37,7 @@ public:
     bool IsRunning(const RoutineHandle& handle) const;
     // Resumes every routine whose wait is over (the frame loop's routine step).
     void Tick();
-    size_t runningCount() const;
+    size_t RunningCount() const;
     void Clear() { _entries.clear(); }
 
 private:

@@ -18,22 +18,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-JsonFile::FaultHook& faultHook() {
+JsonFile::FaultHook& InstalledFaultHook() {
     static JsonFile::FaultHook hook;
     return hook;
 }
 
-bool injectedFault(std::string_view step) {
-    if (faultHook() && faultHook()(step)) {
+bool InjectedFault(std::string_view step) {
+    if (InstalledFaultHook() && InstalledFaultHook()(step)) {
         errno = ENOSPC;
         return true;
     }
     return false;
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string ErrnoText() { return std::strerror(errno); }
 
-bool syncFolder(const fs::path& folder) {
+bool SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
@@ -41,7 +41,7 @@ bool syncFolder(const fs::path& folder) {
     return ok;
 }
 
-std::string timeStamp() {
+std::string TimeStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
     localtime_r(&now, &tm);
@@ -50,7 +50,7 @@ std::string timeStamp() {
     return buf;
 }
 
-void replaceNonFinite(nlohmann::json& node, const std::string& where, std::string_view fileLabel) {
+void ReplaceNonFinite(nlohmann::json& node, const std::string& where, std::string_view fileLabel) {
     if (node.is_number_float()) {
         if (!std::isfinite(node.get<double>())) {
             Log::Warning(std::string(fileLabel) + ": " + (where.empty() ? "/" : where) +
@@ -58,23 +58,23 @@ void replaceNonFinite(nlohmann::json& node, const std::string& where, std::strin
             node = 0;
         }
     } else if (node.is_object()) {
-        for (auto& [key, value] : node.items()) replaceNonFinite(value, where + "/" + key, fileLabel);
+        for (auto& [key, value] : node.items()) ReplaceNonFinite(value, where + "/" + key, fileLabel);
     } else if (node.is_array()) {
-        for (size_t i = 0; i < node.size(); ++i) replaceNonFinite(node[i], where + "/" + std::to_string(i), fileLabel);
+        for (size_t i = 0; i < node.size(); ++i) ReplaceNonFinite(node[i], where + "/" + std::to_string(i), fileLabel);
     }
 }
 
-bool hasNonFinite(const nlohmann::json& node) {
+bool HasNonFinite(const nlohmann::json& node) {
     if (node.is_number_float()) return !std::isfinite(node.get<double>());
     if (node.is_structured())
         for (const auto& value : node)
-            if (hasNonFinite(value)) return true;
+            if (HasNonFinite(value)) return true;
     return false;
 }
 
 }  // namespace
 
-void JsonFile::SetFaultHookForTests(FaultHook hook) { faultHook() = std::move(hook); }
+void JsonFile::SetFaultHookForTests(FaultHook hook) { InstalledFaultHook() = std::move(hook); }
 
 std::optional<nlohmann::json> JsonFile::ReadObject(const fs::path& file, const Validator& validate, std::string& why) {
     std::ifstream in(file, std::ios::binary);
@@ -113,7 +113,7 @@ std::optional<nlohmann::json> JsonFile::ReadObject(const fs::path& file, const V
 }
 
 fs::path JsonFile::SetAside(const fs::path& file) {
-    const std::string base = file.string() + ".corrupt-" + timeStamp();
+    const std::string base = file.string() + ".corrupt-" + TimeStamp();
     fs::path target = base;
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
@@ -122,14 +122,14 @@ fs::path JsonFile::SetAside(const fs::path& file) {
         Log::Error("could not keep aside " + file.string() + ": " + ec.message());
         return {};
     }
-    syncFolder(file.parent_path());
+    SyncFolder(file.parent_path());
     return target;
 }
 
 std::string JsonFile::Dump(const nlohmann::json& root, std::string_view fileLabel) {
-    if (!hasNonFinite(root)) return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!HasNonFinite(root)) return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     nlohmann::json copy = root;
-    replaceNonFinite(copy, "", fileLabel);
+    ReplaceNonFinite(copy, "", fileLabel);
     return copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -138,26 +138,26 @@ bool JsonFile::WriteAtomically(const fs::path& file, std::string_view bytes, boo
     const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
 
     auto fail = [&](const std::string& step, int fd) {
-        why = step + " " + temp.filename().string() + ": " + errnoText();
+        why = step + " " + temp.filename().string() + ": " + ErrnoText();
         if (fd >= 0) ::close(fd);
         std::error_code ec;
         fs::remove(temp, ec);
         return false;
     };
 
-    int fd = injectedFault("open") ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = InjectedFault("open") ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot create", -1);
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = injectedFault("write") ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = InjectedFault("write") ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return fail("cannot write", fd);
         }
         done += static_cast<size_t>(n);
     }
-    if (injectedFault("sync") || ::fsync(fd) != 0) return fail("cannot sync", fd);
-    if (injectedFault("close") || ::close(fd) != 0) return fail("cannot close", -1);
+    if (InjectedFault("sync") || ::fsync(fd) != 0) return fail("cannot sync", fd);
+    if (InjectedFault("close") || ::close(fd) != 0) return fail("cannot close", -1);
 
     std::error_code ec;
     if (keepBackup && fs::exists(file, ec)) {
@@ -171,12 +171,12 @@ bool JsonFile::WriteAtomically(const fs::path& file, std::string_view bytes, boo
         if (!ec) fs::rename(bakTemp, bak, ec);
         if (ec) Log::Warning("could not refresh backup " + bak.string() + ": " + ec.message());
     }
-    if (injectedFault("rename")) {
+    if (InjectedFault("rename")) {
         errno = ENOSPC;
         return fail("cannot rename", -1);
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot rename", -1);
-    if (!syncFolder(folder)) Log::Warning("could not sync folder " + folder.string() + ": " + errnoText());
+    if (!SyncFolder(folder)) Log::Warning("could not sync folder " + folder.string() + ": " + ErrnoText());
     return true;
 }
 

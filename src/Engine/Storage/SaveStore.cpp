@@ -14,7 +14,7 @@ SaveStore::SaveStore(fs::path folder) : _folder(std::move(folder)) {}
 
 SaveStore::LoadResult SaveStore::LoadFile(const std::function<bool(const nlohmann::json&, std::string&)>& validate) {
     _cache = nlohmann::json::object();
-    const fs::path main = filePath();
+    const fs::path main = FilePath();
     const fs::path bak = main.string() + ".bak";
     bool keptAside = false;
     RemoveStaleTemporaries();
@@ -72,8 +72,8 @@ bool SaveStore::WriteFile() {
     fs::create_directories(_folder, ec);
     const std::string bytes = JsonFile::Dump(_cache, "save.json");
     std::string why;
-    if (!JsonFile::WriteAtomically(filePath(), bytes, /*keepBackup=*/true, why)) {
-        Log::Error("could not write save " + filePath().string() + ": " + why + "; will retry at the next save");
+    if (!JsonFile::WriteAtomically(FilePath(), bytes, /*keepBackup=*/true, why)) {
+        Log::Error("could not write save " + FilePath().string() + ": " + why + "; will retry at the next save");
         return false;
     }
     return true;

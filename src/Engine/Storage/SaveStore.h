@@ -23,7 +23,7 @@ public:
     // Later loads and saves work on the cache (it is the only location this store has; the
     // step is kept so the start-up reads as the game expects).
     void MakeCacheDefault() { _cacheIsDefault = true; }
-    bool cacheIsDefault() const { return _cacheIsDefault; }
+    bool CacheIsDefault() const { return _cacheIsDefault; }
 
     bool HasKey(const std::string& key) const;
     nlohmann::json LoadValue(const std::string& key) const;  // null when absent
@@ -31,8 +31,8 @@ public:
     // Atomic and durable; false on failure (logged), the old file intact, retried next time.
     bool WriteFile();
 
-    const std::filesystem::path& folder() const { return _folder; }
-    std::filesystem::path filePath() const { return _folder / "save.json"; }
+    const std::filesystem::path& Folder() const { return _folder; }
+    std::filesystem::path FilePath() const { return _folder / "save.json"; }
     static std::filesystem::path DefaultFolder();
 
 private:

@@ -12,7 +12,7 @@ StoredSettings* s_current = nullptr;
 
 StoredSettings::StoredSettings(fs::path folder) : _folder(std::move(folder)) {
     std::error_code ec;
-    const fs::path file = filePath();
+    const fs::path file = FilePath();
     if (!fs::exists(file, ec)) return;
     std::string why;
     if (auto root = JsonFile::ReadObject(file, {}, why)) {
@@ -46,8 +46,8 @@ bool StoredSettings::WriteFile() {
     std::error_code ec;
     fs::create_directories(_folder, ec);
     std::string why;
-    if (!JsonFile::WriteAtomically(filePath(), JsonFile::Dump(_values, "settings.json"), false, why)) {
-        Log::Error("could not write settings " + filePath().string() + ": " + why + "; will retry at the next change");
+    if (!JsonFile::WriteAtomically(FilePath(), JsonFile::Dump(_values, "settings.json"), false, why)) {
+        Log::Error("could not write settings " + FilePath().string() + ": " + why + "; will retry at the next change");
         return false;
     }
     return true;

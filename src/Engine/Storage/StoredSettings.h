@@ -24,8 +24,8 @@ public:
     bool HasKey(const std::string& key) const;
     bool WriteFile();
 
-    const std::filesystem::path& folder() const { return _folder; }
-    std::filesystem::path filePath() const { return _folder / "settings.json"; }
+    const std::filesystem::path& Folder() const { return _folder; }
+    std::filesystem::path FilePath() const { return _folder / "settings.json"; }
 
     static StoredSettings* Current();
     void MakeCurrent();

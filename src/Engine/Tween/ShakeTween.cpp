@@ -10,13 +10,13 @@
 namespace Engine {
 
 ShakeTween::ShakeTween(Transform* target, const ShakeSettings& settings) : _target(target), _settings(settings) {
-    owner = target->gameObject()->AliveToken();
+    owner = target->GameObject()->AliveToken();
     hasOwner = true;
     this->target = target;
     playing = false;
     _settings.duration = std::max(_settings.duration, 0.01f);
-    _originPosition = target->localPosition();
-    _originRotation = target->localRotation();
+    _originPosition = target->LocalPosition();
+    _originRotation = target->LocalRotation();
 
     const int segments = std::max(
         2, static_cast<int>(std::lround(static_cast<float>(std::max(1, _settings.vibrato)) * _settings.duration)));

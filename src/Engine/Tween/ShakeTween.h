@@ -31,8 +31,8 @@ public:
     void Stop();
     void Kill();
 
-    Vector3 originPosition() const { return _originPosition; }
-    Quaternion originRotation() const { return _originRotation; }
+    Vector3 OriginPosition() const { return _originPosition; }
+    Quaternion OriginRotation() const { return _originRotation; }
 
 private:
     void ApplyAt(float seconds);

@@ -54,21 +54,21 @@ TweenHandle Start(std::function<void(float)> apply, const void* target, const Ob
 }  // namespace
 
 TweenHandle Tween::Scale(Transform* target, Vector3 to, float duration) {
-    Vector3 from = target->localScale();
+    Vector3 from = target->LocalScale();
     return Start([target, from, to](float k) { target->SetLocalScale(Vector3::LerpUnclamped(from, to, k)); }, target,
-                 target->gameObject(), duration);
+                 target->GameObject(), duration);
 }
 
 TweenHandle Tween::LocalMove(Transform* target, Vector3 to, float duration) {
-    Vector3 from = target->localPosition();
+    Vector3 from = target->LocalPosition();
     return Start([target, from, to](float k) { target->SetLocalPosition(Vector3::LerpUnclamped(from, to, k)); }, target,
-                 target->gameObject(), duration);
+                 target->GameObject(), duration);
 }
 
 TweenHandle Tween::Move(Transform* target, Vector3 to, float duration) {
-    Vector3 from = target->position();
+    Vector3 from = target->Position();
     return Start([target, from, to](float k) { target->SetPosition(Vector3::LerpUnclamped(from, to, k)); }, target,
-                 target->gameObject(), duration);
+                 target->GameObject(), duration);
 }
 
 TweenHandle Tween::AnchorPos(IAnchoredPositionTarget* target, const Object* owner, Vector2 to, float duration) {

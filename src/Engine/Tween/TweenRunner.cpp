@@ -40,7 +40,7 @@ int TweenRunner::KillTweensOf(const void* target) {
 
 void TweenRunner::KillAll() { _tweens.clear(); }
 
-size_t TweenRunner::activeCount() const {
+size_t TweenRunner::ActiveCount() const {
     return static_cast<size_t>(
         std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->finished; }));
 }

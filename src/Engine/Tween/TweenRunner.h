@@ -17,7 +17,7 @@ public:
     // Ends every tween of a target; returns how many. Shakes return to their origin.
     int KillTweensOf(const void* target);
     void KillAll();
-    size_t activeCount() const;
+    size_t ActiveCount() const;
 
 private:
     std::vector<std::shared_ptr<TweenCore>> _tweens;

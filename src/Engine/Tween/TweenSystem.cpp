@@ -5,6 +5,6 @@
 
 namespace Engine {
 
-void TweenSystem::OnAdvance(float dt) { TweenRunner::Default().Advance(dt, Time::unscaledDeltaTime()); }
+void TweenSystem::OnAdvance(float dt) { TweenRunner::Default().Advance(dt, Time::UnscaledDeltaTime()); }
 
 }  // namespace Engine

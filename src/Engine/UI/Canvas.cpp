@@ -18,9 +18,9 @@ namespace {
 template <class F>
 void Walk(const GameObject& object, const UINode& node, const Canvas* owner, F& visit) {
     visit(object, node);
-    for (Transform* t : object.transform()->children()) {
-        const GameObject& child = *t->gameObject();
-        if (!child.activeSelf() || child.IsDestroyRequested()) continue;
+    for (Transform* t : object.Transform()->Children()) {
+        const GameObject& child = *t->GameObject();
+        if (!child.ActiveSelf() || child.IsDestroyRequested()) continue;
         if (const auto* nested = child.GetComponent<Canvas>(); nested && nested != owner) continue;
         Walk(child, ChildNode(node, child), owner, visit);
     }
@@ -29,48 +29,48 @@ void Walk(const GameObject& object, const UINode& node, const Canvas* owner, F& 
 
 UINode Canvas::RootNode() const { return {Rect{0.f, 0.f, _size.x, _size.y}, CanvasSpace::ForCanvasHeight(_size.y)}; }
 
-std::optional<UINode> Canvas::NodeOf(const GameObject& object) const {
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = object.transform(); t; t = t->parent()) {
-        if (t->gameObject() == gameObject()) {
+std::optional<UINode> Canvas::NodeOf(const Engine::GameObject& object) const {
+    std::vector<const Engine::GameObject*> chain;
+    for (const Engine::Transform* t = object.Transform(); t; t = t->Parent()) {
+        if (t->GameObject() == GameObject()) {
             UINode node = RootNode();
             for (auto it = chain.rbegin(); it != chain.rend(); ++it) node = ChildNode(node, **it);
             return node;
         }
-        chain.push_back(t->gameObject());
+        chain.push_back(t->GameObject());
     }
     return std::nullopt;
 }
 
 void Canvas::DrawScreen(IDrawContext& ctx) {
-    if (!isActiveAndEnabled()) return;
-    auto visit = [&ctx](const GameObject& object, const UINode& node) {
+    if (!IsActiveAndEnabled()) return;
+    auto visit = [&ctx](const Engine::GameObject& object, const UINode& node) {
         for (Graphic* g : object.GetComponents<Graphic>())
-            if (g->enabled()) g->Draw(ctx, node);
+            if (g->Enabled()) g->Draw(ctx, node);
     };
-    Walk(*gameObject(), RootNode(), this, visit);
+    Walk(*GameObject(), RootNode(), this, visit);
 }
 
 Graphic* Canvas::Raycast(Vector2 screenPoint) const {
     Graphic* top = nullptr;
-    if (!isActiveAndEnabled()) return top;
-    auto visit = [&](const GameObject& object, const UINode& node) {
+    if (!IsActiveAndEnabled()) return top;
+    auto visit = [&](const Engine::GameObject& object, const UINode& node) {
         for (Graphic* g : object.GetComponents<Graphic>())
-            if (g->enabled() && g->raycastTarget() && node.screenRect().Contains(screenPoint)) top = g;
+            if (g->Enabled() && g->RaycastTarget() && node.ScreenRect().Contains(screenPoint)) top = g;
     };
-    Walk(*gameObject(), RootNode(), this, visit);
+    Walk(*GameObject(), RootNode(), this, visit);
     return top;
 }
 
 Selectable* Canvas::ControlAbove(Graphic* hit) const {
-    for (const Transform* t = hit->transform(); t; t = t->parent()) {
-        if (auto* control = t->gameObject()->GetComponent<Selectable>()) return control;
-        if (t->gameObject() == gameObject()) break;
+    for (const Engine::Transform* t = hit->Transform(); t; t = t->Parent()) {
+        if (auto* control = t->GameObject()->GetComponent<Selectable>()) return control;
+        if (t->GameObject() == GameObject()) break;
     }
     return nullptr;
 }
 
-int Canvas::pointerPriority() const { return BasePointerPriority + std::clamp(_sortOrder, -50, 50); }
+int Canvas::PointerPriority() const { return BasePointerPriority + std::clamp(_sortOrder, -50, 50); }
 
 bool Canvas::HandlePointer(const PointerEvent& e) {
     if (e.phase == PointerPhase::Down) {
@@ -80,15 +80,15 @@ bool Canvas::HandlePointer(const PointerEvent& e) {
         if (control && !control->IsInteractable()) control = nullptr;  // it still blocks the tap
         _presses[e.pointerId] = Press{control};
         if (control)
-            if (auto node = NodeOf(*control->gameObject())) control->PointerDown(*node, e.position);
+            if (auto node = NodeOf(*control->GameObject())) control->PointerDown(*node, e.position);
         return true;
     }
     auto it = _presses.find(e.pointerId);
     if (it == _presses.end()) return false;
-    Selectable* control = it->second.control.get();
+    Selectable* control = it->second.control.Get();
     if (e.phase == PointerPhase::Move) {
         if (control)
-            if (auto node = NodeOf(*control->gameObject())) control->PointerDrag(*node, e.position);
+            if (auto node = NodeOf(*control->GameObject())) control->PointerDrag(*node, e.position);
         return true;
     }
     _presses.erase(it);
@@ -115,7 +115,7 @@ void Canvas::Unregister() {
     PointerRouter::Remove(this);
     _registered = false;
     for (auto& [id, press] : _presses)
-        if (Selectable* control = press.control.get()) control->PointerUp(false);
+        if (Selectable* control = press.control.Get()) control->PointerUp(false);
     _presses.clear();
 }
 

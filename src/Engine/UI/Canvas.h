@@ -25,20 +25,20 @@ public:
     static constexpr int BasePointerPriority = 100;
     static constexpr Vector2 DefaultSize{720.f, 1280.f};
 
-    int sortOrder() const { return _sortOrder; }
+    int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int v) { _sortOrder = v; }
-    Vector2 size() const { return _size; }
+    Vector2 Size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
     UINode RootNode() const;
 
     // The topmost raycast-target graphic under a screen point, or null.
     Graphic* Raycast(Vector2 screenPoint) const;
     // Node of an object of this canvas's subtree (the canvas object itself gives the root).
-    std::optional<UINode> NodeOf(const GameObject& object) const;
+    std::optional<UINode> NodeOf(const Engine::GameObject& object) const;
 
-    int screenOrder() const override { return _sortOrder; }
+    int ScreenOrder() const override { return _sortOrder; }
     void DrawScreen(IDrawContext& ctx) override;
-    int pointerPriority() const override;
+    int PointerPriority() const override;
     bool HandlePointer(const PointerEvent& e) override;
 
     void OnEnable() override;

@@ -22,7 +22,7 @@ struct CanvasSpace {
         return {sx != 0.f ? (s.x - tx) / sx : 0.f, sy != 0.f ? (ty - s.y) / sy : 0.f};
     }
     ScreenRect ToScreen(const Rect& r) const {
-        Vector2 a = ToScreen(r.min()), b = ToScreen(r.max());
+        Vector2 a = ToScreen(r.Min()), b = ToScreen(r.Max());
         float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
         return {x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0};
     }
@@ -31,7 +31,7 @@ struct CanvasSpace {
         return {sx * scale.x, sy * scale.y, tx + sx * pivot.x * (1.f - scale.x), ty - sy * pivot.y * (1.f - scale.y)};
     }
     // How much one canvas unit is on screen (text size follows it).
-    float uniformScale() const { return std::fabs(sy); }
+    float UniformScale() const { return std::fabs(sy); }
 };
 
 // An object's layout rect (in its parent's unscaled units) and the space that maps it, and
@@ -39,7 +39,7 @@ struct CanvasSpace {
 struct UINode {
     Rect rect;
     CanvasSpace space;
-    ScreenRect screenRect() const { return space.ToScreen(rect); }
+    Engine::ScreenRect ScreenRect() const { return space.ToScreen(rect); }
 };
 
 }  // namespace Engine

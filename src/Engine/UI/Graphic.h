@@ -11,15 +11,15 @@ class IDrawContext;
 
 class Graphic : public Component {
 public:
-    Color color() const { return _color; }
-    void SetColor(Color c) { _color = c; }
-    bool raycastTarget() const { return _raycastTarget; }
+    Engine::Color Color() const { return _color; }
+    void SetColor(Engine::Color c) { _color = c; }
+    bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool v) { _raycastTarget = v; }
 
     // A control (button, toggle) tints its graphic by its state: pressed, disabled.
-    Color stateTint() const { return _stateTint; }
-    void SetStateTint(Color c) { _stateTint = c; }
-    Color drawColor() const { return _color * _stateTint; }
+    Engine::Color StateTint() const { return _stateTint; }
+    void SetStateTint(Engine::Color c) { _stateTint = c; }
+    Engine::Color DrawColor() const { return _color * _stateTint; }
 
     // `node` places the graphic; its screen rect is where to draw.
     virtual void Draw(IDrawContext& ctx, const UINode& node) = 0;
@@ -27,11 +27,11 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
-    Color _color = Color::white();
+    Engine::Color _color = Color::White();
     bool _raycastTarget = true;
 
 private:
-    Color _stateTint = Color::white();
+    Engine::Color _stateTint = Color::White();
 };
 
 }  // namespace Engine

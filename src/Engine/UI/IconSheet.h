@@ -18,7 +18,7 @@ public:
 
     // Null when the sheet has no icon for `index`.
     const std::string* SpriteFor(int index) const;
-    const std::map<int, std::string>& sprites() const { return _sprites; }
+    const std::map<int, std::string>& Sprites() const { return _sprites; }
 
     // Reads a parsed icons file. Every problem becomes one line in `errors` naming the file
     // and the JSON path ("content/icons.json: /158: expected a string"); the good entries

@@ -19,10 +19,10 @@ void Image::Draw(IDrawContext& ctx, const UINode& node) {
             rt->SetSizeDelta(ctx.SpriteSize(_sprite));
         }
     }
-    ScreenRect r = node.screenRect();
+    ScreenRect r = node.ScreenRect();
     if (r.w <= 0.f || r.h <= 0.f) return;
-    Color tint = drawColor();
-    float scale = node.space.uniformScale();
+    Engine::Color tint = DrawColor();
+    float scale = node.space.UniformScale();
     bool filled = _type == EImageType::Filled;
     if (filled && _fillAmount <= 0.f) return;
 
@@ -51,9 +51,9 @@ void Image::Draw(IDrawContext& ctx, const UINode& node) {
         }
     }
     if (filled && _fillAmount < 1.f) {
-        FillMethod method = _fillMethod == EFillMethod::Vertical    ? FillMethod::Vertical
-                            : _fillMethod == EFillMethod::Radial360 ? FillMethod::Radial360
-                                                                    : FillMethod::Horizontal;
+        Engine::FillMethod method = _fillMethod == EFillMethod::Vertical    ? FillMethod::Vertical
+                                    : _fillMethod == EFillMethod::Radial360 ? FillMethod::Radial360
+                                                                            : FillMethod::Horizontal;
         ctx.DrawSpriteFilled(_sprite, r, tint, FillSettings{method, _fillAmount, _fillOrigin, _fillClockwise});
     } else {
         ctx.DrawSprite(_sprite, r, tint);
@@ -62,11 +62,11 @@ void Image::Draw(IDrawContext& ctx, const UINode& node) {
 
 void Image::DrawPanel(IDrawContext& ctx, ScreenRect r, float scale) {
     float radius = std::min(_cornerRadius * scale, std::min(r.w, r.h) * .5f);
-    Color tint = drawColor();
+    Engine::Color tint = DrawColor();
     if (tint.a > 0.f) ctx.FillRoundedRect(r, radius, tint);
     if (_outlineThickness > 0.f && _outlineColor.a > 0.f) {
-        Color outline = _outlineColor;
-        outline.a *= stateTint().a;
+        Engine::Color outline = _outlineColor;
+        outline.a *= StateTint().a;
         ctx.StrokeRoundedRect(r, radius, _outlineThickness * scale, outline);
     }
 }

@@ -14,28 +14,28 @@ CANNERY_ENUM(EFillMethod, Horizontal, Vertical, Radial360)
 
 class Image : public Graphic {
 public:
-    const std::string& sprite() const { return _sprite; }
+    const std::string& Sprite() const { return _sprite; }
     void SetSprite(std::string name) { _sprite = std::move(name); }
 
-    EImageType type() const { return _type; }
+    EImageType Type() const { return _type; }
     void SetType(EImageType t) { _type = t; }
-    EFillMethod fillMethod() const { return _fillMethod; }
+    EFillMethod FillMethod() const { return _fillMethod; }
     void SetFillMethod(EFillMethod m) { _fillMethod = m; }
-    float fillAmount() const { return _fillAmount; }
+    float FillAmount() const { return _fillAmount; }
     // Kept within 0..1, whatever the caller computed.
     void SetFillAmount(float amount);
-    int fillOrigin() const { return _fillOrigin; }
+    int FillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
-    bool fillClockwise() const { return _fillClockwise; }
+    bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool v) { _fillClockwise = v; }
-    bool preserveAspect() const { return _preserveAspect; }
+    bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool v) { _preserveAspect = v; }
 
-    float cornerRadius() const { return _cornerRadius; }
+    float CornerRadius() const { return _cornerRadius; }
     void SetCornerRadius(float r) { _cornerRadius = r; }
-    Color outlineColor() const { return _outlineColor; }
-    float outlineThickness() const { return _outlineThickness; }
-    void SetOutline(Color color, float thickness) {
+    Engine::Color OutlineColor() const { return _outlineColor; }
+    float OutlineThickness() const { return _outlineThickness; }
+    void SetOutline(Engine::Color color, float thickness) {
         _outlineColor = color;
         _outlineThickness = thickness;
     }
@@ -59,7 +59,7 @@ private:
     bool _fillClockwise = true;
     bool _preserveAspect = false;
     float _cornerRadius = 12.f;
-    Color _outlineColor = Color::clear();
+    Engine::Color _outlineColor = Color::Clear();
     float _outlineThickness = 0.f;
     bool _nativeSizePending = false;
 };

@@ -15,7 +15,7 @@ Ref<InputField>& FocusedSlot() {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
-InputField* InputField::Focused() { return FocusedSlot().get(); }
+InputField* InputField::Focused() { return FocusedSlot().Get(); }
 
 void InputField::Focus() {
     if (!IsInteractable()) return;
@@ -50,12 +50,12 @@ void InputField::SetTextWithoutNotify(std::string value) {
 }
 
 void InputField::InsertText(std::string_view utf8) {
-    if (!isFocused() || utf8.empty()) return;
+    if (!IsFocused() || utf8.empty()) return;
     SetText(_text + std::string(utf8));
 }
 
 void InputField::Backspace() {
-    if (!isFocused() || _text.empty()) return;
+    if (!IsFocused() || _text.empty()) return;
     std::string shorter = _text;
     size_t end = shorter.size() - 1;
     while (end > 0 && IsContinuation(shorter[end])) --end;
@@ -64,14 +64,14 @@ void InputField::Backspace() {
 }
 
 void InputField::EndEdit() {
-    if (!isFocused()) return;
+    if (!IsFocused()) return;
     FocusedSlot() = nullptr;
     onEndEdit.Invoke(_text);
 }
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
-    if (isFocused()) EndEdit();
+    if (IsFocused()) EndEdit();
 }
 
 void InputField::ShowText() {

@@ -18,14 +18,14 @@ public:
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
 
-    const std::string& text() const { return _text; }
+    const std::string& GetText() const { return _text; }
     // Raises onValueChanged when the text changes (cut to characterLimit first).
     void SetText(std::string value);
     void SetTextWithoutNotify(std::string value);
-    int characterLimit() const { return _characterLimit; }
+    int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
-    Text* textComponent() const { return _textComponent; }
-    void SetTextComponent(Text* t) {
+    Engine::Text* TextComponent() const { return _textComponent; }
+    void SetTextComponent(Engine::Text* t) {
         _textComponent = t;
         ShowText();
     }
@@ -34,7 +34,7 @@ public:
         ShowText();
     }
 
-    bool isFocused() const { return Focused() == this; }
+    bool IsFocused() const { return Focused() == this; }
     static InputField* Focused();
     void Focus();
     // Typed text (UTF-8); ignored when the field is not focused or full.
@@ -55,7 +55,7 @@ private:
 
     std::string _text;
     int _characterLimit = 0;  // 0: no limit; counted in characters, not bytes
-    Text* _textComponent = nullptr;
+    Engine::Text* _textComponent = nullptr;
     Graphic* _placeholder = nullptr;
 };
 

@@ -26,12 +26,12 @@ Rect RectTransform::LayoutIn(const Rect& parent) const {
     return {pivotAt.x - _pivot.x * size.x, pivotAt.y - _pivot.y * size.y, size.x, size.y};
 }
 
-std::optional<ScreenRect> RectTransform::screenRect() const {
+std::optional<ScreenRect> RectTransform::ScreenRect() const {
     const Canvas* canvas = GetComponentInParent<Canvas>();
     if (!canvas) return std::nullopt;
-    auto node = canvas->NodeOf(*gameObject());
+    auto node = canvas->NodeOf(*GameObject());
     if (!node) return std::nullopt;
-    return node->screenRect();
+    return node->ScreenRect();
 }
 
 void RectTransform::Reflect(FieldVisitor& v) {
@@ -47,11 +47,11 @@ UINode ChildNode(const UINode& parent, const GameObject& child) {
     Vector2 pivot{.5f, .5f};
     if (const auto* rt = child.GetComponent<RectTransform>()) {
         node.rect = rt->LayoutIn(parent.rect);
-        pivot = rt->pivot();
+        pivot = rt->Pivot();
     }
-    Vector3 s = child.transform()->localScale();
+    Vector3 s = child.Transform()->LocalScale();
     float pressed = 1.f;
-    if (const auto* control = child.GetComponent<Selectable>()) pressed = control->visualScale();
+    if (const auto* control = child.GetComponent<Selectable>()) pressed = control->VisualScale();
     Vector2 scale{s.x * pressed, s.y * pressed};
     if (scale.x != 1.f || scale.y != 1.f) {
         Vector2 at{node.rect.x + pivot.x * node.rect.width, node.rect.y + pivot.y * node.rect.height};

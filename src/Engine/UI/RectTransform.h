@@ -18,11 +18,11 @@ class GameObject;
 
 class RectTransform : public Component, public IAnchoredPositionTarget {
 public:
-    Vector2 anchorMin() const { return _anchorMin; }
-    Vector2 anchorMax() const { return _anchorMax; }
-    Vector2 pivot() const { return _pivot; }
-    Vector2 anchoredPosition() const { return _anchoredPosition; }
-    Vector2 sizeDelta() const { return _sizeDelta; }
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    Vector2 Pivot() const { return _pivot; }
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    Vector2 SizeDelta() const { return _sizeDelta; }
     void SetAnchorMin(Vector2 v) { _anchorMin = v; }
     void SetAnchorMax(Vector2 v) { _anchorMax = v; }
     void SetAnchors(Vector2 min, Vector2 max) {
@@ -41,7 +41,7 @@ public:
 
     // The on-screen rect in logical pixels, parents' layout and scales included. Empty when
     // the object is not under a canvas.
-    std::optional<ScreenRect> screenRect() const;
+    std::optional<Engine::ScreenRect> ScreenRect() const;
 
     void Reflect(FieldVisitor& v) override;
 

@@ -26,7 +26,7 @@ struct RichTextRun {
 };
 
 // Splits `markup` into runs; neighbouring text of the same colour is one run.
-std::vector<RichTextRun> ParseRichText(std::string_view markup, Color baseColor = Color::white());
+std::vector<RichTextRun> ParseRichText(std::string_view markup, Color baseColor = Color::White());
 
 // "red", "#RRGGBB" or "#RRGGBBAA"; nullopt for anything else.
 std::optional<Color> ParseRichTextColor(std::string_view value);

@@ -7,9 +7,9 @@
 
 namespace Engine {
 
-Graphic* Selectable::targetGraphic() const {
+Graphic* Selectable::TargetGraphic() const {
     if (_targetGraphic) return _targetGraphic;
-    return gameObject() ? GetComponent<Graphic>() : nullptr;
+    return GameObject() ? GetComponent<Graphic>() : nullptr;
 }
 
 void Selectable::SetInteractable(bool value) {
@@ -19,7 +19,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 void Selectable::ApplyState() {
-    Graphic* g = targetGraphic();
+    Graphic* g = TargetGraphic();
     if (!g) return;
     g->SetStateTint(!_interactable ? _disabledColor : _pressed ? _pressedColor : _normalColor);
 }
@@ -27,7 +27,7 @@ void Selectable::ApplyState() {
 bool Selectable::Tap() {
     if (!IsInteractable()) return false;
     const Canvas* canvas = GetComponentInParent<Canvas>();
-    if (!canvas || !canvas->isActiveAndEnabled()) return false;
+    if (!canvas || !canvas->IsActiveAndEnabled()) return false;
     OnClick();
     return true;
 }

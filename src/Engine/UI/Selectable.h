@@ -13,21 +13,21 @@ class Graphic;
 
 class Selectable : public Component {
 public:
-    bool interactable() const { return _interactable; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool value);
     // Interactable, enabled and its object shown.
-    bool IsInteractable() const { return _interactable && isActiveAndEnabled(); }
-    bool isPressed() const { return _pressed; }
+    bool IsInteractable() const { return _interactable && IsActiveAndEnabled(); }
+    bool IsPressed() const { return _pressed; }
 
     // The graphic tinted by the state (default: the graphic on this object).
-    Graphic* targetGraphic() const;
+    Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* g) {
         _targetGraphic = g;
         ApplyState();
     }
 
     // Scale applied on top of the Transform's while pressed.
-    float visualScale() const { return _pressed ? _pressedScale : 1.f; }
+    float VisualScale() const { return _pressed ? _pressedScale : 1.f; }
 
     // A tap that lands on this control, as if pressed and released over it; false (and no
     // effect) when the control cannot be used now.
@@ -52,7 +52,7 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     Graphic* _targetGraphic = nullptr;
-    Color _normalColor = Color::white();
+    Color _normalColor = Color::White();
     Color _pressedColor{.78f, .78f, .78f, 1.f};
     Color _disabledColor{.78f, .78f, .78f, .5f};
 };

@@ -31,26 +31,26 @@ void Slider::SetRange(float min, float max) {
     SetValue(_value);
 }
 
-float Slider::normalizedValue() const {
+float Slider::NormalizedValue() const {
     if (_maxValue == _minValue) return 0.f;
     return Mathf::Clamp01((_value - _minValue) / (_maxValue - _minValue));
 }
 
 void Slider::UpdateVisuals() {
-    float t = normalizedValue();
+    float t = NormalizedValue();
     if (_fillRect) {
-        _fillRect->SetAnchorMin({0.f, _fillRect->anchorMin().y});
-        _fillRect->SetAnchorMax({t, _fillRect->anchorMax().y});
+        _fillRect->SetAnchorMin({0.f, _fillRect->AnchorMin().y});
+        _fillRect->SetAnchorMax({t, _fillRect->AnchorMax().y});
     }
     if (_handleRect) {
-        _handleRect->SetAnchorMin({t, _handleRect->anchorMin().y});
-        _handleRect->SetAnchorMax({t, _handleRect->anchorMax().y});
+        _handleRect->SetAnchorMin({t, _handleRect->AnchorMin().y});
+        _handleRect->SetAnchorMax({t, _handleRect->AnchorMax().y});
     }
 }
 
 void Slider::SetFromPointer(const UINode& node, Vector2 screenPoint) {
     if (!IsInteractable()) return;
-    ScreenRect r = node.screenRect();
+    ScreenRect r = node.ScreenRect();
     if (r.w <= 0.f) return;
     SetNormalizedValue((screenPoint.x - r.x) / r.w);
 }

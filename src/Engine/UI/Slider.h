@@ -15,27 +15,27 @@ public:
 
     UIEvent<float> onValueChanged;
 
-    float value() const { return _value; }
+    float Value() const { return _value; }
     // Clamped to the range (and rounded with wholeNumbers); raises onValueChanged on a change.
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
-    float normalizedValue() const;
+    float NormalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(_minValue, _maxValue, Mathf::Clamp01(t))); }
-    float minValue() const { return _minValue; }
-    float maxValue() const { return _maxValue; }
+    float MinValue() const { return _minValue; }
+    float MaxValue() const { return _maxValue; }
     void SetRange(float min, float max);
-    bool wholeNumbers() const { return _wholeNumbers; }
+    bool WholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool v) {
         _wholeNumbers = v;
         SetValueWithoutNotify(_value);
     }
 
-    RectTransform* fillRect() const { return _fillRect; }
+    RectTransform* FillRect() const { return _fillRect; }
     void SetFillRect(RectTransform* r) {
         _fillRect = r;
         UpdateVisuals();
     }
-    RectTransform* handleRect() const { return _handleRect; }
+    RectTransform* HandleRect() const { return _handleRect; }
     void SetHandleRect(RectTransform* r) {
         _handleRect = r;
         UpdateVisuals();

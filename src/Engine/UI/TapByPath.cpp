@@ -13,16 +13,16 @@ GameObject* FindByPath(SceneManager& scenes, std::string_view path) {
     std::string_view rootName = path.substr(0, slash);
     std::string rest = slash == std::string_view::npos ? std::string() : std::string(path.substr(slash + 1));
     GameObject* fallback = nullptr;
-    for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
+    for (Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            if (root->IsDestroyRequested() || root->name() != rootName) continue;
+            if (root->IsDestroyRequested() || root->Name() != rootName) continue;
             GameObject* found = root;
             if (!rest.empty()) {
-                Transform* t = root->transform()->Find(rest);
-                found = t ? t->gameObject() : nullptr;
+                Transform* t = root->Transform()->Find(rest);
+                found = t ? t->GameObject() : nullptr;
             }
             if (!found || found->IsDestroyRequested()) continue;
-            if (found->activeInHierarchy()) return found;
+            if (found->ActiveInHierarchy()) return found;
             if (!fallback) fallback = found;
         }
     }
@@ -40,7 +40,7 @@ bool TapButtonAtPath(SceneManager& scenes, const std::string& path) {
         Log::Warning("tap: '" + path + "' has no button");
         return false;
     }
-    if (!object->activeInHierarchy()) {
+    if (!object->ActiveInHierarchy()) {
         Log::Warning("tap: '" + path + "' is hidden");
         return false;
     }

@@ -33,8 +33,8 @@ std::vector<RichTextRun> Text::Runs() const {
 
 void Text::Draw(IDrawContext& ctx, const UINode& node) {
     if (_text.empty() || _fontSize <= 0.f) return;
-    ScreenRect r = node.screenRect();
-    float scale = node.space.uniformScale();
+    ScreenRect r = node.ScreenRect();
+    float scale = node.space.UniformScale();
     if (scale <= 0.f) return;
     float boxWidth = r.w / scale, boxHeight = r.h / scale;
     TextLayout layout = LayoutRichText(Runs(), _fontSize, _wrap ? boxWidth : 0.f, _lineSpacing,
@@ -43,13 +43,13 @@ void Text::Draw(IDrawContext& ctx, const UINode& node) {
     float top = row == 0 ? 0.f : row == 1 ? (boxHeight - layout.size.y) * .5f : boxHeight - layout.size.y;
     // Lines are laid out one line-height apart; centre the glyphs in that height.
     float glyphInset = (layout.lineHeight - _fontSize) * .5f;
-    Color tint = stateTint();
+    Engine::Color tint = StateTint();
     for (const auto& item : layout.items) {
         float lineWidth = layout.lineWidths[static_cast<size_t>(item.line)];
         float left = column == 0 ? 0.f : column == 1 ? (boxWidth - lineWidth) * .5f : boxWidth - lineWidth;
         Vector2 at{r.x + (left + item.position.x) * scale, r.y + (top + item.position.y + glyphInset) * scale};
         // A colour tag replaces the label's colour for its span; the control state still tints.
-        Color c = item.color * tint;
+        Engine::Color c = item.color * tint;
         if (item.kind == RichTextRunKind::Icon) {
             const std::string* sprite = IconSheet::Current().SpriteFor(item.spriteIndex);
             if (!sprite) {
@@ -57,7 +57,7 @@ void Text::Draw(IDrawContext& ctx, const UINode& node) {
                 continue;
             }
             ctx.DrawSprite(*sprite, {at.x, at.y, item.size.x * scale, item.size.y * scale},
-                           Color{1.f, 1.f, 1.f, _color.a * tint.a});
+                           Engine::Color{1.f, 1.f, 1.f, _color.a * tint.a});
             continue;
         }
         ctx.DrawText(item.text, at, _fontSize * scale, c, _outlineThickness * scale, _outlineColor);

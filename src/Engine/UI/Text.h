@@ -18,19 +18,19 @@ class Text : public Graphic {
 public:
     Text() { _raycastTarget = false; }
 
-    const std::string& text() const { return _text; }
+    const std::string& GetText() const { return _text; }
     void SetText(std::string t) { _text = std::move(t); }
-    float fontSize() const { return _fontSize; }
+    float FontSize() const { return _fontSize; }
     void SetFontSize(float s) { _fontSize = s; }
-    ETextAlignment alignment() const { return _alignment; }
+    ETextAlignment Alignment() const { return _alignment; }
     void SetAlignment(ETextAlignment a) { _alignment = a; }
-    bool wrap() const { return _wrap; }
+    bool Wrap() const { return _wrap; }
     void SetWrap(bool w) { _wrap = w; }
-    bool richText() const { return _richText; }
+    bool RichText() const { return _richText; }
     void SetRichText(bool r) { _richText = r; }
-    float lineSpacing() const { return _lineSpacing; }
+    float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s) { _lineSpacing = s; }
-    void SetOutline(Color color, float thickness) {
+    void SetOutline(Engine::Color color, float thickness) {
         _outlineColor = color;
         _outlineThickness = thickness;
     }
@@ -48,7 +48,7 @@ private:
     bool _wrap = true;
     bool _richText = true;
     float _lineSpacing = 1.2f;
-    Color _outlineColor = Color::black();
+    Engine::Color _outlineColor = Color::Black();
     float _outlineThickness = 0.f;
 };
 

@@ -11,12 +11,12 @@ class Toggle : public Selectable {
 public:
     UIEvent<bool> onValueChanged;
 
-    bool isOn() const { return _isOn; }
+    bool IsOn() const { return _isOn; }
     // Raises onValueChanged when the state changes.
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
-    Graphic* graphic() const { return _graphic; }
-    void SetGraphic(Graphic* g) {
+    Engine::Graphic* Graphic() const { return _graphic; }
+    void SetGraphic(Engine::Graphic* g) {
         _graphic = g;
         ShowState();
     }
@@ -28,7 +28,7 @@ public:
 private:
     void ShowState();
     bool _isOn = false;
-    Graphic* _graphic = nullptr;
+    Engine::Graphic* _graphic = nullptr;
 };
 
 }  // namespace Engine

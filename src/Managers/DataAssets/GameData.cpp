@@ -21,7 +21,7 @@ const GameData::Grid* GameData::GetData() const {
     for (size_t r = 0; r < dataRows.size(); ++r) {
         const auto& cells = dataRows[r].rowData;
         if (cells.size() < columnNames.size())
-            throw std::runtime_error("table " + name() + ": row " + std::to_string(r + 1) + " has " +
+            throw std::runtime_error("table " + Name() + ": row " + std::to_string(r + 1) + " has " +
                                      std::to_string(cells.size()) + " cells, the table has " +
                                      std::to_string(columnNames.size()) + " columns");
         grid.emplace_back(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(columnNames.size()));

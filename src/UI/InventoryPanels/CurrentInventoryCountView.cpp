@@ -14,8 +14,8 @@ namespace UI::InventoryPanels {
 void CurrentInventoryCountView::UpdateUI() {
     if (!viewModel) return;
     // While whatever carries the label is hidden (the player between stages), leave it be.
-    const Engine::Transform* parent = transform()->parent();
-    if (parent && !parent->gameObject()->activeInHierarchy()) return;
+    const Engine::Transform* parent = Transform()->Parent();
+    if (parent && !parent->GameObject()->ActiveInHierarchy()) return;
 
     const int current = viewModel->CurrentInventorySize();
     const int max = viewModel->MaxInventorySize();
@@ -36,7 +36,7 @@ void CurrentInventoryCountView::UpdateUI() {
 }
 
 void CurrentInventoryCountView::SetShown(bool shown) {
-    if (gameObject()->activeSelf() != shown) gameObject()->SetActive(shown);
+    if (GameObject()->ActiveSelf() != shown) GameObject()->SetActive(shown);
 }
 
 void CurrentInventoryCountView::Reflect(Engine::FieldVisitor& v) {

@@ -16,7 +16,7 @@ class CurrentInventoryCountView : public Modules::DesignPatterns::MVVMs::BaseVie
 public:
     void Reflect(Engine::FieldVisitor& v) override;
 
-    Engine::Text* text() const { return _text; }
+    Engine::Text* Text() const { return _text; }
     void SetText(Engine::Text* text) { _text = text; }
     void SetFill(Engine::Image* fill) { _fill = fill; }
 

@@ -14,11 +14,11 @@ namespace {
 // label keeps its last text.
 void ShowCount(Engine::Text* label, const char* spriteTag, int count) {
     if (!label) return;
-    Engine::GameObject* go = label->gameObject();
+    Engine::GameObject* go = label->GameObject();
     if (count != 0) {
-        if (!go->activeSelf()) go->SetActive(true);
+        if (!go->ActiveSelf()) go->SetActive(true);
         label->SetText(std::string(spriteTag) + " " + std::to_string(count));
-    } else if (go->activeSelf()) {
+    } else if (go->ActiveSelf()) {
         go->SetActive(false);
     }
 }
@@ -45,11 +45,11 @@ void InventoryView::PackShownLabels() {
     if (!_slots) {
         _slots.emplace();
         for (size_t i = 0; i < rects.size(); ++i)
-            (*_slots)[i] = rects[i] ? rects[i]->anchoredPosition() : Engine::Vector2{};
+            (*_slots)[i] = rects[i] ? rects[i]->AnchoredPosition() : Engine::Vector2{};
     }
     size_t next = 0;
     for (size_t i = 0; i < rects.size(); ++i) {
-        if (!rects[i] || !rects[i]->gameObject()->activeSelf()) continue;
+        if (!rects[i] || !rects[i]->GameObject()->ActiveSelf()) continue;
         rects[i]->SetAnchoredPosition((*_slots)[next++]);
     }
 }

@@ -150,7 +150,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheStepSize) {
     for (Case c : {Case{1.f / 60}, Case{0.1f}, Case{0.2f}, Case{0.4f}, Case{1.3f}}) {
         SCOPED_TRACE(c.dt);
         Animator* a = Make(text);
-        auto* r = a->gameObject()->AddComponent<Receiver>();
+        auto* r = a->GameObject()->AddComponent<Receiver>();
         for (float left = 1.3f; left > 1e-5f; left -= c.dt) a->Advance(std::min(c.dt, left));
         // 3.25 passes of 0.4 s: start at entry and at each wrap, mid and end in each full pass.
         auto count = [&](const char* n) { return std::count(r->names.begin(), r->names.end(), n); };
@@ -166,13 +166,13 @@ TEST_F(AnimatorTest, EventAtTheEndOfAOneShotFiresOnceAndMayDisableTheObject) {
                  {"name": "Close", "loop": false, "clip": {"length": 0.3, "events": [{"time": 1, "name": "closed"}]}}],
       "transitions": [{"from": "AnyState", "to": "Close", "conditions": ["Disable"]}]})";
     Animator* a = Make(text);
-    auto* r = a->gameObject()->AddComponent<Receiver>();
-    r->onEvent = [&] { a->gameObject()->SetActive(false); };
+    auto* r = a->GameObject()->AddComponent<Receiver>();
+    r->onEvent = [&] { a->GameObject()->SetActive(false); };
     a->SetTrigger("Disable");
     a->Advance(0.01f);
     Step(a, 0.3f, 0.1f);  // reaches exactly 1 on the last step
     EXPECT_EQ(r->names, std::vector<std::string>{"closed"});
-    a->gameObject()->SetActive(true);
+    a->GameObject()->SetActive(true);
     Step(a, 1.f, 0.1f);
     EXPECT_EQ(r->names.size(), 1u);
 }
@@ -182,19 +182,19 @@ TEST_F(AnimatorTest, CurvesDriveAChildAndKeepTheMirroredSign) {
       {"target": "Sprite", "property": "scale", "keys": [[0, 1], [0.5, 1.2], [1, 1]]},
       {"target": "Sprite", "property": "positionY", "keys": [[0, 0], [0.5, 0.1], [1, 0]]}]}}]})";
     Animator* a = Make(text);
-    GameObject* sprite = scenes.CreateGameObject("Sprite", a->transform());
-    sprite->transform()->SetLocalScale({-1, 1, 1});  // facing left
+    GameObject* sprite = scenes.CreateGameObject("Sprite", a->Transform());
+    sprite->Transform()->SetLocalScale({-1, 1, 1});  // facing left
     a->Advance(0.25f);
-    Vector3 s = sprite->transform()->localScale();
+    Vector3 s = sprite->Transform()->LocalScale();
     EXPECT_NEAR(s.x, -1.1f, 1e-5f);
     EXPECT_NEAR(s.y, 1.1f, 1e-5f);
-    EXPECT_NEAR(sprite->transform()->localPosition().y, 0.05f, 1e-5f);
+    EXPECT_NEAR(sprite->Transform()->LocalPosition().y, 0.05f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, FramesGoToTheSpriteTargetOnlyWhenTheyChange) {
     const char* text = R"({"states": [{"name": "Walk", "clip": {"length": 0.4, "frames": ["a", "b"]}}]})";
     Animator* a = Make(text);
-    auto* sprite = a->gameObject()->AddComponent<FakeSprite>();
+    auto* sprite = a->GameObject()->AddComponent<FakeSprite>();
     Step(a, 0.8f, 0.1f);
     EXPECT_EQ(sprite->shown, (std::vector<std::string>{"a", "b", "a", "b", "a"}));
 }
@@ -235,7 +235,7 @@ TEST_F(AnimatorTest, AdvancesInTheFramePhaseAfterLateUpdate) {
     for (int i = 0; i < 30; ++i) loop.RunFrame(1.f / 60);
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(off->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.f);
-    Destroy(a->gameObject());
+    Destroy(a->GameObject());
     loop.RunFrame(1.f / 60);  // a destroyed animator drops out without harm
 }
 

@@ -93,11 +93,11 @@ TEST(SoundBank, ShippedSoundsHaveEveryIndexTheGamePlays) {
         SCOPED_TRACE(index);
         const AudioClip* clip = bank.Clip(index);
         ASSERT_NE(clip, nullptr);
-        EXPECT_LT(clip->length(), 1.f) << "short";
+        EXPECT_LT(clip->Length(), 1.f) << "short";
         ExpectPleasant(clip->samples, 0.4f);
     }
     ASSERT_NE(bank.Music(), nullptr);
-    EXPECT_NEAR(bank.Music()->length(), 16.f, 0.01f);
+    EXPECT_NEAR(bank.Music()->Length(), 16.f, 0.01f);
     EXPECT_EQ(bank.Clip(11), nullptr);
 }
 
@@ -185,15 +185,15 @@ TEST(AudioPlayer, WithoutADeviceEverythingStillWorks) {
     AudioClip a{"a", {0.f, 0.1f, 0.f}, 8000}, b{"b", {0.f, 0.2f, 0.f}, 8000};
     player.PlayEffect(&a);
     player.PlayEffect(&b);
-    EXPECT_EQ(player.currentEffect(), &b) << "a new clip replaces the one playing";
+    EXPECT_EQ(player.CurrentEffect(), &b) << "a new clip replaces the one playing";
     player.PlayMusic(&a);
-    EXPECT_EQ(player.currentMusic(), &a);
+    EXPECT_EQ(player.CurrentMusic(), &a);
     player.SetPreferences(AudioPreferences{0.5f, 0.5f, 0.5f, true});
-    EXPECT_TRUE(player.preferences().mute);
+    EXPECT_TRUE(player.Preferences().mute);
     player.PlayEffect(nullptr);
-    EXPECT_EQ(player.currentEffect(), &b);
+    EXPECT_EQ(player.CurrentEffect(), &b);
     player.StopMusic();
-    EXPECT_EQ(player.currentMusic(), nullptr);
+    EXPECT_EQ(player.CurrentMusic(), nullptr);
 }
 
 }  // namespace

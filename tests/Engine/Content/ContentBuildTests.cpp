@@ -26,7 +26,7 @@ const char* kCoin = R"({"name": "Coin"})";
 
 class ContentBuildTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.errors()); }
+    void SetUp() override { ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.Errors()); }
     ContentFolder folder{{{"templates/kitchen_a.json", kKitchen},
                           {"templates/coin.json", kCoin},
                           {"data/Player.json", kPlayerData},
@@ -39,21 +39,21 @@ protected:
 TEST_F(ContentBuildTest, TemplateBuildsWholeTreeWithEveryFieldSetBeforeAwake) {
     GameObject* go = scenes.Instantiate(*set.FindTemplate("Kitchen_A"));
     ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->name(), "Kitchen_A");
-    EXPECT_EQ(go->tag(), "Kitchen");
-    EXPECT_EQ(go->transform()->localPosition(), Vector3(1, 2, 0));
-    EXPECT_FLOAT_EQ(go->transform()->localRotation().zDegrees, 90.f);
-    EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(go->Name(), "Kitchen_A");
+    EXPECT_EQ(go->Tag(), "Kitchen");
+    EXPECT_EQ(go->Transform()->LocalPosition(), Vector3(1, 2, 0));
+    EXPECT_FLOAT_EQ(go->Transform()->LocalRotation().zDegrees, 90.f);
+    EXPECT_EQ(go->Transform()->LocalScale(), Vector3(2, 2, 2));
 
     auto* mover = go->GetComponent<ContentTestMover>();
     ASSERT_NE(mover, nullptr);
     EXPECT_TRUE(mover->awoken);
     EXPECT_FLOAT_EQ(mover->speedAtAwake, 3.5f);
-    Transform* slot1 = go->transform()->Find("Stock/Slot1");
+    Transform* slot1 = go->Transform()->Find("Stock/Slot1");
     ASSERT_NE(slot1, nullptr);
     EXPECT_EQ(mover->targetAtAwake, slot1);
-    EXPECT_EQ(slot1->localPosition(), Vector3(0.5f, 0, 3));
-    auto* partner = go->transform()->Find("Stock")->gameObject()->GetComponent<ContentTestPartner>();
+    EXPECT_EQ(slot1->LocalPosition(), Vector3(0.5f, 0, 3));
+    auto* partner = go->Transform()->Find("Stock")->GameObject()->GetComponent<ContentTestPartner>();
     EXPECT_EQ(mover->partnerAtAwake, partner);
     EXPECT_EQ(mover->partnerValueAtAwake, 7);  // the partner's own fields were set too
 
@@ -68,14 +68,14 @@ TEST_F(ContentBuildTest, TemplateBuildsWholeTreeWithEveryFieldSetBeforeAwake) {
     EXPECT_EQ(mover->waypoints, (std::vector<Vector2>{{1, 1}, {2, 2}}));
     EXPECT_FLOAT_EQ(mover->setting.radius, 4.f);
     EXPECT_EQ(mover->setting.counts, (std::vector<int>{1, 2, 3}));
-    EXPECT_FALSE(go->transform()->Find("Stock/Slot2")->gameObject()->activeSelf());
+    EXPECT_FALSE(go->Transform()->Find("Stock/Slot2")->GameObject()->ActiveSelf());
 }
 
 TEST_F(ContentBuildTest, EachInstanceRefersToItsOwnChildren) {
     GameObject* a = scenes.Instantiate(*set.FindTemplate("Kitchen_A"));
     GameObject* b = scenes.Instantiate(*set.FindTemplate("Kitchen_A"));
-    EXPECT_EQ(a->GetComponent<ContentTestMover>()->target, a->transform()->Find("Stock/Slot1"));
-    EXPECT_EQ(b->GetComponent<ContentTestMover>()->target, b->transform()->Find("Stock/Slot1"));
+    EXPECT_EQ(a->GetComponent<ContentTestMover>()->target, a->Transform()->Find("Stock/Slot1"));
+    EXPECT_EQ(b->GetComponent<ContentTestMover>()->target, b->Transform()->Find("Stock/Slot1"));
 }
 
 TEST_F(ContentBuildTest, DataAssetByNameWithForwardReferences) {
@@ -116,19 +116,19 @@ TEST(ContentPlacement, PlacedTemplateTakesOverridesAndSceneRefsUseRootPaths) {
                                                 "partner": "Stage/KitchenB/Stock"}]}]})"},
     });
     ContentSet set;
-    ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.errors());
+    ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.Errors());
     SceneManager scenes;
     set.RegisterScenes(scenes);
     scenes.LoadScene("stage1");
     GameObject* kitchen = scenes.Find("KitchenB");
     ASSERT_NE(kitchen, nullptr);
-    EXPECT_EQ(kitchen->transform()->localPosition(), Vector3(9, 9, 0));
+    EXPECT_EQ(kitchen->Transform()->LocalPosition(), Vector3(9, 9, 0));
     auto* mover = kitchen->GetComponent<ContentTestMover>();
     EXPECT_FLOAT_EQ(mover->speedAtAwake, 8.f);  // the override, not the template's 3.5
-    EXPECT_EQ(mover->targetAtAwake, kitchen->transform()->Find("Stock/Slot2"));
+    EXPECT_EQ(mover->targetAtAwake, kitchen->Transform()->Find("Stock/Slot2"));
     EXPECT_EQ(mover->label, "k");  // untouched fields keep the template's values
     auto* watcher = scenes.Find("Watcher")->GetComponent<ContentTestMover>();
-    EXPECT_EQ(watcher->targetAtAwake, kitchen->transform()->Find("Stock"));
+    EXPECT_EQ(watcher->targetAtAwake, kitchen->Transform()->Find("Stock"));
     EXPECT_EQ(watcher->partnerValueAtAwake, 7);
 }
 

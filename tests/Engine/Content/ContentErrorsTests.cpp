@@ -108,7 +108,7 @@ TEST_P(ContentErrorTest, NamesFilePathAndWhatWasExpected) {
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end()) << "got:\n"
                                                                                  << ::testing::PrintToString(errors);
-    EXPECT_FALSE(set.ok());
+    EXPECT_FALSE(set.Ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentErrorTest, ::testing::ValuesIn(kErrorCases),
@@ -121,7 +121,7 @@ TEST(ContentErrors, EveryErrorOfTheSetIsReportedNotJustTheFirst) {
         {"data/P.json", R"({"type": "ContentTestDataSO", "fields": {"BaseHealth": "many"}})"},
     });
     ContentSet set;
-    EXPECT_EQ(folder.Load(set).size(), 4u) << ::testing::PrintToString(set.errors());
+    EXPECT_EQ(folder.Load(set).size(), 4u) << ::testing::PrintToString(set.Errors());
 }
 
 TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
@@ -132,13 +132,13 @@ TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
     Engine::SceneManager scenes;
     ASSERT_NE(set.FindTemplate("A"), nullptr);
     EXPECT_EQ(scenes.Instantiate(*set.FindTemplate("A")), nullptr);
-    EXPECT_EQ(scenes.liveObjectCount(), 0u);
+    EXPECT_EQ(scenes.LiveObjectCount(), 0u);
 }
 
 TEST(ContentErrors, MissingFolderIsAnError) {
     ContentSet set;
     ASSERT_EQ(set.Load("no/such/folder").size(), 1u);
-    EXPECT_EQ(set.errors()[0], "no/such/folder: content folder not found or not a folder");
+    EXPECT_EQ(set.Errors()[0], "no/such/folder: content folder not found or not a folder");
 }
 
 }  // namespace

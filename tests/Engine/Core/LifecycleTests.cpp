@@ -57,7 +57,7 @@ TEST_F(LifecycleTest, AwakeAndOnEnableAtOnceStartBeforeFirstUpdate) {
 
 TEST_F(LifecycleTest, InactiveObjectIsNotWokenOrUpdatedUntilActivated) {
     GameObject* parent = scenes.CreateGameObject("P");
-    GameObject* child = scenes.CreateGameObject("C", parent->transform());
+    GameObject* child = scenes.CreateGameObject("C", parent->Transform());
     parent->SetActive(false);
     child->AddComponent<Recorder>();
     loop.RunFrame(1.f / 60);
@@ -72,7 +72,7 @@ TEST_F(LifecycleTest, InactiveObjectIsNotWokenOrUpdatedUntilActivated) {
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndTakesTheSubtree) {
     GameObject* parent = scenes.CreateGameObject("P");
     parent->AddComponent<Recorder>("p");
-    GameObject* child = scenes.CreateGameObject("C", parent->transform());
+    GameObject* child = scenes.CreateGameObject("C", parent->Transform());
     auto* childRec = child->AddComponent<Recorder>("c");
     Ref<Recorder> ref(childRec);
     loop.RunFrame(1.f / 60);
@@ -82,7 +82,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndTakesTheSubtree) {
     scenes.EndOfFrame();
     EXPECT_FALSE(ref);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
-    EXPECT_EQ(scenes.liveObjectCount(), 0u);
+    EXPECT_EQ(scenes.LiveObjectCount(), 0u);
 }
 
 TEST_F(LifecycleTest, ConstructionScopeWakesOnlyAfterTheTreeIsBuilt) {
@@ -90,21 +90,21 @@ TEST_F(LifecycleTest, ConstructionScopeWakesOnlyAfterTheTreeIsBuilt) {
         GameObject* root = s.CreateGameObject("Root", parent);
         root->AddComponent<Recorder>("root");
         g_calls.push_back("built root");
-        GameObject* leaf = s.CreateGameObject("Leaf", root->transform());
+        GameObject* leaf = s.CreateGameObject("Leaf", root->Transform());
         leaf->AddComponent<Recorder>("leaf");
         return root;
     });
     GameObject* go = scenes.Instantiate(prefab, Vector3{2, 3, 0}, Quaternion::Euler(0, 0, 90));
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"}));
-    EXPECT_EQ(go->transform()->position(), (Vector3{2, 3, 0}));
-    EXPECT_NE(go->transform()->Find("Leaf"), nullptr);
+    EXPECT_EQ(go->Transform()->Position(), (Vector3{2, 3, 0}));
+    EXPECT_NE(go->Transform()->Find("Leaf"), nullptr);
 }
 
 TEST_F(LifecycleTest, LookupsFindInterfacesInChildrenAndParents) {
     GameObject* root = scenes.CreateGameObject("Root");
-    GameObject* mid = scenes.CreateGameObject("Mid", root->transform());
-    GameObject* leaf = scenes.CreateGameObject("Leaf", mid->transform());
+    GameObject* mid = scenes.CreateGameObject("Mid", root->Transform());
+    GameObject* leaf = scenes.CreateGameObject("Leaf", mid->Transform());
     mid->AddComponent<Greeter>();
     EXPECT_EQ(root->GetComponentInChildren<IGreeter>()->Greet(), 7);
     EXPECT_NE(leaf->GetComponentInParent<IGreeter>(), nullptr);
@@ -126,27 +126,27 @@ TEST_F(LifecycleTest, LoadSceneKeepsDontDestroyOnLoadObjects) {
     EXPECT_EQ(scenes.Find("FromFirst"), nullptr);
     EXPECT_NE(scenes.Find("FromSecond"), nullptr);
     EXPECT_NE(scenes.Find("Keeper"), nullptr);
-    EXPECT_EQ(scenes.activeScene().buildIndex(), 1);
+    EXPECT_EQ(scenes.ActiveScene().BuildIndex(), 1);
 }
 
 TEST(TransformTest, SetParentKeepsOrResetsWorldPosition) {
     SceneManager scenes;
     GameObject* parent = scenes.CreateGameObject("P");
-    parent->transform()->SetPosition({10, 0, 0});
-    parent->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent->Transform()->SetPosition({10, 0, 0});
+    parent->Transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
     GameObject* a = scenes.CreateGameObject("A");
-    a->transform()->SetPosition({11, 0, 0});
-    a->transform()->SetParent(parent->transform(), true);
-    EXPECT_NEAR(a->transform()->position().x, 11, 1e-4);
-    EXPECT_NEAR(a->transform()->position().y, 0, 1e-4);
+    a->Transform()->SetPosition({11, 0, 0});
+    a->Transform()->SetParent(parent->Transform(), true);
+    EXPECT_NEAR(a->Transform()->Position().x, 11, 1e-4);
+    EXPECT_NEAR(a->Transform()->Position().y, 0, 1e-4);
     GameObject* b = scenes.CreateGameObject("B");
-    b->transform()->SetLocalPosition({1, 0, 0});
-    b->transform()->SetParent(parent->transform(), false);
-    EXPECT_NEAR(b->transform()->position().x, 10, 1e-4);  // (1,0) turned by 90 degrees
-    EXPECT_NEAR(b->transform()->position().y, 1, 1e-4);
+    b->Transform()->SetLocalPosition({1, 0, 0});
+    b->Transform()->SetParent(parent->Transform(), false);
+    EXPECT_NEAR(b->Transform()->Position().x, 10, 1e-4);  // (1,0) turned by 90 degrees
+    EXPECT_NEAR(b->Transform()->Position().y, 1, 1e-4);
     // rotation composes: parent 90 + local 30 reads back as 120
-    b->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30));
-    EXPECT_NEAR(b->transform()->rotation().eulerAngles().z, 120, 1e-4);
+    b->Transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    EXPECT_NEAR(b->Transform()->Rotation().EulerAngles().z, 120, 1e-4);
 }
 
 // Fixed steps per frame for a sequence of frame deltas (step 0.02 s, cap 0.25 s a frame).
@@ -166,7 +166,7 @@ TEST_P(FixedStepTest, CountsStepsFromTheAccumulator) {
     std::vector<int> got;
     for (float d : GetParam().deltas) {
         loop.RunFrame(d);
-        got.push_back(loop.fixedStepsLastFrame());
+        got.push_back(loop.FixedStepsLastFrame());
     }
     EXPECT_EQ(got, GetParam().steps);
     Time::Reset();

@@ -47,29 +47,29 @@ TEST(JoystickMapping, DeadZoneClampAndScreenToGameAxes) {
 
 TEST_F(JoystickTest, FloatingStickFollowsTheDragAndReleasesToZero) {
     Press({300.f, 900.f});
-    EXPECT_TRUE(joystick->held());
-    EXPECT_EQ(joystick->basePosition(), (Vector2{300.f, 900.f}));
+    EXPECT_TRUE(joystick->Held());
+    EXPECT_EQ(joystick->BasePosition(), (Vector2{300.f, 900.f}));
     EXPECT_EQ(joystick->Direction(), Vector2{});
     Drag({300.f + 500.f, 900.f});
     EXPECT_NEAR(joystick->Horizontal(), 1.f, 1e-5f);
     EXPECT_NEAR(joystick->Vertical(), 0.f, 1e-5f);
     // The knob stays on the rim however far the finger goes.
-    EXPECT_NEAR(joystick->knobPosition().x, 300.f + joystick->radius(), 1e-3f);
+    EXPECT_NEAR(joystick->KnobPosition().x, 300.f + joystick->Radius(), 1e-3f);
     Lift({800.f, 900.f});
-    EXPECT_FALSE(joystick->held());
+    EXPECT_FALSE(joystick->Held());
     EXPECT_EQ(joystick->Direction(), Vector2{});
 }
 
 TEST_F(JoystickTest, PressesInTheUpperScreenOrFromASecondFingerAreIgnored) {
     Press({360.f, 200.f});
-    EXPECT_FALSE(joystick->held());
+    EXPECT_FALSE(joystick->Held());
     Press({360.f, 1000.f}, 1);
     Press({100.f, 1100.f}, 2);  // a second finger does not move the base
     Drag({100.f, 900.f}, 2);
-    EXPECT_EQ(joystick->basePosition(), (Vector2{360.f, 1000.f}));
+    EXPECT_EQ(joystick->BasePosition(), (Vector2{360.f, 1000.f}));
     EXPECT_EQ(joystick->Direction(), Vector2{});
     Lift({100.f, 900.f}, 2);
-    EXPECT_TRUE(joystick->held());
+    EXPECT_TRUE(joystick->Held());
 }
 
 TEST_F(JoystickTest, DisablingWhileHeldReleasesTheStick) {
@@ -96,7 +96,7 @@ TEST_F(JoystickTest, KeyboardDiagonalsAreNormalised) {
         Vector2 v = joystick->Direction();
         EXPECT_NEAR(v.x, c.expected.x, 1e-5f);
         EXPECT_NEAR(v.y, c.expected.y, 1e-5f);
-        EXPECT_LE(v.magnitude(), 1.f + 1e-5f);
+        EXPECT_LE(v.Magnitude(), 1.f + 1e-5f);
     }
     InputDevices::Reset();
     EXPECT_EQ(joystick->Direction(), Vector2{});
@@ -111,7 +111,7 @@ TEST_F(JoystickTest, SourcesTakeTurnsScriptThenTouchThenGamepadThenKeys) {
     EXPECT_EQ(joystick->Direction(), (Vector2{0.f, .6f}));
     Press({360.f, 1000.f});
     Drag({360.f + 50.f, 1000.f});
-    EXPECT_NEAR(joystick->Horizontal(), 50.f / joystick->radius(), 1e-5f);
+    EXPECT_NEAR(joystick->Horizontal(), 50.f / joystick->Radius(), 1e-5f);
     joystick->SetScriptedDirection({0.f, -3.f});
     EXPECT_EQ(joystick->Direction(), (Vector2{0.f, -1.f}));
     joystick->ClearScriptedDirection();

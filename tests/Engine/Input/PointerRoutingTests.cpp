@@ -12,7 +12,7 @@ namespace {
 class FakeCanvas : public IPointerHandler {
 public:
     explicit FakeCanvas(ScreenRect button) : _button(button) {}
-    int pointerPriority() const override { return 100; }
+    int PointerPriority() const override { return 100; }
     bool HandlePointer(const PointerEvent& e) override {
         if (e.phase == PointerPhase::Down) return _button.Contains(e.position) && (++presses, true);
         if (e.phase == PointerPhase::Up) ++releases;
@@ -40,29 +40,29 @@ protected:
 TEST_F(PointerRoutingTest, ButtonPressNeverReachesTheJoystick) {
     EXPECT_TRUE(PointerRouter::Dispatch({0, PointerPhase::Down, {600.f, 1150.f}}));
     EXPECT_EQ(canvas.presses, 1);
-    EXPECT_FALSE(joystick->held());
+    EXPECT_FALSE(joystick->Held());
     // The captured pointer's drag and release stay with the canvas.
     PointerRouter::Dispatch({0, PointerPhase::Move, {200.f, 1000.f}});
     PointerRouter::Dispatch({0, PointerPhase::Up, {200.f, 1000.f}});
     EXPECT_EQ(canvas.releases, 1);
-    EXPECT_FALSE(joystick->held());
+    EXPECT_FALSE(joystick->Held());
     EXPECT_EQ(joystick->Direction(), Vector2{});
 }
 
 TEST_F(PointerRoutingTest, PressBesideTheButtonsGoesToTheJoystickAndStaysThere) {
     EXPECT_TRUE(PointerRouter::Dispatch({1, PointerPhase::Down, {200.f, 1000.f}}));
-    EXPECT_TRUE(joystick->held());
+    EXPECT_TRUE(joystick->Held());
     // Dragging over a button does not hand the pointer to the canvas.
     PointerRouter::Dispatch({1, PointerPhase::Move, {600.f, 1150.f}});
     EXPECT_GT(joystick->Horizontal(), 0.f);
     EXPECT_EQ(canvas.presses, 0);
     PointerRouter::Dispatch({1, PointerPhase::Up, {600.f, 1150.f}});
-    EXPECT_FALSE(joystick->held());
+    EXPECT_FALSE(joystick->Held());
     EXPECT_EQ(canvas.releases, 0);
 }
 
 TEST_F(PointerRoutingTest, DestroyedJoystickIsNoLongerCalled) {
-    scenes.DestroyImmediate(joystick->gameObject());
+    scenes.DestroyImmediate(joystick->GameObject());
     EXPECT_FALSE(PointerRouter::Dispatch({0, PointerPhase::Down, {200.f, 1000.f}}));
 }
 

@@ -30,9 +30,9 @@ TEST(DrivenTargets, SpriteFramesOfAClipChangeTheSpriteRenderer) {
     auto* animator = go->AddComponent<Animator>();
     animator->SetController(controller);
     animator->Advance(0.1f);
-    EXPECT_EQ(renderer->sprite(), "flower_blossom");
+    EXPECT_EQ(renderer->Sprite(), "flower_blossom");
     animator->Advance(0.5f);
-    EXPECT_EQ(renderer->sprite(), "flower_sunflower");
+    EXPECT_EQ(renderer->Sprite(), "flower_sunflower");
 }
 
 TEST(DrivenTargets, AnAnchoredPositionTweenMovesARectTransform) {
@@ -42,5 +42,5 @@ TEST(DrivenTargets, AnAnchoredPositionTweenMovesARectTransform) {
     rect->SetAnchoredPosition({0, -400});
     Tween::AnchorPos(rect, Vector2{0, 0}, 0.5f);
     for (int i = 0; i < 40; ++i) TweenRunner::Default().Advance(1.f / 60, 1.f / 60);
-    EXPECT_NEAR(rect->anchoredPosition().y, 0.f, 1e-3);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 0.f, 1e-3);
 }

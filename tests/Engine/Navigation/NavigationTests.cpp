@@ -51,7 +51,7 @@ protected:
     }
     NavMeshAgent* MakeAgent(const std::string& name, Vector2 at, float stopping = 0.5f) {
         GameObject* go = scenes.CreateGameObject(name);
-        go->transform()->SetPosition(at);
+        go->Transform()->SetPosition(at);
         auto* agent = go->AddComponent<NavMeshAgent>();
         agent->SetStoppingDistance(stopping);
         agent->SetUpdateRotation(false);
@@ -113,29 +113,29 @@ TEST_F(NavigationTest, PathAroundTheWallIsCompleteAndNeverCutsThroughIt) {
     BuildYard();
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({-6, 0}, {6, 0}, NavMesh::AllAreas, path));
-    EXPECT_EQ(path.status(), ENavMeshPathStatus::PathComplete);
-    ASSERT_GE(path.corners().size(), 3u);
-    EXPECT_NEAR(path.corners().front().x, -6.f, 1e-3f);
-    EXPECT_NEAR(path.corners().back().x, 6.f, 1e-3f);
+    EXPECT_EQ(path.Status(), ENavMeshPathStatus::PathComplete);
+    ASSERT_GE(path.Corners().size(), 3u);
+    EXPECT_NEAR(path.Corners().front().x, -6.f, 1e-3f);
+    EXPECT_NEAR(path.Corners().back().x, 6.f, 1e-3f);
     // Around the wall's end: about 19.5, against 12 straight through.
     EXPECT_GT(path.Length(), 18.f);
     EXPECT_LT(path.Length(), 22.f);
-    for (size_t i = 1; i < path.corners().size(); ++i)
+    for (size_t i = 1; i < path.Corners().size(); ++i)
         for (float t = 0; t <= 1.f; t += 0.02f)
-            ASSERT_FALSE(InsideWall(Vector2::Lerp(path.corners()[i - 1], path.corners()[i], t)));
+            ASSERT_FALSE(InsideWall(Vector2::Lerp(path.Corners()[i - 1], path.Corners()[i], t)));
 }
 
 TEST_F(NavigationTest, PathIntoThePenIsPartialAndPathFromOffTheMeshIsInvalid) {
     BuildYard();
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({-6, 0}, {6, -6}, NavMesh::AllAreas, path));
-    EXPECT_EQ(path.status(), ENavMeshPathStatus::PathPartial);
-    EXPECT_GT(Vector2::Distance(path.corners().back(), {6, -6}), 2.f);
+    EXPECT_EQ(path.Status(), ENavMeshPathStatus::PathPartial);
+    EXPECT_GT(Vector2::Distance(path.Corners().back(), {6, -6}), 2.f);
 
     for (Vector2 offMesh : {Vector2{0, 0}, Vector2{40, 0}}) {
         EXPECT_FALSE(NavMesh::CalculatePath({-6, 0}, offMesh, NavMesh::AllAreas, path));
-        EXPECT_EQ(path.status(), ENavMeshPathStatus::PathInvalid);
-        EXPECT_TRUE(path.corners().empty());
+        EXPECT_EQ(path.Status(), ENavMeshPathStatus::PathInvalid);
+        EXPECT_TRUE(path.Corners().empty());
         EXPECT_FALSE(NavMesh::CalculatePath(offMesh, {-6, 0}, NavMesh::AllAreas, path));
     }
 }
@@ -145,14 +145,14 @@ TEST_F(NavigationTest, QueriesWithoutAMeshFindNothing) {
     NavMeshPath path;
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0}, hit, 5, NavMesh::AllAreas));
     EXPECT_FALSE(NavMesh::CalculatePath({0, 0}, {1, 1}, NavMesh::AllAreas, path));
-    EXPECT_EQ(path.status(), ENavMeshPathStatus::PathInvalid);
+    EXPECT_EQ(path.Status(), ENavMeshPathStatus::PathInvalid);
 }
 
 // --- building --------------------------------------------------------------------------------
 
 TEST_F(NavigationTest, BadShapesAreRefusedByFieldAndTheOldMeshStays) {
     BuildYard();
-    const int polygons = world.polygonCount();
+    const int polygons = world.PolygonCount();
     struct Case {
         std::function<void(NavMeshBuildSource&, NavMeshBuildSettings&)> spoil;
         const char* message;
@@ -176,27 +176,27 @@ TEST_F(NavigationTest, BadShapesAreRefusedByFieldAndTheOldMeshStays) {
         std::string error;
         EXPECT_FALSE(world.Build(source, settings, &error));
         EXPECT_EQ(error, c.message);
-        EXPECT_TRUE(world.hasMesh());
-        EXPECT_EQ(world.polygonCount(), polygons);
+        EXPECT_TRUE(world.HasMesh());
+        EXPECT_EQ(world.PolygonCount(), polygons);
     }
 }
 
 TEST_F(NavigationTest, SurfaceBuildsOnAwakeRelativeToItsObjectAndNamesBadFields) {
     LogCapture log;
     GameObject* stage = scenes.CreateGameObject("Stage");
-    stage->transform()->SetPosition({100, 0});
+    stage->Transform()->SetPosition({100, 0});
     {
         SceneManager::ConstructionScope scope(scenes);
         auto* surface = stage->AddComponent<NavMeshSurface>();
-        surface->source() = Yard();
+        surface->Source() = Yard();
     }
-    ASSERT_TRUE(world.hasMesh());
+    ASSERT_TRUE(world.HasMesh());
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({94, 5}, hit, 0.1f, NavMesh::AllAreas));
     EXPECT_FALSE(NavMesh::SamplePosition({-6, 5}, hit, 2, NavMesh::AllAreas));
 
     auto* surface = stage->GetComponent<NavMeshSurface>();
-    surface->source().boxes[2].size = {0, 1};
+    surface->Source().boxes[2].size = {0, 1};
     EXPECT_FALSE(surface->BuildNavMesh());
     EXPECT_TRUE(log.Contains("NavMeshSurface on 'Stage': boxes[2].size must be positive"));
     EXPECT_TRUE(NavMesh::SamplePosition({94, 5}, hit, 0.1f, NavMesh::AllAreas));
@@ -218,28 +218,28 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallAndStopsWithinItsStoppingDistance)
         NavMeshAgent* agent = MakeAgent("Walker" + std::to_string(n++), {-6, 0}, c.stopping);
         agent->SetAcceleration(c.acceleration);
         agent->SetAutoBraking(c.autoBraking);
-        ASSERT_TRUE(agent->isOnNavMesh());
+        ASSERT_TRUE(agent->IsOnNavMesh());
         ASSERT_TRUE(agent->SetDestination({6, 0}));
-        EXPECT_TRUE(agent->hasPath());
-        EXPECT_FALSE(agent->pathPending());
-        EXPECT_GT(agent->remainingDistance(), 18.f);  // along the path, not straight
+        EXPECT_TRUE(agent->HasPath());
+        EXPECT_FALSE(agent->PathPending());
+        EXPECT_GT(agent->RemainingDistance(), 18.f);  // along the path, not straight
         bool crossedWall = false;
         const bool arrived = RunUntil(
             [&] {
                 // The crowd creeps the last centimetres, so a zero stopping distance means 1 cm.
-                return agent->remainingDistance() <= std::max(c.stopping, 0.01f) &&
-                       agent->velocity().sqrMagnitude() < 1e-4f;
+                return agent->RemainingDistance() <= std::max(c.stopping, 0.01f) &&
+                       agent->Velocity().SqrMagnitude() < 1e-4f;
             },
-            15, [&] { crossedWall |= InsideWall(agent->transform()->position()); });
-        ASSERT_TRUE(arrived) << "remaining " << agent->remainingDistance();
+            15, [&] { crossedWall |= InsideWall(agent->Transform()->Position()); });
+        ASSERT_TRUE(arrived) << "remaining " << agent->RemainingDistance();
         EXPECT_FALSE(crossedWall);
-        const Vector3 stop = agent->transform()->position();
+        const Vector3 stop = agent->Transform()->Position();
         EXPECT_LE(Vector2::Distance(stop, {6, 0}), c.stopping + 0.05f);
         // It stays put once there.
         RunUntil([] { return false; }, 1);
-        EXPECT_LT(Vector2::Distance(agent->transform()->position(), stop), 0.02f);
-        EXPECT_TRUE(agent->hasPath());
-        scenes.DestroyImmediate(agent->gameObject());
+        EXPECT_LT(Vector2::Distance(agent->Transform()->Position(), stop), 0.02f);
+        EXPECT_TRUE(agent->HasPath());
+        scenes.DestroyImmediate(agent->GameObject());
     }
 }
 
@@ -252,12 +252,12 @@ TEST_F(NavigationTest, AgentsPassingInANarrowGapDoNotOverlap) {
     ASSERT_TRUE(b->SetDestination({-8, 8}));
     float closest = 1e9f;
     const bool bothArrived = RunUntil(
-        [&] { return a->remainingDistance() <= 0.5f && b->remainingDistance() <= 0.5f; }, 15,
+        [&] { return a->RemainingDistance() <= 0.5f && b->RemainingDistance() <= 0.5f; }, 15,
         [&] {
-            closest = std::min(closest, Vector2::Distance(a->transform()->position(), b->transform()->position()));
+            closest = std::min(closest, Vector2::Distance(a->Transform()->Position(), b->Transform()->Position()));
         });
     EXPECT_TRUE(bothArrived);
-    EXPECT_GE(closest, 0.9f * (a->radius() + b->radius()));
+    EXPECT_GE(closest, 0.9f * (a->Radius() + b->Radius()));
 }
 
 TEST_F(NavigationTest, AgentsSentToOneSpotStandApart) {
@@ -269,30 +269,30 @@ TEST_F(NavigationTest, AgentsSentToOneSpotStandApart) {
     float closest = 1e9f;
     RunUntil([] { return false; }, 5,
              [&] {
-                 closest = std::min(closest, Vector2::Distance(a->transform()->position(), b->transform()->position()));
+                 closest = std::min(closest, Vector2::Distance(a->Transform()->Position(), b->Transform()->Position()));
              });
-    EXPECT_GE(closest, 0.9f * (a->radius() + b->radius()));
+    EXPECT_GE(closest, 0.9f * (a->Radius() + b->Radius()));
 }
 
 TEST_F(NavigationTest, SetPathFollowsACalculatedPathAndRefusesStaleOrInvalidOnes) {
     BuildYard();
     NavMeshAgent* agent = MakeAgent("Guest", {-6, 0}, 1.f);
     NavMeshPath path;
-    ASSERT_TRUE(NavMesh::CalculatePath(agent->transform()->position(), {6, 0}, NavMesh::AllAreas, path));
+    ASSERT_TRUE(NavMesh::CalculatePath(agent->Transform()->Position(), {6, 0}, NavMesh::AllAreas, path));
     ASSERT_TRUE(agent->SetPath(path));
-    EXPECT_NEAR(agent->remainingDistance(), path.Length(), 0.05f);
-    EXPECT_EQ(agent->pathStatus(), ENavMeshPathStatus::PathComplete);
-    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() <= 1.f; }, 15));
+    EXPECT_NEAR(agent->RemainingDistance(), path.Length(), 0.05f);
+    EXPECT_EQ(agent->PathStatus(), ENavMeshPathStatus::PathComplete);
+    EXPECT_TRUE(RunUntil([&] { return agent->RemainingDistance() <= 1.f; }, 15));
 
     // Placed by hand and sent off in the same frame, as a guest taken from its pool is.
-    agent->transform()->SetPosition({-6, 8});
+    agent->Transform()->SetPosition({-6, 8});
     ASSERT_TRUE(NavMesh::CalculatePath({-6, 8}, {-8, -8}, NavMesh::AllAreas, path));
     ASSERT_TRUE(agent->SetPath(path));
-    EXPECT_NEAR(agent->remainingDistance(), path.Length(), 0.05f);
+    EXPECT_NEAR(agent->RemainingDistance(), path.Length(), 0.05f);
 
     NavMeshPath invalid;
     EXPECT_FALSE(agent->SetPath(invalid));
-    ASSERT_TRUE(NavMesh::CalculatePath(agent->transform()->position(), {-6, 0}, NavMesh::AllAreas, path));
+    ASSERT_TRUE(NavMesh::CalculatePath(agent->Transform()->Position(), {-6, 0}, NavMesh::AllAreas, path));
     BuildYard();  // a new mesh: old polygon ids mean nothing
     EXPECT_FALSE(agent->SetPath(path));
 }
@@ -304,15 +304,15 @@ TEST_F(NavigationTest, WarpPlacesTheAgentOnTheMeshOrTakesItOff) {
     RunUntil([] { return false; }, 0.5f);
 
     EXPECT_TRUE(agent->Warp({5, 8}));
-    EXPECT_TRUE(agent->isOnNavMesh());
-    EXPECT_FALSE(agent->hasPath());
-    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_EQ(agent->RemainingDistance(), 0.f);
     loop.RunFrame(1.f / 60);
-    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {5, 8}), 0.01f);
+    EXPECT_LT(Vector2::Distance(agent->Transform()->Position(), {5, 8}), 0.01f);
 
     EXPECT_FALSE(agent->Warp({40, 40}));
-    EXPECT_FALSE(agent->isOnNavMesh());
-    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {40, 40}), 0.01f);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_LT(Vector2::Distance(agent->Transform()->Position(), {40, 40}), 0.01f);
     {
         LogCapture log;
         EXPECT_FALSE(agent->SetDestination({6, 0}));
@@ -320,7 +320,7 @@ TEST_F(NavigationTest, WarpPlacesTheAgentOnTheMeshOrTakesItOff) {
             "NavMeshAgent on 'Walker': SetDestination needs an active agent placed on the navigation mesh"));
     }
     EXPECT_TRUE(agent->Warp({-9.9f, 0}));  // just off the edge: lands on it
-    EXPECT_NEAR(agent->transform()->position().x, -9.6f, 0.25f);
+    EXPECT_NEAR(agent->Transform()->Position().x, -9.6f, 0.25f);
 }
 
 TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndResetPathDropsIt) {
@@ -331,41 +331,41 @@ TEST_F(NavigationTest, StoppedAgentKeepsItsPathAndResetPathDropsIt) {
     RunUntil([] { return false; }, 1);
     agent->SetIsStopped(true);
     RunUntil([] { return false; }, 0.2f);
-    const Vector3 held = agent->transform()->position();
-    const float remaining = agent->remainingDistance();
+    const Vector3 held = agent->Transform()->Position();
+    const float remaining = agent->RemainingDistance();
     RunUntil([] { return false; }, 1);
-    EXPECT_LT(Vector2::Distance(agent->transform()->position(), held), 0.02f);
-    EXPECT_LT(agent->velocity().magnitude(), 0.01f);
-    EXPECT_TRUE(agent->hasPath());
-    EXPECT_NEAR(agent->remainingDistance(), remaining, 0.02f);
+    EXPECT_LT(Vector2::Distance(agent->Transform()->Position(), held), 0.02f);
+    EXPECT_LT(agent->Velocity().Magnitude(), 0.01f);
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_NEAR(agent->RemainingDistance(), remaining, 0.02f);
 
     agent->SetIsStopped(false);
-    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() <= 0.5f; }, 15));
+    EXPECT_TRUE(RunUntil([&] { return agent->RemainingDistance() <= 0.5f; }, 15));
 
     ASSERT_TRUE(agent->SetDestination({-6, 0}));
     RunUntil([] { return false; }, 0.5f);
     agent->ResetPath();
-    EXPECT_FALSE(agent->hasPath());
-    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_EQ(agent->RemainingDistance(), 0.f);
     RunUntil([] { return false; }, 0.3f);
-    const Vector3 after = agent->transform()->position();
+    const Vector3 after = agent->Transform()->Position();
     RunUntil([] { return false; }, 1);
-    EXPECT_LT(Vector2::Distance(agent->transform()->position(), after), 0.02f);
-    EXPECT_FALSE(agent->hasPath());
+    EXPECT_LT(Vector2::Distance(agent->Transform()->Position(), after), 0.02f);
+    EXPECT_FALSE(agent->HasPath());
 }
 
 TEST_F(NavigationTest, AgentsMadeBeforeTheMeshJoinWhenItIsBuiltAndRejoinWhenReactivated) {
     NavMeshAgent* agent = MakeAgent("Early", {-9.8f, 0});
-    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->IsOnNavMesh());
     BuildYard();
-    EXPECT_TRUE(agent->isOnNavMesh());
-    EXPECT_NEAR(agent->transform()->position().x, -9.6f, 0.25f);  // placed on the mesh
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_NEAR(agent->Transform()->Position().x, -9.6f, 0.25f);  // placed on the mesh
 
-    agent->gameObject()->SetActive(false);  // back in a pool
-    EXPECT_FALSE(agent->isOnNavMesh());
-    agent->transform()->SetPosition({5, 8});
-    agent->gameObject()->SetActive(true);
-    EXPECT_TRUE(agent->isOnNavMesh());
+    agent->GameObject()->SetActive(false);  // back in a pool
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    agent->Transform()->SetPosition({5, 8});
+    agent->GameObject()->SetActive(true);
+    EXPECT_TRUE(agent->IsOnNavMesh());
     EXPECT_TRUE(agent->SetDestination({5, -2}));
 }
 
@@ -374,26 +374,26 @@ TEST_F(NavigationTest, MovingTheTransformByHandPlacesTheAgentAndKeepsItsDestinat
     NavMeshAgent* agent = MakeAgent("Walker", {-6, 0}, 0.5f);
     ASSERT_TRUE(agent->SetDestination({-6, 8}));
     RunUntil([] { return false; }, 0.3f);
-    agent->transform()->SetPosition({6, 2});
+    agent->Transform()->SetPosition({6, 2});
     loop.RunFrame(1.f / 60);
-    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {6, 2}), 0.2f);
-    EXPECT_TRUE(agent->hasPath());
-    EXPECT_GT(agent->remainingDistance(), 14.f);  // over the wall's end; 13.4 straight through it
-    EXPECT_TRUE(RunUntil([&] { return agent->remainingDistance() <= 0.5f; }, 15));
-    EXPECT_LT(Vector2::Distance(agent->transform()->position(), {-6, 8}), 0.6f);
+    EXPECT_LT(Vector2::Distance(agent->Transform()->Position(), {6, 2}), 0.2f);
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_GT(agent->RemainingDistance(), 14.f);  // over the wall's end; 13.4 straight through it
+    EXPECT_TRUE(RunUntil([&] { return agent->RemainingDistance() <= 0.5f; }, 15));
+    EXPECT_LT(Vector2::Distance(agent->Transform()->Position(), {-6, 8}), 0.6f);
 }
 
 TEST_F(NavigationTest, CrowdGrowsPastItsFirstCapacity) {
     BuildYard();
-    const int first = world.crowdCapacity();
+    const int first = world.CrowdCapacity();
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < first + 10; ++i)
         agents.push_back(MakeAgent("A" + std::to_string(i), {-9.f + (i % 16) * 0.45f, 9.f - (i / 16) * 0.9f}));
-    EXPECT_GT(world.crowdCapacity(), first);
-    for (NavMeshAgent* a : agents) ASSERT_TRUE(a->isOnNavMesh()) << a->gameObject()->name();
+    EXPECT_GT(world.CrowdCapacity(), first);
+    for (NavMeshAgent* a : agents) ASSERT_TRUE(a->IsOnNavMesh()) << a->GameObject()->Name();
     ASSERT_TRUE(agents.front()->SetDestination({-6, 8}));
     loop.RunFrame(1.f / 60);
-    EXPECT_TRUE(agents.front()->hasPath());
+    EXPECT_TRUE(agents.front()->HasPath());
 }
 
 TEST_F(NavigationTest, DebugOverlayShowsMeshEdgesAndPaths) {
@@ -403,7 +403,7 @@ TEST_F(NavigationTest, DebugOverlayShowsMeshEdgesAndPaths) {
     DebugDraw::SetEnabled(true);
     DebugDraw::Clear();
     loop.RunFrame(1.f / 60);
-    const auto lines = DebugDraw::lines();
+    const auto lines = DebugDraw::Lines();
     DebugDraw::SetEnabled(false);
     const size_t meshEdges = world.PolygonEdges().size();
     ASSERT_GT(meshEdges, 0u);

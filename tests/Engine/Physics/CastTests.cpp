@@ -21,7 +21,7 @@ TEST_F(CastTest, CircleCastAgainstAxisAlignedWallsGivesNormalAndDistance) {
         {"left", {-3.5f, 0}, {1, 10}, {-1, 0}, {1, 0}, 2.5f},
         {"up", {0, 3.5f}, {10, 1}, {0, 1}, {0, -1}, 2.5f},
         {"down", {0, -3.5f}, {10, 1}, {0, -1}, {0, 1}, 2.5f},
-        {"diagonal into right wall", {3.5f, 0}, {1, 10}, Vector2(1, 1).normalized(), {-1, 0}, 2.5f * std::sqrt(2.f)},
+        {"diagonal into right wall", {3.5f, 0}, {1, 10}, Vector2(1, 1).Normalized(), {-1, 0}, 2.5f * std::sqrt(2.f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -29,7 +29,7 @@ TEST_F(CastTest, CircleCastAgainstAxisAlignedWallsGivesNormalAndDistance) {
         Step();
         RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, c.direction, 10.f, Mask("Collision"));
         ASSERT_TRUE(hit);
-        EXPECT_EQ(hit.collider->gameObject(), wall);
+        EXPECT_EQ(hit.collider->GameObject(), wall);
         EXPECT_NEAR(hit.normal.x, c.expectedNormal.x, 1e-3f);
         EXPECT_NEAR(hit.normal.y, c.expectedNormal.y, 1e-3f);
         // Box2D keeps a skin of about a centimetre around polygons.
@@ -54,7 +54,7 @@ TEST_F(CastTest, FirstColliderAlongTheCastWins) {
     Step();
     RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f, Mask("Collision"));
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit.collider->gameObject(), nearWall);
+    EXPECT_EQ(hit.collider->GameObject(), nearWall);
 }
 
 TEST_F(CastTest, CasterStartingInsideItsOwnColliderDoesNotHitItself) {
@@ -67,7 +67,7 @@ TEST_F(CastTest, CasterStartingInsideItsOwnColliderDoesNotHitItself) {
     for (const Component* ignore : {static_cast<const Component*>(ownBox), static_cast<const Component*>(ownBody)}) {
         RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 5.f, Mask("Monster"), ignore);
         ASSERT_TRUE(hit);
-        EXPECT_EQ(hit.collider->gameObject(), other);
+        EXPECT_EQ(hit.collider->GameObject(), other);
         EXPECT_NEAR(hit.distance, 2.f, 0.03f);
     }
     // Without the ignore the caster's own box is the first hit.
@@ -78,9 +78,9 @@ TEST_F(CastTest, CasterStartingInsideItsOwnColliderDoesNotHitItself) {
 
 TEST_F(CastTest, IgnoringABodyLeavesOutAllItsColliders) {
     GameObject* player = Mover("Player", {0, 0}, {1, 1});
-    GameObject* weapon = scenes.CreateGameObject("Weapon", player->transform());
+    GameObject* weapon = scenes.CreateGameObject("Weapon", player->Transform());
     weapon->SetLayer(L("Unit"));
-    weapon->transform()->SetLocalPosition({1, 0, 0});
+    weapon->Transform()->SetLocalPosition({1, 0, 0});
     weapon->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
     Step();
     EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 5.f, Mask("Unit"), player->GetComponent<BoxCollider2D>()));
@@ -103,7 +103,7 @@ TEST_F(CastTest, StartingAgainstAWallBlocksOnlyMotionIntoIt) {
         {"into the wall", {1, 0}, true},
         {"away from the wall", {-1, 0}, false},
         {"along the wall", {0, 1}, false},
-        {"along and slightly away", Vector2(-0.05f, 1).normalized(), false},
+        {"along and slightly away", Vector2(-0.05f, 1).Normalized(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,17 +121,17 @@ TEST_F(CastTest, CastWithoutDirectionReportsWhatTheCircleOverlaps) {
     GameObject* player = Mover("Player", {1, 0});
     player->SetTag("Player");
     Step();
-    RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 2.f, Vector2::zero(), 2.f, Mask("Unit"));
+    RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 2.f, Vector2::Zero(), 2.f, Mask("Unit"));
     ASSERT_TRUE(hit);
     EXPECT_TRUE(hit.collider->CompareTag("Player"));
     EXPECT_EQ(hit.fraction, 0.f);
-    EXPECT_FALSE(Physics2D::CircleCast({-5, 0}, 2.f, Vector2::zero(), 2.f, Mask("Unit")));
+    EXPECT_FALSE(Physics2D::CircleCast({-5, 0}, 2.f, Vector2::Zero(), 2.f, Mask("Unit")));
 }
 
 TEST_F(CastTest, CircleStartingInsideACircleColliderIsBlockedWhenMovingInward) {
     GameObject* rock = scenes.CreateGameObject("Rock");
     rock->SetLayer(L("Collision"));
-    rock->transform()->SetPosition({1, 0});
+    rock->Transform()->SetPosition({1, 0});
     rock->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     Step();
     RaycastHit2D in = Physics2D::CircleCast({0.2f, 0}, 0.5f, {1, 0}, 1.f, Mask("Collision"));
@@ -157,7 +157,7 @@ TEST_F(OverlapTest, OverlapBoxFillsAtMostTheBufferInCreationOrder) {
     Step();
     std::array<Collider2D*, 5> small{};
     EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({1, 0}, {10, 10}, 0, Mask("Monster"), small), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(small[static_cast<size_t>(i)]->gameObject()->name(), "M" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(small[static_cast<size_t>(i)]->GameObject()->Name(), "M" + std::to_string(i));
     std::array<Collider2D*, 50> big{};
     EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({1, 0}, {10, 10}, 0, Mask("Monster"), big), 8);
     EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({1, 0}, {10, 10}, 0, Mask("Unit"), big), 0);
@@ -193,15 +193,15 @@ TEST(LateWorldTest, CollidersMadeBeforeTheWorldJoinItAndLeaveWithIt) {
     Time::Reset();
     SceneManager scenes;
     GameObject* wall = scenes.CreateGameObject("Wall");
-    wall->transform()->SetPosition({3.5f, 0});
+    wall->Transform()->SetPosition({3.5f, 0});
     wall->AddComponent<BoxCollider2D>()->SetSize({1, 10});
     GameObject* body = scenes.CreateGameObject("Body");
     body->AddComponent<Rigidbody2D>()->MovePosition({0.5f, 0});  // no world: moves at once
-    EXPECT_EQ(body->transform()->position().x, 0.5f);
+    EXPECT_EQ(body->Transform()->Position().x, 0.5f);
     EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f));
     {
         PhysicsWorld world(&scenes);
-        EXPECT_EQ(world.colliderCount(), 1u);
+        EXPECT_EQ(world.ColliderCount(), 1u);
         EXPECT_TRUE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f));
     }
     EXPECT_EQ(PhysicsWorld::Current(), nullptr);
@@ -213,19 +213,19 @@ TEST(LateWorldTest, CollidersMadeBeforeTheWorldJoinItAndLeaveWithIt) {
 TEST(ColliderBoundsTest, BoundsFollowTransformScaleOffsetAndTurn) {
     SceneManager scenes;
     GameObject* area = scenes.CreateGameObject("SpawnArea");
-    area->transform()->SetPosition({10, 5});
-    area->transform()->SetLocalScale({2, 1, 1});
+    area->Transform()->SetPosition({10, 5});
+    area->Transform()->SetLocalScale({2, 1, 1});
     auto* box = area->AddComponent<BoxCollider2D>();
     box->SetSize({3, 4});
     box->SetOffset({1, 0});
-    Bounds b = box->bounds();
+    Bounds b = box->Bounds();
     EXPECT_NEAR(b.center.x, 12.f, 1e-4f);
     EXPECT_NEAR(b.center.y, 5.f, 1e-4f);
     EXPECT_NEAR(b.size.x, 6.f, 1e-4f);
     EXPECT_NEAR(b.size.y, 4.f, 1e-4f);
-    area->transform()->SetLocalScale({1, 1, 1});
-    area->transform()->SetRotation(Quaternion::Euler(0, 0, 90));
-    b = box->bounds();
+    area->Transform()->SetLocalScale({1, 1, 1});
+    area->Transform()->SetRotation(Quaternion::Euler(0, 0, 90));
+    b = box->Bounds();
     EXPECT_NEAR(b.center.x, 10.f, 1e-4f);
     EXPECT_NEAR(b.center.y, 6.f, 1e-4f);
     EXPECT_NEAR(b.size.x, 4.f, 1e-4f);

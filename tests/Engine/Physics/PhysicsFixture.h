@@ -26,9 +26,9 @@ using namespace Engine;
 class ContactLog : public Component {
 public:
     std::vector<std::string> calls;
-    void OnTriggerEnter2D(Collider2D* other) override { calls.push_back("Enter:" + other->gameObject()->name()); }
-    void OnTriggerStay2D(Collider2D* other) override { calls.push_back("Stay:" + other->gameObject()->name()); }
-    void OnTriggerExit2D(Collider2D* other) override { calls.push_back("Exit:" + other->gameObject()->name()); }
+    void OnTriggerEnter2D(Collider2D* other) override { calls.push_back("Enter:" + other->GameObject()->Name()); }
+    void OnTriggerStay2D(Collider2D* other) override { calls.push_back("Stay:" + other->GameObject()->Name()); }
+    void OnTriggerExit2D(Collider2D* other) override { calls.push_back("Exit:" + other->GameObject()->Name()); }
 };
 
 class PhysicsFixture : public ::testing::Test {
@@ -52,7 +52,7 @@ protected:
                     bool trigger = false) {
         GameObject* go = scenes.CreateGameObject(name);
         go->SetLayer(L(layer));
-        go->transform()->SetPosition(pos);
+        go->Transform()->SetPosition(pos);
         auto* box = go->AddComponent<BoxCollider2D>();
         box->SetSize(size);
         box->SetIsTrigger(trigger);
@@ -65,13 +65,13 @@ protected:
     GameObject* Mover(const std::string& name, Vector2 pos, Vector2 size = {0.5f, 0.5f}, const char* layer = "Unit") {
         GameObject* go = scenes.CreateGameObject(name);
         go->SetLayer(L(layer));
-        go->transform()->SetPosition(pos);
+        go->Transform()->SetPosition(pos);
         go->AddComponent<Rigidbody2D>();
         go->AddComponent<BoxCollider2D>()->SetSize(size);
         return go;
     }
     // One fixed step (and the rest of a frame).
-    void Step() { loop.RunFrame(Time::fixedDeltaTime()); }
+    void Step() { loop.RunFrame(Time::FixedDeltaTime()); }
 
     SceneManager scenes;
     GameLoop loop{scenes};

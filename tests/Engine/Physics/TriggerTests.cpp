@@ -45,7 +45,7 @@ TEST_F(TriggerTest, MovingIntoThroughAndOutOfAZoneGivesEnterStayExit) {
     const Calls zoneExpected{"Enter:Walker", "Stay:Walker", "Stay:Walker", "Exit:Walker"};
     EXPECT_EQ(walkerLog->calls, walkerExpected);
     EXPECT_EQ(zoneLog->calls, zoneExpected);
-    EXPECT_EQ(world.touchingPairCount(), 0u);
+    EXPECT_EQ(world.TouchingPairCount(), 0u);
 }
 
 TEST_F(TriggerTest, StayRepeatsEveryFixedStepWhileStandingStill) {
@@ -56,18 +56,18 @@ TEST_F(TriggerTest, StayRepeatsEveryFixedStepWhileStandingStill) {
 
 TEST_F(TriggerTest, MovePositionTakesEffectAtTheStepNotBefore) {
     body->MovePosition({5, 0});
-    EXPECT_EQ(body->position().x, 0.f);
-    EXPECT_TRUE(body->hasPendingMove());
+    EXPECT_EQ(body->Position().x, 0.f);
+    EXPECT_TRUE(body->HasPendingMove());
     Step();
-    EXPECT_EQ(body->position().x, 5.f);
-    EXPECT_EQ(walker->transform()->position().x, 5.f);
+    EXPECT_EQ(body->Position().x, 5.f);
+    EXPECT_EQ(walker->Transform()->Position().x, 5.f);
     EXPECT_EQ(walkerLog->calls, (Calls{"Enter:Zone"}));
 }
 
 TEST_F(TriggerTest, TeleportAndSettingTheTransformAreSeenByTheNextStep) {
     body->SetPosition({5, 0});
     Step();
-    walker->transform()->SetPosition({20, 0});
+    walker->Transform()->SetPosition({20, 0});
     Step();
     EXPECT_EQ(walkerLog->calls, (Calls{"Enter:Zone", "Exit:Zone"}));
 }
@@ -96,7 +96,7 @@ TEST_F(TriggerTest, TakingASideAwayWhileTouchingDeliversExit) {
         EXPECT_EQ(zoneLog->calls, (Calls{"Exit:Walker"}));
         Step();
         EXPECT_EQ(walkerLog->calls.size(), 1u) << "no stay or second exit after the exit";
-        EXPECT_EQ(world.touchingPairCount(), 0u);
+        EXPECT_EQ(world.TouchingPairCount(), 0u);
         // Back on: the contact starts again.
         zone->SetActive(true);
         zone->GetComponent<BoxCollider2D>()->SetEnabled(true);
@@ -114,8 +114,8 @@ TEST_F(TriggerTest, DestroyedZoneGivesOneExitToTheWalker) {
     Step();  // the zone is gone at the end of this frame
     Step();
     EXPECT_EQ(walkerLog->calls, (Calls{"Exit:Zone"}));
-    EXPECT_EQ(world.colliderCount(), 1u);
-    EXPECT_EQ(world.touchingPairCount(), 0u);
+    EXPECT_EQ(world.ColliderCount(), 1u);
+    EXPECT_EQ(world.TouchingPairCount(), 0u);
 }
 
 TEST_F(TriggerTest, DestroyedOutsideAFrameStillGivesExit) {
@@ -130,13 +130,13 @@ TEST_F(TriggerTest, DestroyedOutsideAFrameStillGivesExit) {
 // Switches things from inside its own callbacks.
 class Meddler : public Component {
 public:
-    GameObject* target = nullptr;
-    GameObject* spawnParent = nullptr;
+    Engine::GameObject* target = nullptr;
+    Engine::GameObject* spawnParent = nullptr;
     int enters = 0;
     void OnTriggerEnter2D(Collider2D* other) override {
         if (++enters > 1) return;
         other->SetEnabled(false);                  // takes the body away mid-dispatch
-        target->SetActive(!target->activeSelf());  // and brings another zone in or out
+        target->SetActive(!target->ActiveSelf());  // and brings another zone in or out
     }
 };
 
@@ -147,7 +147,7 @@ TEST_F(TriggerTest, CollidersSwitchedInsideCallbacksChangeAfterTheStep) {
     meddler->target = second;
     MoveTo(5.f);
     EXPECT_EQ(meddler->enters, 1);
-    EXPECT_TRUE(second->activeSelf());
+    EXPECT_TRUE(second->ActiveSelf());
     // The walker's collider went off inside the zone's Enter, before the walker's side was told:
     // the zone heard Enter and Exit, the walker nothing.
     EXPECT_EQ(zoneLog->calls, (Calls{"Enter:Walker", "Exit:Walker"}));
@@ -185,7 +185,7 @@ TEST_F(TriggerTest, OnlyPairsWithATriggerAndAMovingSideTouch) {
 }
 
 TEST_F(TriggerTest, ColliderOnAChildReportsToItsObjectAndToTheBodysObject) {
-    GameObject* sensor = scenes.CreateGameObject("Sensor", walker->transform());
+    GameObject* sensor = scenes.CreateGameObject("Sensor", walker->Transform());
     sensor->SetLayer(L("Unit"));
     sensor->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
     auto* sensorLog = sensor->AddComponent<ContactLog>();
@@ -194,7 +194,7 @@ TEST_F(TriggerTest, ColliderOnAChildReportsToItsObjectAndToTheBodysObject) {
     MoveTo(-5.f);
     EXPECT_EQ(sensorLog->calls, (Calls{"Enter:Pad"}));
     EXPECT_EQ(walkerLog->calls, (Calls{"Enter:Pad", "Enter:Pad"}));  // its own box and the child's circle
-    EXPECT_EQ(sensor->GetComponent<CircleCollider2D>()->attachedRigidbody(), body);
+    EXPECT_EQ(sensor->GetComponent<CircleCollider2D>()->AttachedRigidbody(), body);
 }
 
 TEST_F(TriggerTest, KinematicBodiesGetEventsAndStaticBodiesDoNot) {
@@ -211,7 +211,7 @@ TEST_F(TriggerTest, BodyAddedAfterItsColliderMakesTheColliderMove) {
     late->SetLayer(L("Unit"));
     late->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
     auto* log = late->AddComponent<ContactLog>();
-    late->transform()->SetPosition({5, 0});
+    late->Transform()->SetPosition({5, 0});
     Step();
     EXPECT_TRUE(log->calls.empty()) << "a static collider does not meet a static zone";
     late->AddComponent<Rigidbody2D>();
@@ -246,13 +246,13 @@ TEST_F(DebugOutlineTest, EveryColliderIsOutlinedWhileDebugDrawingIsOn) {
     Box("Wall", {0, 0}, {1, 1});
     Zone("Zone", {5, 0}, {2, 2});
     Step();
-    EXPECT_TRUE(DebugDraw::lines().empty());
+    EXPECT_TRUE(DebugDraw::Lines().empty());
     DebugDraw::SetEnabled(true);
     world.OnAdvance(0.f);
     // Two boxes of four edges, in two colours.
-    ASSERT_EQ(DebugDraw::lines().size(), 8u);
-    EXPECT_FALSE(DebugDraw::lines()[0].color == DebugDraw::lines()[4].color);
-    EXPECT_NEAR(DebugDraw::lines()[4].a.x, 4.f, 1e-4f);
+    ASSERT_EQ(DebugDraw::Lines().size(), 8u);
+    EXPECT_FALSE(DebugDraw::Lines()[0].color == DebugDraw::Lines()[4].color);
+    EXPECT_NEAR(DebugDraw::Lines()[4].a.x, 4.f, 1e-4f);
     DebugDraw::SetEnabled(false);
 }
 

@@ -30,7 +30,7 @@ namespace {
 class PointerLog : public IPointerHandler {
 public:
     std::vector<PointerEvent> events;
-    int pointerPriority() const override { return 1000; }
+    int PointerPriority() const override { return 1000; }
     bool HandlePointer(const PointerEvent& e) override {
         events.push_back(e);
         return true;
@@ -45,7 +45,7 @@ public:
 };
 
 bool IsFullscreen(Window& w) {
-    return (SDL_GetWindowFlags(static_cast<SDL_Window*>(w.renderer().nativeWindow())) &
+    return (SDL_GetWindowFlags(static_cast<SDL_Window*>(w.Renderer().NativeWindow())) &
             SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
@@ -65,10 +65,10 @@ protected:
         ASSERT_NE(window, nullptr) << SDL_GetError();
         window->OnInput();  // the window's own start-up events
         pauses.clear();
-        pauseSubscription = Application::pauseChanged().Subscribe([this](bool p) { pauses.push_back(p); });
+        pauseSubscription = Application::PauseChanged().Subscribe([this](bool p) { pauses.push_back(p); });
     }
     void TearDown() override {
-        Application::pauseChanged().Unsubscribe(pauseSubscription);
+        Application::PauseChanged().Unsubscribe(pauseSubscription);
         window.reset();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         Application::ResetForTests();
@@ -77,7 +77,7 @@ protected:
     }
 
     Uint32 windowId() { return SDL_GetWindowID(nativeWindow()); }
-    SDL_Window* nativeWindow() { return static_cast<SDL_Window*>(window->renderer().nativeWindow()); }
+    SDL_Window* nativeWindow() { return static_cast<SDL_Window*>(window->Renderer().NativeWindow()); }
 
     void Send(SDL_Event e) { window->HandleEvent(&e); }
     void Queue(SDL_Event e) {
@@ -200,9 +200,9 @@ TEST_F(WindowTest, BackgroundAndForegroundAreRaisedOnceEachPerChange) {
         SetUp();
         for (const auto& make : c.events) Send(make());
         EXPECT_EQ(pauses, c.expected);
-        EXPECT_EQ(Application::isPaused(), c.backgroundAtEnd);
-        EXPECT_EQ(window->inBackground(), c.backgroundAtEnd);
-        EXPECT_EQ(window->renderer().suspended(), c.backgroundAtEnd);
+        EXPECT_EQ(Application::IsPaused(), c.backgroundAtEnd);
+        EXPECT_EQ(window->InBackground(), c.backgroundAtEnd);
+        EXPECT_EQ(window->Renderer().Suspended(), c.backgroundAtEnd);
     }
 }
 
@@ -213,11 +213,11 @@ TEST_F(WindowTest, NothingIsDrawnWhileMinimised) {
     EXPECT_EQ(counter.frames, 1);
     Send(Win(SDL_WINDOWEVENT_MINIMIZED));
     window->OnRender();
-    window->renderer().RenderFrame();  // the renderer itself stays quiet too
+    window->Renderer().RenderFrame();  // the renderer itself stays quiet too
     EXPECT_EQ(counter.frames, 1);
     // The restore arrives while the window waits for events in the background.
     Queue(Win(SDL_WINDOWEVENT_RESTORED));
-    EXPECT_FALSE(window->inBackground());
+    EXPECT_FALSE(window->InBackground());
     window->OnRender();
     EXPECT_EQ(counter.frames, 2);
     ScreenLayers::Remove(&counter);
@@ -268,7 +268,7 @@ TEST_F(WindowTest, ClosingTheWindowRequestsQuit) {
         ASSERT_NE(w, nullptr);
         SDL_Event e = c.event();
         w->HandleEvent(&e);
-        EXPECT_EQ(freshLoop.quitRequested(), c.quits);
+        EXPECT_EQ(freshLoop.QuitRequested(), c.quits);
     }
 }
 
@@ -366,7 +366,7 @@ protected:
 
 TEST_F(WindowWithControls, APressInTheLowerScreenSteersAndAButtonTapDoesNot) {
     Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(buttonCentre.x), ToWindow(buttonCentre.y)));
-    EXPECT_FALSE(joystick->held()) << "the canvas takes presses on its buttons";
+    EXPECT_FALSE(joystick->Held()) << "the canvas takes presses on its buttons";
     Queue(Mouse(SDL_MOUSEMOTION, ToWindow(buttonCentre.x + 150), ToWindow(buttonCentre.y)));
     EXPECT_EQ(joystick->Direction(), Vector2{});
     Queue(Mouse(SDL_MOUSEMOTION, ToWindow(buttonCentre.x), ToWindow(buttonCentre.y)));
@@ -374,26 +374,26 @@ TEST_F(WindowWithControls, APressInTheLowerScreenSteersAndAButtonTapDoesNot) {
     EXPECT_EQ(clicks, 1);
 
     Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(200), ToWindow(900)));
-    ASSERT_TRUE(joystick->held());
-    EXPECT_NEAR(joystick->basePosition().x, 200, 1.f);
-    EXPECT_NEAR(joystick->basePosition().y, 900, 1.f);
+    ASSERT_TRUE(joystick->Held());
+    EXPECT_NEAR(joystick->BasePosition().x, 200, 1.f);
+    EXPECT_NEAR(joystick->BasePosition().y, 900, 1.f);
     Queue(Mouse(SDL_MOUSEMOTION, ToWindow(200 + 400), ToWindow(900)));  // far past the radius
     EXPECT_NEAR(joystick->Horizontal(), 1.f, 1e-3f);
     EXPECT_NEAR(joystick->Vertical(), 0.f, 1e-2f);
     Queue(Mouse(SDL_MOUSEBUTTONUP, ToWindow(600), ToWindow(900)));
-    EXPECT_FALSE(joystick->held());
+    EXPECT_FALSE(joystick->Held());
     EXPECT_EQ(clicks, 1);
 
     // A finger does the same, and a second finger on the button still clicks it.
     Queue(Finger(SDL_FINGERDOWN, {200 * .625f, 900 * .625f}, 1));
     Queue(Finger(SDL_FINGERMOTION, {200 * .625f, (900 - 60) * .625f}, 1));
-    EXPECT_NEAR(joystick->Vertical(), 60.f / joystick->radius(), 1e-2f);
+    EXPECT_NEAR(joystick->Vertical(), 60.f / joystick->Radius(), 1e-2f);
     Queue(Finger(SDL_FINGERDOWN, {buttonCentre.x * .625f, buttonCentre.y * .625f}, 2));
     Queue(Finger(SDL_FINGERUP, {buttonCentre.x * .625f, buttonCentre.y * .625f}, 2));
     EXPECT_EQ(clicks, 2);
-    EXPECT_TRUE(joystick->held());
+    EXPECT_TRUE(joystick->Held());
     Queue(Finger(SDL_FINGERUP, {200 * .625f, 840 * .625f}, 1));
-    EXPECT_FALSE(joystick->held());
+    EXPECT_FALSE(joystick->Held());
 }
 
 TEST_F(WindowWithControls, LeavingTheWindowLetsGoOfTheStickAndTheKeys) {
@@ -413,9 +413,9 @@ TEST_F(WindowWithControls, LeavingTheWindowLetsGoOfTheStickAndTheKeys) {
         Send(Key(SDL_SCANCODE_D, true));
         Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(200), ToWindow(900)));
         Queue(Finger(SDL_FINGERDOWN, {500 * .625f, 1000 * .625f}, 3));
-        ASSERT_TRUE(joystick->held());
+        ASSERT_TRUE(joystick->Held());
         Send(c.event());
-        EXPECT_FALSE(joystick->held());
+        EXPECT_FALSE(joystick->Held());
         EXPECT_EQ(InputDevices::KeyboardDirection(), Vector2{});
         // The button's release, when it comes after all, changes nothing.
         Queue(Mouse(SDL_MOUSEBUTTONUP, ToWindow(200), ToWindow(900)));
@@ -424,7 +424,7 @@ TEST_F(WindowWithControls, LeavingTheWindowLetsGoOfTheStickAndTheKeys) {
         EXPECT_EQ(joystick->Direction(), Vector2{});
         // A fresh press works again.
         Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(200), ToWindow(900)));
-        EXPECT_TRUE(joystick->held());
+        EXPECT_TRUE(joystick->Held());
     }
 }
 
@@ -509,25 +509,25 @@ TEST_F(WindowTest, F11AndAltEnterToggleDesktopFullscreen) {
 }
 
 TEST_F(WindowTest, F3TogglesTheDebugOverlay) {
-    ASSERT_FALSE(window->overlay().visible());
+    ASSERT_FALSE(window->Overlay().Visible());
     Send(Key(SDL_SCANCODE_F3, SDLK_F3, true));
-    EXPECT_TRUE(window->overlay().visible());
+    EXPECT_TRUE(window->Overlay().Visible());
     Send(Key(SDL_SCANCODE_F3, SDLK_F3, true, KMOD_NONE, true));
     Send(Key(SDL_SCANCODE_F3, SDLK_F3, false));
-    EXPECT_TRUE(window->overlay().visible()) << "holding the key does not flicker it";
+    EXPECT_TRUE(window->Overlay().Visible()) << "holding the key does not flicker it";
     Send(Key(SDL_SCANCODE_F3, SDLK_F3, true));
-    EXPECT_FALSE(window->overlay().visible());
+    EXPECT_FALSE(window->Overlay().Visible());
 }
 
 // --- game controllers ------------------------------------------------------------------
 
 TEST_F(WindowWithControls, AControllerPluggedInSteersAndUnpluggedStops) {
-    const size_t before = window->controllerCount();  // a real pad may be plugged in
+    const size_t before = window->ControllerCount();  // a real pad may be plugged in
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
     if (device < 0) GTEST_SKIP() << "this SDL has no virtual controllers: " << SDL_GetError();
     window->OnInput();
-    ASSERT_EQ(window->controllerCount(), before + 1);
+    ASSERT_EQ(window->ControllerCount(), before + 1);
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
     ASSERT_NE(stick, nullptr);
 
@@ -544,7 +544,7 @@ TEST_F(WindowWithControls, AControllerPluggedInSteersAndUnpluggedStops) {
 
     ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
     window->OnInput();
-    EXPECT_EQ(window->controllerCount(), before);
+    EXPECT_EQ(window->ControllerCount(), before);
     EXPECT_EQ(InputDevices::GamepadStick(), Vector2{});
     EXPECT_EQ(joystick->Direction(), Vector2{});
 }

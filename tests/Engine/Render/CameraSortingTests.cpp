@@ -17,7 +17,7 @@ TEST(CameraView, MapsWorldToLayoutAndBack) {
     CameraView v;
     v.position = {10.f, -2.f};
     v.orthographicSize = 8.f;  // 16 units over 1280 pixels: 80 pixels per unit
-    EXPECT_FLOAT_EQ(v.pixelsPerUnit(), 80.f);
+    EXPECT_FLOAT_EQ(v.PixelsPerUnit(), 80.f);
     struct Case {
         Vector2 world, screen;
     };
@@ -42,7 +42,7 @@ TEST(Letterbox, FitsThePortraitLayoutIntoAnyWindow) {
           Case{{360, 1280}, {0, 320, 360, 640}},                                                 // bars above and below
           Case{{1440, 2560}, {0, 0, 1440, 2560}}}) {
         Letterbox lb{{720, 1280}, c.window};
-        ScreenRect v = lb.viewport();
+        ScreenRect v = lb.Viewport();
         EXPECT_NEAR(v.x, c.viewport.x, 1e-3f);
         EXPECT_NEAR(v.y, c.viewport.y, 1e-3f);
         EXPECT_NEAR(v.w, c.viewport.w, 1e-3f);
@@ -73,8 +73,8 @@ TEST(CameraComponent, MainCameraViewFollowsItsTransform) {
     GameObject* go = scenes.CreateGameObject("Cam");
     auto* cam = go->AddComponent<Camera>();
     cam->SetOrthographicSize(4.f);
-    go->transform()->SetPosition(Vector3{3.f, 4.f, -10.f});
-    EXPECT_EQ(Camera::main(), cam);
+    go->Transform()->SetPosition(Vector3{3.f, 4.f, -10.f});
+    EXPECT_EQ(Camera::Main(), cam);
     Vector2 s = cam->WorldToScreenPoint({3.f, 4.f, 0.f});
     EXPECT_NEAR(s.x, 360.f, 1e-3f);
     EXPECT_NEAR(s.y, 640.f, 1e-3f);
@@ -109,8 +109,8 @@ TEST(SortingLayers, UnknownLayerNamesFallBackToDefault) {
     auto* sr = scenes.CreateGameObject("s")->AddComponent<SpriteRenderer>();
     sr->SetSortingLayerName("Characters");
     sr->SetSortingOrder(3);
-    sr->transform()->SetPosition(Vector3{0.f, 2.5f, 0.f});
-    SortKey k = sr->sortKey();
+    sr->Transform()->SetPosition(Vector3{0.f, 2.5f, 0.f});
+    SortKey k = sr->SortKey();
     EXPECT_EQ(k.layer, SortingLayers::IndexOf("Characters"));
     EXPECT_EQ(k.order, 3);
     EXPECT_FLOAT_EQ(k.y, 2.5f);
@@ -122,12 +122,12 @@ TEST(SortingLayers, UnknownLayerNamesFallBackToDefault) {
 TEST(SortingGroup, PiecesSortAsOneAgainstOthersAndByTheirOwnOrderInside) {
     SceneManager scenes;
     auto* building = scenes.CreateGameObject("Kitchen");
-    building->transform()->SetPosition(Vector3{0.f, 6.f, 0.f});
+    building->Transform()->SetPosition(Vector3{0.f, 6.f, 0.f});
     building->AddComponent<SortingGroup>();
     auto piece = [&](const char* name, GameObject* parent, Vector3 local, const char* layer, int order) {
         GameObject* o = scenes.CreateGameObject(name);
-        o->transform()->SetParent(parent->transform(), false);
-        o->transform()->SetLocalPosition(local);
+        o->Transform()->SetParent(parent->Transform(), false);
+        o->Transform()->SetLocalPosition(local);
         auto* sr = o->AddComponent<SpriteRenderer>();
         sr->SetSortingLayerName(layer);
         sr->SetSortingOrder(order);
@@ -146,18 +146,18 @@ TEST(SortingGroup, PiecesSortAsOneAgainstOthersAndByTheirOwnOrderInside) {
     };
     for (Case c : {Case{"below the kitchen", 5.f, true}, Case{"behind the kitchen", 6.5f, false}}) {
         SCOPED_TRACE(c.what);
-        player->transform()->SetPosition(Vector3{0.f, c.playerY, 0.f});
+        player->Transform()->SetPosition(Vector3{0.f, c.playerY, 0.f});
         for (SpriteRenderer* p : {body, sign, cook})
-            EXPECT_EQ(SortingLayers::DrawsBefore(p->sortKey(), player->sortKey()), c.playerInFront)
-                << p->gameObject()->name();
+            EXPECT_EQ(SortingLayers::DrawsBefore(p->SortKey(), player->SortKey()), c.playerInFront)
+                << p->GameObject()->Name();
     }
-    EXPECT_TRUE(SortingLayers::DrawsBefore(body->sortKey(), cook->sortKey()));
-    EXPECT_TRUE(SortingLayers::DrawsBefore(cook->sortKey(), sign->sortKey()));
-    EXPECT_EQ(pad->sortKey().layer, SortingLayers::IndexOf("Ground"));
-    EXPECT_TRUE(SortingLayers::DrawsBefore(pad->sortKey(), body->sortKey()));
+    EXPECT_TRUE(SortingLayers::DrawsBefore(body->SortKey(), cook->SortKey()));
+    EXPECT_TRUE(SortingLayers::DrawsBefore(cook->SortKey(), sign->SortKey()));
+    EXPECT_EQ(pad->SortKey().layer, SortingLayers::IndexOf("Ground"));
+    EXPECT_TRUE(SortingLayers::DrawsBefore(pad->SortKey(), body->SortKey()));
 
     building->GetComponent<SortingGroup>()->SetEnabled(false);  // pieces sort on their own again
-    EXPECT_EQ(sign->sortKey().order, 3);
+    EXPECT_EQ(sign->SortKey().order, 3);
 }
 
 }  // namespace

@@ -42,11 +42,11 @@ TEST_F(ParticleTest, SpawnedEffectPlaysOnceThenDestroysItsObject) {
     GameObject* go = ParticleSystem::Spawn("burst", {1.f, 2.f, 0.f});
     auto* ps = go->GetComponent<ParticleSystem>();
     Ref<GameObject> alive = go;
-    EXPECT_TRUE(ps->isPlaying());
-    EXPECT_EQ(ps->aliveCount(), 5u);
+    EXPECT_TRUE(ps->IsPlaying());
+    EXPECT_EQ(ps->AliveCount(), 5u);
     Frames(4);  // 0.4 s of a 0.5 s lifetime
     ASSERT_TRUE(alive);
-    EXPECT_EQ(ps->aliveCount(), 5u);
+    EXPECT_EQ(ps->AliveCount(), 5u);
     Frames(1);
     EXPECT_FALSE(alive);
 }
@@ -57,12 +57,12 @@ TEST_F(ParticleTest, KeptSystemStopsAndCanPlayAgain) {
     ps->SetEffect("burst");
     ps->SetDestroyWhenDone(false);
     Frames(1);  // plays on start
-    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_TRUE(ps->IsPlaying());
     Frames(6);
-    EXPECT_FALSE(ps->isPlaying());
-    EXPECT_EQ(ps->aliveCount(), 0u);
+    EXPECT_FALSE(ps->IsPlaying());
+    EXPECT_EQ(ps->AliveCount(), 0u);
     ps->Play();
-    EXPECT_EQ(ps->aliveCount(), 5u);
+    EXPECT_EQ(ps->AliveCount(), 5u);
 }
 
 TEST_F(ParticleTest, TimeScaleZeroFreezesParticles) {
@@ -122,11 +122,11 @@ TEST_F(OffscreenFixture, OverlayDrawsDebugLinesAndPanelOnlyWhileVisible) {
     SceneManager scenes;
     scenes.CreateGameObject("Cam")->AddComponent<Camera>()->SetOrthographicSize(8.f);
     DebugOverlay overlay(renderer.get());
-    DebugDraw::DrawLine({-4.f, -3.f}, {4.f, -3.f}, Color::red());  // off: dropped
+    DebugDraw::DrawLine({-4.f, -3.f}, {4.f, -3.f}, Color::Red());  // off: dropped
     renderer->RenderFrame();
     PixelImage off = renderer->CaptureFrame();
     overlay.SetVisible(true);
-    DebugDraw::DrawLine({-4.f, -3.f}, {4.f, -3.f}, Color::red());
+    DebugDraw::DrawLine({-4.f, -3.f}, {4.f, -3.f}, Color::Red());
     renderer->RenderFrame();
     PixelImage on = renderer->CaptureFrame();
     overlay.SetVisible(false);
@@ -140,7 +140,7 @@ TEST_F(OffscreenFixture, OverlayDrawsDebugLinesAndPanelOnlyWhileVisible) {
     EXPECT_LT(Red(reddest(off)) - Green(reddest(off)), 40);
     EXPECT_GT(Red(reddest(on)) - Green(reddest(on)), 120);
     EXPECT_NE(off.Pixel(20, 12), on.Pixel(20, 12)) << "the stats panel darkens the top-left corner";
-    EXPECT_FALSE(DebugDraw::enabled());
+    EXPECT_FALSE(DebugDraw::Enabled());
 }
 
 }  // namespace

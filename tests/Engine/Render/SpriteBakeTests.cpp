@@ -22,7 +22,7 @@ TEST_F(OffscreenFixture, EmojiBakesInColourAtTheFontsBitmapSize) {
     for (const char* name : {"apple", "cook"}) {  // a single code point and a joined sequence
         PixelImage img = renderer->SpritePixels(name);
         SCOPED_TRACE(name);
-        ASSERT_FALSE(img.empty());
+        ASSERT_FALSE(img.Empty());
         EXPECT_GE(img.height, 100);
         EXPECT_LE(img.width, 200);  // one glyph, not a row of fallback boxes
         EXPECT_GT(OpaquePixels(img), img.width * img.height / 4);
@@ -71,7 +71,7 @@ TEST_F(OffscreenFixture, FrameHasTheOutputSizeAndShowsTheSprites) {
     scenes.CreateGameObject("Cam")->AddComponent<Camera>()->SetOrthographicSize(8.f);
     for (int i = 0; i < 4; ++i) {
         GameObject* go = scenes.CreateGameObject("s");
-        go->transform()->SetPosition(Vector3{-3.f + 2.f * i, 0.f, 0.f});
+        go->Transform()->SetPosition(Vector3{-3.f + 2.f * i, 0.f, 0.f});
         go->AddComponent<SpriteRenderer>()->SetSprite(i % 2 ? "apple" : "ball");
     }
     renderer->RenderFrame();
@@ -84,7 +84,7 @@ TEST_F(OffscreenFixture, FrameHasTheOutputSizeAndShowsTheSprites) {
     EXPECT_GT(colours.size(), 20u);
     // The red ball at world (-3, 0): camera size 8 shows 9 x 16 units on 360 x 640 pixels.
     uint32_t ball = frame.Pixel(180 - 3 * 40, 320);
-    EXPECT_EQ(renderer->lastDrawnWorldItems(), 4);
+    EXPECT_EQ(renderer->LastDrawnWorldItems(), 4);
     EXPECT_GT(Red(ball), 230);
     EXPECT_LT(Green(ball), 30);
 }
@@ -114,7 +114,7 @@ TEST_F(OffscreenFixture, ShapeGivenASizeKeepsItsCornersAndOutline) {
     const uint32_t background = renderer->CaptureFrame().Pixel(5, 5);
     // Logical pixels are twice the 360 x 640 output's: this lands on (20, 20) 300 x 48 there,
     // with the sprite's own pixels at output scale.
-    ASSERT_TRUE(renderer->DrawSpriteSliced("pad", {40.f, 40.f, 600.f, 96.f}, Color::white(), 2.f));
+    ASSERT_TRUE(renderer->DrawSpriteSliced("pad", {40.f, 40.f, 600.f, 96.f}, Color::White(), 2.f));
     PixelImage frame = renderer->CaptureFrame();
     struct Case {
         const char* where;
@@ -137,7 +137,7 @@ TEST_F(OffscreenFixture, ShapeGivenASizeKeepsItsCornersAndOutline) {
             EXPECT_GT(Blue(p), 200);
         }
     }
-    EXPECT_FALSE(renderer->DrawSpriteSliced("apple", {0.f, 0.f, 10.f, 10.f}, Color::white(), 1.f));
+    EXPECT_FALSE(renderer->DrawSpriteSliced("apple", {0.f, 0.f, 10.f, 10.f}, Color::White(), 1.f));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         for (int i = 0; i < n; ++i) loop.RunFrame(kFrame);
     }
     // Records "<tag>@<frame>" as the routine passes each point.
-    void Mark(const std::string& tag) { log.push_back(tag + "@" + std::to_string(Time::frameCount())); }
+    void Mark(const std::string& tag) { log.push_back(tag + "@" + std::to_string(Time::FrameCount())); }
 
     Routine WaitThenMark(float seconds, std::string tag) {
         Mark(tag + ".start");
@@ -65,12 +65,12 @@ protected:
 TEST_F(RoutineTest, WaitForSecondsResumesInTheFrameTheScaledClockReachesIt) {
     RoutineHandle h = host->StartCoroutine(WaitThenMark(0.5f, "w"));
     EXPECT_EQ(log, std::vector<std::string>{"w.start@0"});  // runs at once up to its first wait
-    EXPECT_TRUE(scenes.routines().IsRunning(h));
+    EXPECT_TRUE(scenes.Routines().IsRunning(h));
     Frames(4);
     EXPECT_EQ(log.size(), 1u);
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"w.start@0", "w.end@5"}));
-    EXPECT_FALSE(scenes.routines().IsRunning(h));
+    EXPECT_FALSE(scenes.Routines().IsRunning(h));
 
     // At half speed the same wait takes twice as many frames.
     log.clear();
@@ -102,7 +102,7 @@ TEST_F(RoutineTest, NextFrameResumesInTheFollowingFrameEvenWhenStartedMidFrame) 
     EXPECT_EQ(log, (std::vector<std::string>{"n@1", "n@2"}));
     Frames(5);
     EXPECT_EQ(log, (std::vector<std::string>{"n@1", "n@2", "n@3"}));
-    EXPECT_EQ(scenes.routines().runningCount(), 0u);
+    EXPECT_EQ(scenes.Routines().RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, WaitUntilResumesOnceTheConditionHolds) {
@@ -127,8 +127,8 @@ TEST_F(RoutineTest, HostThatIsDisabledDeactivatedOrDestroyedStopsItsRoutines) {
     };
     const std::vector<Case> cases = {
         {"disabled", [](Host* h) { h->SetEnabled(false); }, 3},
-        {"object deactivated", [](Host* h) { h->gameObject()->SetActive(false); }, 3},
-        {"object destroyed", [this](Host* h) { scenes.Destroy(h->gameObject()); }, 4},
+        {"object deactivated", [](Host* h) { h->GameObject()->SetActive(false); }, 3},
+        {"object destroyed", [this](Host* h) { scenes.Destroy(h->GameObject()); }, 4},
         {"component destroyed", [this](Host* h) { scenes.Destroy(h); }, 4},
     };
     for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST_F(RoutineTest, HostThatIsDisabledDeactivatedOrDestroyedStopsItsRoutines) {
         c.stop(h);
         Frames(3);
         EXPECT_EQ(log.size(), c.marks);
-        EXPECT_FALSE(scenes.routines().IsRunning(handle));
+        EXPECT_FALSE(scenes.Routines().IsRunning(handle));
     }
     // The fixture's own host was never touched and keeps working.
     log.clear();
@@ -153,10 +153,10 @@ TEST_F(RoutineTest, StoppingIsHarmlessOnceARoutineIsOverOrWasNeverStarted) {
     RoutineHandle running = host->StartCoroutine(EveryFrame("r", 100));
     RoutineHandle finished = host->StartCoroutine(WaitThenMark(0.1f, "w"));
     Frames(2);
-    ASSERT_FALSE(scenes.routines().IsRunning(finished));
+    ASSERT_FALSE(scenes.Routines().IsRunning(finished));
     host->StopCoroutine(finished);
     host->StopCoroutine(RoutineHandle{});
-    EXPECT_TRUE(scenes.routines().IsRunning(running));
+    EXPECT_TRUE(scenes.Routines().IsRunning(running));
 
     host->StopCoroutine(running);
     host->StopCoroutine(running);
@@ -167,7 +167,7 @@ TEST_F(RoutineTest, StoppingIsHarmlessOnceARoutineIsOverOrWasNeverStarted) {
     // A routine that ends within its first run gives an empty handle.
     auto instant = []() -> Routine { co_return; };
     RoutineHandle none = host->StartCoroutine(instant());
-    EXPECT_FALSE(none.valid());
+    EXPECT_FALSE(none.Valid());
     host->StopCoroutine(none);
 }
 
@@ -212,7 +212,7 @@ TEST_F(RoutineTest, AwaitedSubRoutineRunsAtOnceAndItsParentWaitsForIt) {
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"middle.start@0", "inner.start@0", "inner.end@3", "middle.end@4",
                                              "outer.end@4", "outer.done@4"}));
-    EXPECT_FALSE(scenes.routines().IsRunning(h));
+    EXPECT_FALSE(scenes.Routines().IsRunning(h));
 }
 
 TEST_F(RoutineTest, StoppingAParentAlsoEndsTheSubRoutineItWaitsOn) {
@@ -237,7 +237,7 @@ TEST_F(RoutineTest, ErrorInsideARoutineReachesTheCallerAndEndsOnlyThatRoutine) {
     };
     RoutineHandle bad = host->StartCoroutine(failing());
     EXPECT_THROW(Frames(1), std::runtime_error);
-    EXPECT_FALSE(scenes.routines().IsRunning(bad));
+    EXPECT_FALSE(scenes.Routines().IsRunning(bad));
     host->StartCoroutine(EveryFrame("ok", 2));
     EXPECT_NO_THROW(Frames(2));
     EXPECT_EQ(log.size(), 2u);

@@ -52,7 +52,7 @@ inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesyste
 
 // True when some captured line holds `part` (paths and times make exact lines impractical).
 inline bool LogMentions(const Engine::LogCapture& log, const std::string& part) {
-    for (const auto& line : log.lines())
+    for (const auto& line : log.Lines())
         if (line.text.find(part) != std::string::npos) return true;
     return false;
 }

@@ -48,7 +48,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.RunFrame(1.f / 60);
     }
-    Transform* MakeTransform(const char* name = "T") { return scenes.CreateGameObject(name)->transform(); }
+    Transform* MakeTransform(const char* name = "T") { return scenes.CreateGameObject(name)->Transform(); }
 
     SceneManager scenes;
     GameLoop loop{scenes};
@@ -61,13 +61,13 @@ TEST_F(TweenTest, ScaleReachesItsGoalExactlyAndCallsBackOnce) {
     int done = 0;
     Tween::Scale(t, 1.f, 1.f).SetEase(Ease::OutBounce).OnComplete([&] { ++done; });
     Frames(30);
-    EXPECT_GT(t->localScale().x, 0.3f);
-    EXPECT_LT(t->localScale().x, 1.f);
+    EXPECT_GT(t->LocalScale().x, 0.3f);
+    EXPECT_LT(t->LocalScale().x, 1.f);
     EXPECT_EQ(done, 0);
     Frames(40);
-    EXPECT_EQ(t->localScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(t->LocalScale(), (Vector3{1, 1, 1}));
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(TweenRunner::Default().activeCount(), 0u);
+    EXPECT_EQ(TweenRunner::Default().ActiveCount(), 0u);
 }
 
 class FakeRect : public Component, public IAnchoredPositionTarget {
@@ -98,10 +98,10 @@ TEST_F(TweenTest, DestroyedTargetStopsSilently) {
     bool called = false;
     Tween::LocalMove(t, {5, 0, 0}, 1.f).OnComplete([&] { called = true; });
     Frames(10);
-    Destroy(t->gameObject());
+    Destroy(t->GameObject());
     Frames(100);
     EXPECT_FALSE(called);
-    EXPECT_EQ(TweenRunner::Default().activeCount(), 0u);
+    EXPECT_EQ(TweenRunner::Default().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, KillStopsWhereItIsOrCompletesOnRequest) {
@@ -111,12 +111,12 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletesOnRequest) {
     auto ta = Tween::LocalMove(a, {1, 0, 0}, 1.f).SetEase(Ease::Linear).OnComplete([&] { ++calls; });
     auto tb = Tween::LocalMove(b, {1, 0, 0}, 1.f).OnComplete([&] { ++calls; });
     Frames(30);
-    float x = a->localPosition().x;
+    float x = a->LocalPosition().x;
     ta.Kill();
     tb.Kill(true);
     Frames(30);
-    EXPECT_FLOAT_EQ(a->localPosition().x, x);
-    EXPECT_FLOAT_EQ(b->localPosition().x, 1.f);
+    EXPECT_FLOAT_EQ(a->LocalPosition().x, x);
+    EXPECT_FLOAT_EQ(b->LocalPosition().x, 1.f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(ta.IsActive());
     ta.Kill(true);  // killing twice is harmless
@@ -130,8 +130,8 @@ TEST_F(TweenTest, ScaledTweensStopWithTheClockUnscaledOnesDoNot) {
     Tween::LocalMove(real, {1, 0, 0}, 0.5f).SetUpdate(true);
     Time::SetTimeScale(0.f);
     Frames(40);
-    EXPECT_FLOAT_EQ(scaled->localPosition().x, 0.f);
-    EXPECT_FLOAT_EQ(real->localPosition().x, 1.f);
+    EXPECT_FLOAT_EQ(scaled->LocalPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(real->LocalPosition().x, 1.f);
 }
 
 TEST_F(TweenTest, ShakeIsPausedAtCreationAndMovesOnlyWhilePlaying) {
@@ -140,15 +140,15 @@ TEST_F(TweenTest, ShakeIsPausedAtCreationAndMovesOnlyWhilePlaying) {
     t->SetLocalRotation(Quaternion::AngleAxisZ(10));
     auto shake = Tween::Shake(t, ShakeSettings{});
     Frames(20);
-    EXPECT_EQ(t->localPosition(), (Vector3{2, 3, 0}));
+    EXPECT_EQ(t->LocalPosition(), (Vector3{2, 3, 0}));
     EXPECT_FALSE(shake.IsPlaying());
 
     shake.Play();
     float farthest = 0, turned = 0;
     for (int i = 0; i < 120; ++i) {  // four loops of 0.5 s
         Frames(1);
-        farthest = std::max(farthest, Vector3::Distance(t->localPosition(), {2, 3, 0}));
-        turned = std::max(turned, std::fabs(t->localRotation().zDegrees - 10.f));
+        farthest = std::max(farthest, Vector3::Distance(t->LocalPosition(), {2, 3, 0}));
+        turned = std::max(turned, std::fabs(t->LocalRotation().zDegrees - 10.f));
     }
     EXPECT_GT(farthest, 0.02f);
     EXPECT_LE(farthest, 0.1f + 1e-5f) << "never beyond its strength";
@@ -157,9 +157,9 @@ TEST_F(TweenTest, ShakeIsPausedAtCreationAndMovesOnlyWhilePlaying) {
     EXPECT_TRUE(shake.IsActive()) << "loops without end";
 
     shake.Pause();
-    Vector3 held = t->localPosition();
+    Vector3 held = t->LocalPosition();
     Frames(20);
-    EXPECT_EQ(t->localPosition(), held);
+    EXPECT_EQ(t->LocalPosition(), held);
 }
 
 TEST_F(TweenTest, StoppedOrKilledShakeIsExactlyBackAtItsOrigin) {
@@ -168,20 +168,20 @@ TEST_F(TweenTest, StoppedOrKilledShakeIsExactlyBackAtItsOrigin) {
         Transform* t = MakeTransform();
         t->SetLocalPosition({0.123f, -4.56f, 0});
         t->SetLocalRotation(Quaternion::AngleAxisZ(-33.3f));
-        const Vector3 pos = t->localPosition();
-        const Quaternion rot = t->localRotation();
+        const Vector3 pos = t->LocalPosition();
+        const Quaternion rot = t->LocalRotation();
         auto shake = Tween::Shake(t, ShakeSettings{});
         shake.Play();
         Frames(7);
-        ASSERT_NE(t->localPosition(), pos);
+        ASSERT_NE(t->LocalPosition(), pos);
         if (kill)
             shake.Kill();
         else
             shake.Stop();
-        EXPECT_EQ(t->localPosition(), pos);
-        EXPECT_EQ(t->localRotation(), rot);
+        EXPECT_EQ(t->LocalPosition(), pos);
+        EXPECT_EQ(t->LocalRotation(), rot);
         Frames(5);
-        EXPECT_EQ(t->localPosition(), pos);
+        EXPECT_EQ(t->LocalPosition(), pos);
         EXPECT_EQ(shake.IsActive(), !kill);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(TweenTest, ShakeFollowsTheSeededGenerator) {
         std::vector<Vector3> out;
         for (int i = 0; i < 20; ++i) {
             Frames(1);
-            out.push_back(t->localPosition());
+            out.push_back(t->LocalPosition());
         }
         shake.Kill();
         return out;
@@ -209,7 +209,7 @@ TEST_F(TweenTest, ShakeOfADestroyedObjectEndsQuietly) {
     auto shake = Tween::Shake(t, ShakeSettings{});
     shake.Play();
     Frames(3);
-    Destroy(t->gameObject());
+    Destroy(t->GameObject());
     Frames(3);
     EXPECT_FALSE(shake.IsActive());
     shake.Kill();  // nothing left to restore; must not touch freed memory

@@ -28,16 +28,16 @@ protected:
 
 TEST_F(CanvasDraw, DrawsParentsBeforeChildrenInSiblingOrderAndSkipsHiddenObjects) {
     Image* back = ImageBox("Back", {0, 0}, {400, 400}, "back");
-    ImageBox("A", {0, 0}, {10, 10}, "a", back->gameObject());
-    Image* b = ImageBox("B", {0, 0}, {10, 10}, "b", back->gameObject());
-    ImageBox("B1", {0, 0}, {10, 10}, "b1", b->gameObject());
-    ImageBox("C", {0, 0}, {10, 10}, "c", back->gameObject());
+    ImageBox("A", {0, 0}, {10, 10}, "a", back->GameObject());
+    Image* b = ImageBox("B", {0, 0}, {10, 10}, "b", back->GameObject());
+    ImageBox("B1", {0, 0}, {10, 10}, "b1", b->GameObject());
+    ImageBox("C", {0, 0}, {10, 10}, "c", back->GameObject());
     ImageBox("Front", {0, 0}, {10, 10}, "front");
     canvas->DrawScreen(ctx);
     EXPECT_EQ(SpriteOrder(), (std::vector<std::string>{"back", "a", "b", "b1", "c", "front"}));
 
     ctx.calls.clear();
-    b->gameObject()->SetActive(false);  // hiding a panel hides its whole subtree
+    b->GameObject()->SetActive(false);  // hiding a panel hides its whole subtree
     canvas->DrawScreen(ctx);
     EXPECT_EQ(SpriteOrder(), (std::vector<std::string>{"back", "a", "c", "front"}));
 
@@ -112,7 +112,7 @@ TEST_F(CanvasDraw, AnImageWithoutSpriteIsARoundedPanelWithOutline) {
     Image* panel = ImageBox("Panel", {0, 0}, {300, 200});
     panel->SetColor(Color::FromBytes(40, 40, 60));
     panel->SetCornerRadius(16.f);
-    panel->SetOutline(Color::white(), 3.f);
+    panel->SetOutline(Color::White(), 3.f);
     canvas->DrawScreen(ctx);
     auto fills = ctx.Of("panel");
     auto outlines = ctx.Of("outline");
@@ -147,7 +147,7 @@ TEST_F(CanvasDraw, NativeSizeTakesTheSpritesSize) {
     Image* icon = ImageBox("Icon", {0, 0}, {100, 100}, "coin");
     icon->SetNativeSize();
     canvas->DrawScreen(ctx);
-    EXPECT_EQ(icon->GetComponent<RectTransform>()->sizeDelta(), (Vector2{48.f, 40.f}));
+    EXPECT_EQ(icon->GetComponent<RectTransform>()->SizeDelta(), (Vector2{48.f, 40.f}));
 }
 
 class TextDraw : public CanvasDraw {
@@ -186,14 +186,14 @@ TEST_F(TextDraw, GoldLabelDrawsTheCoinIconThenTheAmount) {
 
 TEST_F(TextDraw, ColourTagsColourTheirSpanOnly) {
     Text* t = Label("<color=red>MAX</color> 3", {400, 40}, ETextAlignment::MiddleCenter);
-    t->SetColor(Color::black());
+    t->SetColor(Color::Black());
     canvas->DrawScreen(ctx);
     auto texts = ctx.Of("text");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].name, "MAX");
     EXPECT_EQ(texts[0].color, Color::FromBytes(255, 0, 0));
     EXPECT_EQ(texts[1].name, " 3");
-    EXPECT_EQ(texts[1].color, Color::black());
+    EXPECT_EQ(texts[1].color, Color::Black());
 }
 
 TEST_F(TextDraw, AnIconMissingFromTheSheetIsLoggedOnceAndSkipped) {
@@ -208,7 +208,7 @@ TEST_F(TextDraw, AnIconMissingFromTheSheetIsLoggedOnceAndSkipped) {
 
 TEST_F(TextDraw, TextShrinksWithItsScaledPanel) {
     Text* t = Label("ab", {200, 40}, ETextAlignment::UpperLeft);
-    t->transform()->SetLocalScale({.5f, .5f, 1.f});
+    t->Transform()->SetLocalScale({.5f, .5f, 1.f});
     canvas->DrawScreen(ctx);
     auto texts = ctx.Of("text");
     ASSERT_EQ(texts.size(), 1u);

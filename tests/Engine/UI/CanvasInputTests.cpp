@@ -18,7 +18,7 @@ namespace {
 class FakeJoystick : public IPointerHandler {
 public:
     int downs = 0;
-    int pointerPriority() const override { return 0; }
+    int PointerPriority() const override { return 0; }
     bool HandlePointer(const PointerEvent& e) override {
         if (e.phase == PointerPhase::Down) ++downs;
         return true;
@@ -81,7 +81,7 @@ TEST_F(CanvasInput, TapsThatMustNotClick) {
         Press(c.down, PointerPhase::Down);
         Press(c.up, c.end);
         EXPECT_EQ(clicks, 0);
-        EXPECT_FALSE(button->isPressed());
+        EXPECT_FALSE(button->IsPressed());
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(CanvasInput, TheCanvasSortedOnTopGetsTheTapFirst) {
     GameObject* popupRoot = scenes.CreateGameObject("Popup");
     auto* popup = popupRoot->AddComponent<Canvas>();
     popup->SetSortOrder(10);
-    GameObject* okObject = scenes.CreateGameObject("Ok", popupRoot->transform());
+    GameObject* okObject = scenes.CreateGameObject("Ok", popupRoot->Transform());
     okObject->AddComponent<RectTransform>()->SetSizeDelta({300, 300});
     okObject->AddComponent<Image>();
     int ok = 0;
@@ -149,12 +149,12 @@ TEST_F(CanvasInput, ToggleFlipsAndShowsItsCheckMark) {
     toggle->SetGraphic(check);
     std::vector<bool> seen;
     toggle->onValueChanged.AddListener([&seen](bool on) { seen.push_back(on); });
-    EXPECT_FALSE(check->enabled());
+    EXPECT_FALSE(check->Enabled());
     Tap({360, 940});
     Tap({360, 940});
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     toggle->SetIsOnWithoutNotify(true);
-    EXPECT_TRUE(check->enabled());
+    EXPECT_TRUE(check->Enabled());
     EXPECT_EQ(seen.size(), 2u);
 }
 
@@ -175,17 +175,17 @@ TEST_F(CanvasInput, SliderFollowsTheFingerWithinItsRange) {
     Press({600, 940}, PointerPhase::Move);  // past the end
     Press({600, 940}, PointerPhase::Up);
     EXPECT_EQ(seen, (std::vector<float>{3.f, 10.f}));  // 2.5 rounds to the nearest whole number
-    EXPECT_FLOAT_EQ(fillRect->anchorMax().x, 1.f);
-    EXPECT_FALSE(slider->isPressed());
+    EXPECT_FLOAT_EQ(fillRect->AnchorMax().x, 1.f);
+    EXPECT_FALSE(slider->IsPressed());
 
     slider->SetValue(5.f);
-    EXPECT_FLOAT_EQ(fillRect->anchorMax().x, .5f);
+    EXPECT_FLOAT_EQ(fillRect->AnchorMax().x, .5f);
     EXPECT_FLOAT_EQ(ScreenOf(fill).w, 200.f);
 
     slider->SetInteractable(false);  // a display bar
     Press({160, 940}, PointerPhase::Down);
     Press({160, 940}, PointerPhase::Up);
-    EXPECT_FLOAT_EQ(slider->value(), 5.f);
+    EXPECT_FLOAT_EQ(slider->Value(), 5.f);
 }
 
 TEST_F(CanvasInput, InputFieldTakesTypingOnlyWhileFocused) {
@@ -200,16 +200,16 @@ TEST_F(CanvasInput, InputFieldTakesTypingOnlyWhileFocused) {
     field->onEndEdit.AddListener([&ends](const std::string& s) { ends.push_back(s); });
 
     field->InsertText("x");
-    EXPECT_EQ(field->text(), "") << "not focused yet";
+    EXPECT_EQ(field->GetText(), "") << "not focused yet";
     Tap({360, 940});
-    ASSERT_TRUE(field->isFocused());
+    ASSERT_TRUE(field->IsFocused());
     field->InsertText("<b>");
     field->InsertText("金币");  // two characters, six bytes: only one fits
-    EXPECT_EQ(field->text(), "<b>金");
-    EXPECT_EQ(label->text(), "<b>金");
-    EXPECT_FALSE(label->richText()) << "typed markup shows as typed";
+    EXPECT_EQ(field->GetText(), "<b>金");
+    EXPECT_EQ(label->GetText(), "<b>金");
+    EXPECT_FALSE(label->RichText()) << "typed markup shows as typed";
     field->Backspace();
-    EXPECT_EQ(field->text(), "<b>");
+    EXPECT_EQ(field->GetText(), "<b>");
     field->EndEdit();
     EXPECT_EQ(changes, (std::vector<std::string>{"<b>", "<b>金", "<b>"}));
     EXPECT_EQ(ends, (std::vector<std::string>{"<b>"}));
@@ -255,14 +255,14 @@ TEST_F(TapByPathTest, RefusesWhatAFingerCouldNotTapAndSaysWhy) {
         c.arrange();
         LogCapture log;
         EXPECT_FALSE(UI::TapButtonAtPath(scenes, c.path));
-        EXPECT_TRUE(log.Contains(c.log)) << (log.lines().empty() ? "no log line" : log.lines().back().text);
+        EXPECT_TRUE(log.Contains(c.log)) << (log.Lines().empty() ? "no log line" : log.Lines().back().text);
     }
     EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(TapByPathTest, AShownObjectWinsOverAHiddenNamesake) {
     GameObject* hiddenRoot = scenes.CreateGameObject("Canvas");
-    GameObject* hidden = scenes.CreateGameObject("Button", hiddenRoot->transform());
+    GameObject* hidden = scenes.CreateGameObject("Button", hiddenRoot->Transform());
     hiddenRoot->SetActive(false);
     EXPECT_EQ(UI::FindByPath(scenes, "Canvas/Button"), buttonObject);
     canvasObject->SetActive(false);
@@ -286,7 +286,7 @@ TEST_F(CanvasInput, AButtonDestroyedUnderTheFingerIsForgotten) {
 TEST_F(CanvasInput, HidingACanvasMidPressReleasesTheButton) {
     Press(kOnButton, PointerPhase::Down);
     canvasObject->SetActive(false);
-    EXPECT_FALSE(button->isPressed());
+    EXPECT_FALSE(button->IsPressed());
     canvasObject->SetActive(true);
     Press(kOnButton, PointerPhase::Up);
     EXPECT_EQ(clicks, 0);

@@ -21,7 +21,7 @@ public:
     std::vector<DrawCall> calls;
     std::map<std::string, Engine::Vector2> spriteSizes;
 
-    Engine::Vector2 logicalSize() const override { return {720.f, 1280.f}; }
+    Engine::Vector2 LogicalSize() const override { return {720.f, 1280.f}; }
     bool HasSprite(std::string_view name) const override { return spriteSizes.contains(std::string(name)); }
     Engine::Vector2 SpriteSize(std::string_view name) const override {
         auto it = spriteSizes.find(std::string(name));

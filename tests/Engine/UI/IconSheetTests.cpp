@@ -34,7 +34,7 @@ TEST(IconSheet, EveryBadEntryIsNamedAndTheGoodOnesAreKept) {
                           "content/icons.json: /coin: expected an icon index (a whole number 0 or above)",
                       }))
         << "nlohmann orders object keys; errors follow that order";
-    EXPECT_EQ(sheet.sprites().size(), 2u);
+    EXPECT_EQ(sheet.Sprites().size(), 2u);
     EXPECT_EQ(*sheet.SpriteFor(6), "apple");
     EXPECT_EQ(*sheet.SpriteFor(7), "r");
 }
@@ -56,7 +56,7 @@ TEST(IconSheet, ShippedSheetCoversEveryIconTheGameWrites) {
     const std::map<int, std::string> expected{
         {158, "coin"},      {6, "apple"},          {109, "orange"}, {98, "kiwifruit"}, {104, "can_apple"},
         {31, "can_orange"}, {75, "can_kiwifruit"}, {0, "gold"},     {2, "diamond"},    {4, "red_gem"}};
-    EXPECT_EQ(sheet.sprites(), expected);
+    EXPECT_EQ(sheet.Sprites(), expected);
 }
 
 }  // namespace

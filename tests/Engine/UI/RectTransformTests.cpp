@@ -57,7 +57,7 @@ TEST_F(UIFixture, ChildrenLayOutInsideTheirParentsRect) {
 
 TEST_F(UIFixture, AnObjectWithoutRectTransformFillsItsParent) {
     GameObject* panel = Box("Panel", {0, 0}, {400, 600});
-    GameObject* group = scenes.CreateGameObject("Group", panel->transform());
+    GameObject* group = scenes.CreateGameObject("Group", panel->Transform());
     GameObject* icon = Box("Icon", {0, 0}, {50, 50}, group);
     ExpectRect(ScreenOf(icon), {335, 615, 50, 50});
 }
@@ -67,7 +67,7 @@ TEST_F(UIFixture, ScaleShrinksAboutThePivotAndCarriesToChildren) {
     panel->GetComponent<RectTransform>()->SetPivot({0, 0});  // its bottom-left sits on the screen centre
     GameObject* child = Box("Child", {0, 0}, {100, 100}, panel);
     ExpectRect(ScreenOf(panel), {360, 40, 400, 600});
-    panel->transform()->SetLocalScale({.5f, .5f, 1.f});
+    panel->Transform()->SetLocalScale({.5f, .5f, 1.f});
     // The bottom-left corner (360, 640) stays put; the panel halves towards it.
     ExpectRect(ScreenOf(panel), {360, 340, 200, 300});
     // The child sat at the panel's centre: it follows the panel and halves too.
@@ -79,17 +79,17 @@ TEST_F(UIFixture, PressedButtonDrawsSmallerAndDarker) {
     auto* image = go->AddComponent<Image>();
     auto* button = go->AddComponent<Button>();
     Press({360, 640}, PointerPhase::Down);
-    EXPECT_TRUE(button->isPressed());
+    EXPECT_TRUE(button->IsPressed());
     ExpectRect(ScreenOf(go), {265, 592.5f, 190, 95});
-    EXPECT_LT(image->drawColor().r, 1.f);
+    EXPECT_LT(image->DrawColor().r, 1.f);
     Press({360, 640}, PointerPhase::Up);
     ExpectRect(ScreenOf(go), {260, 590, 200, 100});
-    EXPECT_EQ(image->drawColor(), Color::white());
+    EXPECT_EQ(image->DrawColor(), Color::White());
 }
 
 TEST_F(UIFixture, ObjectsOutsideACanvasHaveNoScreenRect) {
     GameObject* loose = scenes.CreateGameObject("Loose");
-    EXPECT_FALSE(loose->AddComponent<RectTransform>()->screenRect().has_value());
+    EXPECT_FALSE(loose->AddComponent<RectTransform>()->ScreenRect().has_value());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ using namespace Engine;
 
 namespace {
 
-const Color W = Color::white();
+const Color W = Color::White();
 const Color R = Color::FromBytes(255, 0, 0);
 const Color G = Color::FromBytes(0, 255, 0);
 

@@ -20,14 +20,14 @@ protected:
     // A fixed-size box anchored at the parent's centre (or a stretch box with `stretch`).
     Engine::GameObject* Box(const std::string& name, Engine::Vector2 pos, Engine::Vector2 size,
                             Engine::GameObject* parent = nullptr) {
-        Engine::GameObject* go = scenes.CreateGameObject(name, (parent ? parent : canvasObject)->transform());
+        Engine::GameObject* go = scenes.CreateGameObject(name, (parent ? parent : canvasObject)->Transform());
         auto* rt = go->AddComponent<Engine::RectTransform>();
         rt->SetAnchoredPosition(pos);
         rt->SetSizeDelta(size);
         return go;
     }
     Engine::ScreenRect ScreenOf(Engine::GameObject* go) {
-        auto r = go->GetComponent<Engine::RectTransform>()->screenRect();
+        auto r = go->GetComponent<Engine::RectTransform>()->ScreenRect();
         EXPECT_TRUE(r.has_value());
         return r.value_or(Engine::ScreenRect{});
     }

@@ -26,23 +26,23 @@ TEST_F(CoroutineManagerTest, TimerCallsBackOnceWithTrueAfterItsGameSeconds) {
     std::vector<std::pair<bool, unsigned long long>> calls;
     CoroutineManager* host = CoroutineManager::Instance();
     ASSERT_NE(host, nullptr);
-    EXPECT_EQ(host->gameObject()->name(), "CoroutineManager");
+    EXPECT_EQ(host->GameObject()->Name(), "CoroutineManager");
     RoutineHandle h = host->StartManagedCoroutine(
-        CoroutineManager::Timer(0.5f, [&](bool done) { calls.emplace_back(done, Time::frameCount()); }));
+        CoroutineManager::Timer(0.5f, [&](bool done) { calls.emplace_back(done, Time::FrameCount()); }));
     Frames(4);
     EXPECT_TRUE(calls.empty());
     Frames(10);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].first);
     EXPECT_EQ(calls[0].second, 5u);
-    EXPECT_FALSE(scenes.routines().IsRunning(h));
+    EXPECT_FALSE(scenes.Routines().IsRunning(h));
 }
 
 TEST_F(CoroutineManagerTest, TimerWithoutCallbackSimplyEnds) {
     RoutineHandle h = CoroutineManager::Instance()->StartManagedCoroutine(CoroutineManager::Timer(0.5f, nullptr));
-    EXPECT_TRUE(scenes.routines().IsRunning(h));
+    EXPECT_TRUE(scenes.Routines().IsRunning(h));
     Frames(5);
-    EXPECT_FALSE(scenes.routines().IsRunning(h));
+    EXPECT_FALSE(scenes.Routines().IsRunning(h));
 }
 
 TEST_F(CoroutineManagerTest, StoppedTimerNeverCallsBackAndTimersCannotBeRewound) {

@@ -117,7 +117,7 @@ TEST(ParseOrDefaultTest, ReadsIntFloatAndBoolOrGivesTheDefaultQuietly) {
     EXPECT_FALSE(ParserModule::ParseOrDefault<bool>("1", false));
     // Text is not one of the parsed types: always the default.
     EXPECT_EQ(ParserModule::ParseOrDefault<std::string>("hello", "fallback"), "fallback");
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(ListParerModuleTest, FirstEntryOfAKeyWins) {

@@ -39,11 +39,11 @@ public:
 // A pooled scene component, the way items and guests are pooled.
 class Crate : public Component, public IPoolable {
 public:
-    void Create() override { gameObject()->SetActive(false); }
-    void GetFromPool() override { gameObject()->SetActive(true); }
+    void Create() override { GameObject()->SetActive(false); }
+    void GetFromPool() override { GameObject()->SetActive(true); }
     void ReturnToPool() override {
         ++returns;
-        gameObject()->SetActive(false);
+        GameObject()->SetActive(false);
     }
     int returns = 0;
 };
@@ -69,7 +69,7 @@ TEST_F(ObjectPoolTest, EmptyFlexiblePoolLendsANewObjectThatComesBackToTheQueue) 
     ObjectPool<Token> pool(0, 0, true, Tokens());
     Token* lent = pool.GetObject();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"t0.Create", "t0.GetFromPool"}));
-    EXPECT_EQ(pool.idleCount(), 0);  // a new object does not pass through the queue
+    EXPECT_EQ(pool.IdleCount(), 0);  // a new object does not pass through the queue
     pool.ReturnObject(lent);
     EXPECT_EQ(pool.GetAllObjects(), std::vector<Token*>{lent});
     EXPECT_EQ(pool.GetObject(), lent);
@@ -105,7 +105,7 @@ TEST_F(ObjectPoolTest, FullFixedPoolDestroysAReturnedObjectAfterTellingIt) {
     g_calls.clear();
     pool.ReturnObject(extra);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"t0.ReturnToPool", "t0.deleted"}));
-    EXPECT_EQ(pool.idleCount(), 2);
+    EXPECT_EQ(pool.IdleCount(), 2);
 }
 
 TEST_F(ObjectPoolTest, FullFixedPoolDestroysTheSceneObjectOfAReturnedComponent) {
@@ -117,21 +117,21 @@ TEST_F(ObjectPoolTest, FullFixedPoolDestroysTheSceneObjectOfAReturnedComponent) 
     EXPECT_EQ(third->returns, 1);
     loop.RunFrame(1.f / 60);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(pool.idleCount(), 2);
+    EXPECT_EQ(pool.IdleCount(), 2);
 }
 
 TEST_F(ObjectPoolTest, ComponentsGoUnderTheParentWhenMadeLentAndReturned) {
     GameObject* parent = scenes.CreateGameObject("Pool");
-    ObjectPool<Crate> pool(1, 1, true, Crates(), parent->transform());
+    ObjectPool<Crate> pool(1, 1, true, Crates(), parent->Transform());
     Crate* crate = pool.GetAllObjects().at(0);
-    EXPECT_EQ(crate->transform()->parent(), parent->transform());
-    EXPECT_FALSE(crate->gameObject()->activeSelf());
+    EXPECT_EQ(crate->Transform()->Parent(), parent->Transform());
+    EXPECT_FALSE(crate->GameObject()->ActiveSelf());
 
     Crate* lent = pool.GetObject();
-    EXPECT_TRUE(lent->gameObject()->activeSelf());
-    lent->transform()->SetParent(nullptr);
+    EXPECT_TRUE(lent->GameObject()->ActiveSelf());
+    lent->Transform()->SetParent(nullptr);
     pool.ReturnObject(lent);
-    EXPECT_EQ(lent->transform()->parent(), parent->transform());
+    EXPECT_EQ(lent->Transform()->Parent(), parent->Transform());
 }
 
 TEST_F(ObjectPoolTest, IdleComponentsDestroyedWithTheirSceneAreNotLentAgain) {
@@ -141,8 +141,8 @@ TEST_F(ObjectPoolTest, IdleComponentsDestroyedWithTheirSceneAreNotLentAgain) {
     EXPECT_TRUE(pool.GetAllObjects().empty());
     Crate* lent = pool.GetObject();
     ASSERT_NE(lent, nullptr);
-    EXPECT_EQ(lent->gameObject()->name(), "Crate2");
-    EXPECT_TRUE(lent->gameObject()->activeSelf());
+    EXPECT_EQ(lent->GameObject()->Name(), "Crate2");
+    EXPECT_TRUE(lent->GameObject()->ActiveSelf());
 }
 
 TEST_F(ObjectPoolTest, DestroyPoolDestroysIdleObjectsOnly) {
@@ -151,7 +151,7 @@ TEST_F(ObjectPoolTest, DestroyPoolDestroysIdleObjectsOnly) {
     g_calls.clear();
     pool.DestroyPool();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"t1.ReturnToPool", "t1.deleted", "t2.ReturnToPool", "t2.deleted"}));
-    EXPECT_EQ(pool.idleCount(), 0);
+    EXPECT_EQ(pool.IdleCount(), 0);
     EXPECT_EQ(lent->id, "t0");
     delete lent;
 }

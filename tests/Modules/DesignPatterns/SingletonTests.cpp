@@ -71,11 +71,11 @@ TEST_F(SingletonTest, MonoInstanceCreatesOneObjectNamedAfterTheTypeThatSurvivesS
     ASSERT_EQ(scenes.FindObjectOfType<RunManager>(), nullptr);
     RunManager* first = RunManager::Instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject()->name(), "RunManager");
-    EXPECT_EQ(first->gameObject()->scene(), &scenes.persistentScene());
+    EXPECT_EQ(first->GameObject()->Name(), "RunManager");
+    EXPECT_EQ(first->GameObject()->Scene(), &scenes.PersistentScene());
     EXPECT_EQ(first->wakes, 1);
     EXPECT_EQ(RunManager::Instance(), first);
-    EXPECT_EQ(scenes.liveObjectCount(), 1u);
+    EXPECT_EQ(scenes.LiveObjectCount(), 1u);
 
     scenes.RegisterScene(0, "Next", [](SceneManager&) {});
     scenes.LoadScene(0);
@@ -87,9 +87,9 @@ TEST_F(SingletonTest, MonoInstanceTakesTheComponentAlreadyInTheScene) {
     GameObject* placed = scenes.CreateGameObject("Root");
     auto* existing = placed->AddComponent<RunManager>();
     EXPECT_EQ(RunManager::Instance(), existing);
-    EXPECT_EQ(scenes.liveObjectCount(), 1u);
+    EXPECT_EQ(scenes.LiveObjectCount(), 1u);
     // Its waking step moved it out of the scene it was placed in.
-    EXPECT_EQ(placed->scene(), &scenes.persistentScene());
+    EXPECT_EQ(placed->Scene(), &scenes.PersistentScene());
 }
 
 TEST_F(SingletonTest, MonoDuplicateArrivingWithALoadedSceneRemovesItsObject) {
@@ -97,7 +97,7 @@ TEST_F(SingletonTest, MonoDuplicateArrivingWithALoadedSceneRemovesItsObject) {
     scenes.RegisterScene(0, "Stage", [](SceneManager& s) {
         GameObject* go = s.CreateGameObject("StageManagers");
         go->AddComponent<RunManager>();
-        s.CreateGameObject("Child", go->transform());
+        s.CreateGameObject("Child", go->Transform());
     });
     scenes.LoadScene(0);
     loop.RunFrame(1.f / 60);
@@ -117,21 +117,21 @@ TEST_F(SingletonTest, MonoSlotOfAFinishedRunReadsAsUnset) {
     scenes.MakeCurrent();
     RunManager* fresh = RunManager::Instance();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->gameObject()->sceneManager(), &scenes);
+    EXPECT_EQ(fresh->GameObject()->SceneManager(), &scenes);
 }
 
 TEST_F(SingletonTest, SceneSingletonIsCreatedOnDemandButGoesWithItsScene) {
     StageBoard* first = StageBoard::Instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject()->name(), "StageBoard");
-    EXPECT_EQ(first->gameObject()->scene(), &scenes.activeScene());
+    EXPECT_EQ(first->GameObject()->Name(), "StageBoard");
+    EXPECT_EQ(first->GameObject()->Scene(), &scenes.ActiveScene());
     EXPECT_EQ(StageBoard::Instance(), first);
 
     scenes.RegisterScene(0, "Next", [](SceneManager&) {});
     scenes.LoadScene(0);
     StageBoard* second = StageBoard::Instance();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->gameObject()->scene(), &scenes.activeScene());
+    EXPECT_EQ(second->GameObject()->Scene(), &scenes.ActiveScene());
     EXPECT_EQ(scenes.FindObjectsOfType<StageBoard>().size(), 1u);
 }
 
@@ -150,7 +150,7 @@ TEST_F(SingletonTest, PlacedSingletonIsEmptyBeforeWakeAndAfterDestroy) {
     EXPECT_EQ(MusicBox::Instance(), placed);
     EXPECT_EQ(scenes.Find("Music2"), nullptr);
 
-    scenes.Destroy(placed->gameObject());
+    scenes.Destroy(placed->GameObject());
     loop.RunFrame(1.f / 60);
     EXPECT_EQ(MusicBox::Instance(), nullptr);
 

@@ -167,7 +167,7 @@ TEST_F(BindingTest, AViewDestroyedBeforeItsViewModelIsNotCalledAgain) {
     GaugeViewModel vm(model);
     GaugeView* view = NewView();
     view->BindViewModel(&vm);
-    scenes.DestroyImmediate(view->gameObject());
+    scenes.DestroyImmediate(view->GameObject());
     vm.UpdateValues(1, 1.f, "gone");  // must not reach freed memory
     SUCCEED();
 }
@@ -203,7 +203,7 @@ TEST(UIDataBinderTest, ControlsShowTheGetterAndEditsReachTheSetterWhenGiven) {
     FakeInput withoutSetter;
     UIDataBinder::BindInputField(withoutSetter, [] { return std::string("name"); });
     EXPECT_EQ(withoutSetter.text, "name");
-    EXPECT_TRUE(withoutSetter.onValueChanged.empty());
+    EXPECT_TRUE(withoutSetter.onValueChanged.Empty());
     withoutSetter.onValueChanged.Invoke("edited");  // ignored, nothing to call
 
     std::string stored;

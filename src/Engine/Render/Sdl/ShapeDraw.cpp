@@ -146,7 +146,7 @@ void FillTriangle(SDL_Renderer* r, const ScreenRect& rect, Color fill, Color bot
 }
 
 void ThickLine(SDL_Renderer* r, Vector2 a, Vector2 b, float thickness, Color color) {
-    Vector2 d = (b - a).normalized();
+    Vector2 d = (b - a).Normalized();
     if (d == Vector2{}) return;
     Vector2 n{-d.y * thickness * .5f, d.x * thickness * .5f};
     SDL_FPoint p[4] = {{a.x + n.x, a.y + n.y}, {b.x + n.x, b.y + n.y}, {b.x - n.x, b.y - n.y}, {a.x - n.x, a.y - n.y}};

@@ -20,7 +20,7 @@ std::vector<SDL_FPoint> EllipseContour(SDL_FPoint center, float rx, float ry);
 // Fan from `center`: centre colour `inner`, rim colour from `rimColor(point)`. `feather` is
 // the width in pixels of the soft outer edge (0 for hard edges).
 void FillContour(SDL_Renderer* r, const std::vector<SDL_FPoint>& contour, SDL_FPoint center, Color inner, Color rim,
-                 float feather, float gradientTop = 0.f, float gradientBottom = 0.f, Color bottom = Color::clear());
+                 float feather, float gradientTop = 0.f, float gradientBottom = 0.f, Color bottom = Color::Clear());
 // A band of `thickness` pixels just inside the contour.
 void StrokeContour(SDL_Renderer* r, const std::vector<SDL_FPoint>& contour, SDL_FPoint center, float thickness,
                    Color color, float feather);

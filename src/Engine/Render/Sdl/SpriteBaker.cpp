@@ -39,9 +39,9 @@ SDL_Surface* SpriteBaker::Bake(const SpriteDef& def) {
 }
 
 SDL_Surface* SpriteBaker::BakeAny(const SpriteDef& def, int depth) {
-    if (def.isComposition()) return BakeComposition(def, depth);
-    if (def.isShape()) return BakeShape(def);
-    if (def.isEmoji()) return BakeEmoji(def.emoji);
+    if (def.IsComposition()) return BakeComposition(def, depth);
+    if (def.IsShape()) return BakeShape(def);
+    if (def.IsEmoji()) return BakeEmoji(def.emoji);
     return nullptr;
 }
 

@@ -26,7 +26,7 @@ public:
     void Draw(std::string_view utf8, Vector2 topLeft, float pixelSize, float detail, Color color, float outline,
               Color outlineColor);
     void EndFrame();
-    size_t size() const { return _entries.size(); }
+    size_t Size() const { return _entries.size(); }
 
 private:
     struct Entry {

@@ -21,7 +21,7 @@ public:
 
 protected:
     virtual void OnPropertyChanged(const std::string& propertyName) {
-        if (PropertyChanged.empty()) return;
+        if (PropertyChanged.Empty()) return;
         PropertyChangedEventArgs args{propertyName};
         PropertyChanged.Invoke(this, args);
     }

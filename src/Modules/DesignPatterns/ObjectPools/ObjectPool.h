@@ -42,7 +42,7 @@ public:
           maxSize(maxSize),
           objectFactory(std::move(objectFactory)),
           parentTransform(parentTransform) {
-        if (parentTransform) _parentAlive = parentTransform->gameObject()->AliveToken();
+        if (parentTransform) _parentAlive = parentTransform->GameObject()->AliveToken();
         for (int i = 0; i < initialSize; ++i) poolQueue.push_back(MakeObject());
     }
     ObjectPool(const ObjectPool&) = delete;
@@ -95,7 +95,7 @@ public:
         }
     }
 
-    int idleCount() const { return static_cast<int>(poolQueue.size()); }
+    int IdleCount() const { return static_cast<int>(poolQueue.size()); }
 
 private:
     struct Entry {
@@ -122,7 +122,7 @@ private:
 
     void PlaceUnderParent(const Entry& e) const {
         if (!e.component || !parentTransform || _parentAlive.expired()) return;
-        if (Engine::GameObject* go = e.component->gameObject()) go->transform()->SetParent(parentTransform);
+        if (Engine::GameObject* go = e.component->GameObject()) go->Transform()->SetParent(parentTransform);
     }
 
     static void DestroyObject(const Entry& e) {
@@ -131,7 +131,7 @@ private:
             delete e.object;
             return;
         }
-        if (Engine::GameObject* go = e.component->gameObject()) go->sceneManager()->Destroy(go);
+        if (Engine::GameObject* go = e.component->GameObject()) go->SceneManager()->Destroy(go);
     }
 
     const bool isFlexible;

@@ -17,9 +17,9 @@ class FoundOrMadeSingleton : public Engine::Component {
 public:
     static T* Instance() {
         // A destroyed component reads as unset through the Ref.
-        if (T* live = _instance.get()) return live;
+        if (T* live = _instance.Get()) return live;
         std::lock_guard<std::mutex> guard(_lock);
-        if (T* live = _instance.get()) return live;
+        if (T* live = _instance.Get()) return live;
         auto& scenes = Engine::SceneManager::Current();
         if (T* found = scenes.FindObjectOfType<T>()) {
             _instance = found;
@@ -37,10 +37,10 @@ protected:
         T* self = static_cast<T*>(this);
         if (!_instance) {
             _instance = self;
-            if constexpr (SurvivesSceneLoads) gameObject()->sceneManager()->DontDestroyOnLoad(gameObject());
+            if constexpr (SurvivesSceneLoads) GameObject()->SceneManager()->DontDestroyOnLoad(GameObject());
             return;
         }
-        if (_instance.get() != self) gameObject()->sceneManager()->Destroy(gameObject());
+        if (_instance.Get() != self) GameObject()->SceneManager()->Destroy(GameObject());
     }
 
 private:

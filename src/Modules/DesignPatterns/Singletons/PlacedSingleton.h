@@ -11,12 +11,12 @@ namespace Modules::DesignPatterns::Singletons {
 template <class T>
 class PlacedSingleton : public Engine::Component {
 public:
-    static T* Instance() { return instance.get(); }
+    static T* Instance() { return instance.Get(); }
 
 protected:
     void Awake() override {
         if (instance) {
-            gameObject()->sceneManager()->Destroy(gameObject());
+            GameObject()->SceneManager()->Destroy(GameObject());
             return;
         }
         instance = static_cast<T*>(this);
