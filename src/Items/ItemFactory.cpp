@@ -90,7 +90,7 @@ void ItemFactory::ReturnItem(IItem* item) {
         return;
     }
     Engine::Transform* itemTransform = item->Transform();
-    if (_parentTransform && itemTransform->Parent() != _parentTransform)
-        itemTransform->SetParent(_parentTransform, true);
+    if (Engine::Transform* parent = _parentTransform.Get(); parent && itemTransform->Parent() != parent)
+        itemTransform->SetParent(parent, true);
     ObjectPoolManager::Instance().ReturnObject<IItem>(PoolKey, item);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/Transform.h"
 #include "Items/EMaterialType.h"
@@ -44,6 +45,7 @@ private:
 
     const ::ItemDataSO* _itemDataSO;
     const std::map<EMaterialType, EStageMaterialType> _materialMappings;
-    Engine::Transform* const _parentTransform;
+    // The stage root's transform, where returned items are parked.
+    const Engine::Ref<Engine::Transform> _parentTransform;
     mutable std::set<EMaterialType> _unmappedReported;  // each missing letter is reported once
 };

@@ -222,6 +222,34 @@ TEST(VolatileDataManagerTest, ItemPriceDependsOnTheMaterialOnly) {
     }
 }
 
+// Stands in for a hunting zone as the run state keys its statuses.
+class Zone : public Engine::Component {};
+
+TEST(VolatileDataManagerTest, StatusesByZoneForgetTheZonesOfAStageLeftBehind) {
+    Engine::SceneManager scenes;
+    HandleMap<Zone, EActiveStatus> statuses;
+    Engine::GameObject* firstObject = scenes.CreateGameObject("HuntingZone_A");
+    auto* first = firstObject->AddComponent<Zone>();
+    auto* second = scenes.CreateGameObject("HuntingZone_B")->AddComponent<Zone>();
+
+    EXPECT_TRUE(statuses.TryAdd(first, EActiveStatus::Active));
+    EXPECT_FALSE(statuses.TryAdd(first, EActiveStatus::Lock)) << "a listed zone keeps its status";
+    statuses.Set(second, EActiveStatus::Lock);
+    statuses.Set(second, EActiveStatus::Standby);
+    EXPECT_EQ(statuses.Find(first), EActiveStatus::Active);
+    EXPECT_EQ(statuses.Find(second), EActiveStatus::Standby);
+    EXPECT_EQ(statuses.Count(), 2u);
+
+    scenes.DestroyImmediate(firstObject);
+    EXPECT_EQ(statuses.Count(), 1u);
+    // The next stage's zone (wherever it is made) starts without an entry.
+    auto* next = scenes.CreateGameObject("HuntingZone_A")->AddComponent<Zone>();
+    EXPECT_FALSE(statuses.Find(next).has_value());
+    EXPECT_TRUE(statuses.TryAdd(next, EActiveStatus::Lock));
+    EXPECT_EQ(statuses.Find(next), EActiveStatus::Lock);
+    EXPECT_FALSE(statuses.Find(nullptr).has_value());
+}
+
 TEST(VolatileDataManagerTest, RegisterReferenceClearsTheTriggers) {
     auto& run = VolatileDataManager::Instance();
     run.SetSuperHunterTrigger(true);
