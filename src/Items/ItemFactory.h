@@ -1,6 +1,7 @@
 #pragma once
 // The stage's one item factory: fills the item pool, turns item keys into sprites through the
 // stage's material mapping and parks returned items under the stage root.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,9 @@ public:
 
 private:
     void CreateItemPools();
+    // What the item pool calls to make an item. The pool lives for the run and this factory
+    // only as long as its stage, so the maker holds a handle to it, not `this`.
+    std::function<IItem*()> ItemMaker(const Engine::Prefab* itemTemplate);
     IItem* OnInstantiateItem(const Engine::Prefab* itemTemplate);
     void CreateSpriteDictionary();
 
