@@ -3,6 +3,7 @@
 // and the run state names the new stage's objects while the old ones read as gone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -79,7 +80,7 @@ protected:
     void TearDown() override { GameManager::ConfigureSaveFolder(std::nullopt); }
 
     void Frames(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f + 0.5f); ++i) loop.RunFrame(1.f / 60.f);
+        for (long i = 0; i < std::lround(seconds * 60.f); ++i) loop.RunFrame(1.f / 60.f);
     }
     void LoadSecond(const ReloadCase& c) {
         if (!c.fromInsideAFrame) {
