@@ -3,6 +3,7 @@
 // to face left or right, and the point items fly to and from.
 #include "Creatures/ICreature.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 
 namespace Engine {
@@ -21,10 +22,10 @@ public:
         Engine::Field(v, "spriteTransform", spriteTransform);
     }
 
-    Engine::Transform* spriteTransform = nullptr;
+    Engine::Ref<Engine::Transform> spriteTransform;
 
 protected:
     virtual void SetAnimator(Engine::Animator* animator) = 0;
 
-    Engine::Transform* receiveTransform = nullptr;
+    Engine::Ref<Engine::Transform> receiveTransform;
 };

@@ -22,6 +22,7 @@ protected:
     void StartAnimationByIndex(int animationHash);
     void StopAnimationByIndex(int animationHash);
 
+    // A state lives inside its machine, which its creature owns: both outlive it.
     Creature* const _creature;
     Modules::DesignPatterns::FSMs::Abstract::BaseStateMachine* const _baseStateMachine;
 };

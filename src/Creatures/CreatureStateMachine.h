@@ -18,6 +18,7 @@ public:
     ::CreatureRunState* CreatureRunState() { return &_creatureRunState; }
 
 private:
+    // The creature owns this machine (and so its states), so it outlives them.
     ::Creature* const _creature;
     ::CreatureIdleState _creatureIdleState;
     ::CreatureRunState _creatureRunState;

@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
+#include "Items/IItemFactory.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
 
 Player::Player() = default;
@@ -19,7 +20,7 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
     // The battle module (joystick, transform, weapon) and the inventory module (receive point,
     // stats, item factory, count view) are built here, before the movement.
     _playerMovementModule = std::make_unique<MoveMentModles::PlayerMovementModule>(
-        this, PlayerStatsModule.get(), _creatureStateMachine.get(), joystick, spriteTransform);
+        this, PlayerStatsModule.get(), _creatureStateMachine.get(), joystick, spriteTransform.Get());
     // Then the collision module, the weapon's set-up, the three zone handlers and the
     // movement's slow-down on the weapon's OnHitSuccessful.
 }
@@ -31,6 +32,8 @@ void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action
     Transform()->SetPosition(position);
     GameObject()->SetActive(true);
 }
+
+void Player::SetAnimator(Engine::Animator* animator) { _animator = animator; }
 
 ECreatureType Player::CreatureType() const {
     return PlayerStatsModule ? PlayerStatsModule->CreatureType() : ECreatureType::Player;

@@ -14,6 +14,7 @@
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/PlayerStatsModule.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Modules/DesignPatterns/Singletons/IInitializable.h"
 #include "Modules/DesignPatterns/Singletons/IRegisterReference.h"
 
@@ -38,7 +39,7 @@ public:
     void Initialize(Engine::Vector3 position, std::function<void()> action) override;
 
     ECreatureType CreatureType() const override;
-    Engine::Animator* Animator() const override { return _animator; }
+    Engine::Animator* Animator() const override { return _animator.Get(); }
     Engine::Transform* Transform() const override { return Component::Transform(); }
     float PaymentDelay() const override;
 
@@ -50,16 +51,18 @@ public:
 
     CreatureStateMachine* StateMachine() const { return _creatureStateMachine.get(); }
     MoveMentModles::PlayerMovementModule* MovementModule() const { return _playerMovementModule.get(); }
-    IItemFactory* ItemFactory() const { return _itemFactory; }
+    IItemFactory* ItemFactory() const { return _itemFactory.Get(); }
     const PlayerDataSO* PlayerDataSo() const { return _playerDataSo; }
 
 protected:
-    void SetAnimator(Engine::Animator* animator) override { _animator = animator; }
+    void SetAnimator(Engine::Animator* animator) override;
 
 private:
     std::unique_ptr<CreatureStateMachine> _creatureStateMachine;
-    IItemFactory* _itemFactory = nullptr;
+    // The stage root keeps the factory.
+    Engine::Ref<IItemFactory> _itemFactory;
     const PlayerDataSO* _playerDataSo = nullptr;
     std::unique_ptr<MoveMentModles::PlayerMovementModule> _playerMovementModule;
-    Engine::Animator* _animator = nullptr;
+    // On the sprite child.
+    Engine::Ref<Engine::Animator> _animator;
 };

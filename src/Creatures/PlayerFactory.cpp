@@ -9,6 +9,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Input/Joystick.h"
+#include "Items/IItemFactory.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
 #include "Managers/DataManager.h"
 #include "Managers/VolatileDataManager.h"
@@ -50,6 +52,6 @@ void PlayerFactory::InstantiatePlayer() {
     _player = player;
     VolatileDataManager::Instance().Player = dynamic_cast<::Player*>(player);
     go->SetActive(true);
-    registration->RegisterReference(data, _joystick, _itemFactory);
+    registration->RegisterReference(data, _joystick.Get(), _itemFactory.Get());
     initialization->Initialize(StartPosition, nullptr);
 }

@@ -3,13 +3,15 @@
 // asset, set up with the joystick and the item factory, placed at (4, 0, 0).
 #include "Creatures/IPlayerFactory.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+#include "Items/Factory.h"
 
 class IItemFactory;
 namespace Engine {
 class Joystick;
 }
 
-class PlayerFactory : public IPlayerFactory {
+class PlayerFactory : public IPlayerFactory, public Factory {
 public:
     static constexpr Engine::Vector3 StartPosition{4.f, 0.f, 0.f};
 
@@ -19,12 +21,12 @@ public:
 
     const ::PlayerDataSO* PlayerDataSo() const override;
     Engine::Transform* PlayerTransform() const override;
-    IPlayer* GetPlayer() const override { return _player; }
+    IPlayer* GetPlayer() const override { return _player.Get(); }
 
 private:
     void InstantiatePlayer();
 
-    IItemFactory* _itemFactory;
-    Engine::Joystick* _joystick;
-    IPlayer* _player = nullptr;
+    Engine::Ref<IItemFactory> _itemFactory;
+    Engine::Ref<Engine::Joystick> _joystick;
+    Engine::Ref<IPlayer> _player;
 };

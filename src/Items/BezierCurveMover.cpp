@@ -33,7 +33,6 @@ void BezierCurveMover::InitializeCommon(Vector3 pointA, Vector3 pointB, Engine::
     if ((pointA - pointB).SqrMagnitude() < SamePointSqr) pointA.y += CurveHeight;
     _pointA = pointA;
     _pointBTransform = pointBTransform;
-    _pointBObject = pointBTransform ? pointBTransform->GameObject() : nullptr;
     OnArrived = std::move(onArrived);
     _controlPoint = Vector3((_pointA.x + _pointB.x) * 0.5f, (_pointA.y + _pointB.y) * 0.5f + CurveHeight, 0.f);
     const Vector2 chord(_pointB.x - _pointA.x, _pointB.y - _pointA.y);
@@ -44,12 +43,7 @@ void BezierCurveMover::InitializeCommon(Vector3 pointA, Vector3 pointB, Engine::
 void BezierCurveMover::Transfer() {
     if (!_isRunning) return;
     _timeElapsed += Engine::Time::DeltaTime();
-    if (_pointBTransform) {
-        if (_pointBObject)
-            _pointB = _pointBTransform->Position();
-        else
-            _pointBTransform = nullptr;  // destroyed mid-flight: land on the last place read
-    }
+    if (const Engine::Transform* holder = _pointBTransform.Get()) _pointB = holder->Position();
     const float t = _timeElapsed / _moveDuration;
     const Vector2 p = CalculateQuadraticBezierPoint(
         t, Vector2(_pointA.x, _pointA.y), Vector2(_controlPoint.x, _controlPoint.y), Vector2(_pointB.x, _pointB.y));
@@ -72,7 +66,6 @@ void BezierCurveMover::Stop() {
     _pointA = Vector3::Zero();
     _pointB = Vector3::Zero();
     _pointBTransform = nullptr;
-    _pointBObject = nullptr;
     ++_flight;
 }
 
@@ -84,7 +77,6 @@ void BezierCurveMover::Reset() {
     _pointA = Vector3::Zero();
     _pointB = Vector3::Zero();
     _pointBTransform = nullptr;
-    _pointBObject = nullptr;
 }
 
 Vector2 BezierCurveMover::CalculateQuadraticBezierPoint(float t, Vector2 a, Vector2 p, Vector2 b) {

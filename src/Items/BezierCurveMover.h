@@ -43,14 +43,15 @@ private:
     void Reset();
 
     const float _baseSpeed;
+    // The item owns its mover, so its transform outlives it.
     Engine::Transform* const _itemTransform;
     Engine::Vector3 _controlPoint;
     bool _isRunning = false;
     float _moveDuration = 0.f;
     Engine::Vector3 _pointA;
     Engine::Vector3 _pointB;
-    Engine::Transform* _pointBTransform = nullptr;
-    Engine::Ref<Engine::GameObject> _pointBObject;  // tells when the holder was destroyed
+    // The holder followed; once it is destroyed the flight lands on the last place read.
+    Engine::Ref<Engine::Transform> _pointBTransform;
     float _timeElapsed = 0.f;
     std::function<void()> OnArrived;
     // Bumped by every start and stop, so a landing can tell whether its callback began a new

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Items/BezierCurveMover.h"
 #include "Items/IItem.h"
 
@@ -14,7 +15,7 @@ class SpriteRenderer;
 class Item : public Engine::Component, public IItem {
 public:
     // Set on the template (the child that shows the goods).
-    Engine::SpriteRenderer* spriteRenderer = nullptr;
+    Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
 
     void RegisterReference(const ItemDataSO* itemDataSO) override;
     // setRoot is accepted for the callers' sake and changes nothing.

@@ -30,7 +30,17 @@ ItemFactory::ItemFactory(Engine::Transform* parentTransform, const ::ItemDataSO*
 void ItemFactory::CreateItemPools() {
     const Engine::Prefab* itemTemplate = _itemDataSO->Template;
     ObjectPoolManager::Instance().CreatePool<IItem>(PoolKey, DefaultPoolSize, MaxPoolSize, true,
-                                                    [this, itemTemplate] { return OnInstantiateItem(itemTemplate); });
+                                                    ItemMaker(itemTemplate));
+}
+
+std::function<IItem*()> ItemFactory::ItemMaker(const Engine::Prefab* itemTemplate) {
+    return [factory = Engine::Ref<ItemFactory>(this), itemTemplate]() -> IItem* {
+        if (!factory)
+            throw std::runtime_error(
+                "The item pool's factory went with its stage; the next stage's factory makes "
+                "the items.");
+        return factory->OnInstantiateItem(itemTemplate);
+    };
 }
 
 IItem* ItemFactory::OnInstantiateItem(const Engine::Prefab* itemTemplate) {
@@ -78,8 +88,7 @@ std::string ItemFactory::SpriteFor(const std::string& itemType) const {
 }
 
 IItem* ItemFactory::GetItem(const std::string& itemType, int count, Engine::Vector3 initialzePosition, bool atRoot) {
-    IItem* item = ObjectPoolManager::Instance().GetObject<IItem>(
-        PoolKey, [this, t = _itemDataSO->Template] { return OnInstantiateItem(t); });
+    IItem* item = ObjectPoolManager::Instance().GetObject<IItem>(PoolKey, ItemMaker(_itemDataSO->Template));
     item->Initialize(itemType, count, SpriteFor(itemType), initialzePosition, atRoot);
     return item;
 }
@@ -90,7 +99,7 @@ void ItemFactory::ReturnItem(IItem* item) {
         return;
     }
     Engine::Transform* itemTransform = item->Transform();
-    if (_parentTransform && itemTransform->Parent() != _parentTransform)
-        itemTransform->SetParent(_parentTransform, true);
+    if (Engine::Transform* parent = _parentTransform.Get(); parent && itemTransform->Parent() != parent)
+        itemTransform->SetParent(parent, true);
     ObjectPoolManager::Instance().ReturnObject<IItem>(PoolKey, item);
 }

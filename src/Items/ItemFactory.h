@@ -1,12 +1,14 @@
 #pragma once
 // The stage's one item factory: fills the item pool, turns item keys into sprites through the
 // stage's material mapping and parks returned items under the stage root.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/Transform.h"
 #include "Items/EMaterialType.h"
@@ -39,11 +41,15 @@ public:
 
 private:
     void CreateItemPools();
+    // What the item pool calls to make an item. The pool lives for the run and this factory
+    // only as long as its stage, so the maker holds a handle to it, not `this`.
+    std::function<IItem*()> ItemMaker(const Engine::Prefab* itemTemplate);
     IItem* OnInstantiateItem(const Engine::Prefab* itemTemplate);
     void CreateSpriteDictionary();
 
     const ::ItemDataSO* _itemDataSO;
     const std::map<EMaterialType, EStageMaterialType> _materialMappings;
-    Engine::Transform* const _parentTransform;
+    // The stage root's transform, where returned items are parked.
+    const Engine::Ref<Engine::Transform> _parentTransform;
     mutable std::set<EMaterialType> _unmappedReported;  // each missing letter is reported once
 };

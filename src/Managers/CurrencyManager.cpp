@@ -6,16 +6,32 @@
 #include "Engine/Core/SceneManager.h"
 #include "Managers/CurrencyView.h"
 #include "Managers/GameManager.h"
+#include "UI/UIManager.h"
+#include "UI/UI_Panel_Main.h"
+
+CurrencyView* CurrencyManager::MainPanelView() {
+    // Only the main panel's view shows the balance; a shop or reward panel with a view of its
+    // own does not take the binding. A scene without an interface root gets none made for it
+    // (a stray one would outlive the scene and push out the next stage's own).
+    if (!Engine::SceneManager::CurrentOrNull() || !Engine::FindObjectOfType<UIManager>()) return nullptr;
+    const UI_Panel_Main* panel = UIManager::Instance()->UI_Panel_Main();
+    return panel ? panel->CurrencyView.Get() : nullptr;
+}
 
 void CurrencyManager::RegisterReference() {
-    // The main panel's display; looked up in the scene until the interface manager hands it over.
-    _currencyView = Engine::SceneManager::CurrentOrNull() ? Engine::FindObjectOfType<CurrencyView>(true) : nullptr;
-    _currencyModel = std::make_unique<CurrencyModel>();
-    _currencyViewModel = std::make_unique<CurrencyViewModel>(*_currencyModel);
-    if (_currencyView)
-        _currencyView->BindViewModel(_currencyViewModel.get());
-    else
-        Engine::Log::Warning("CurrencyManager: no CurrencyView in the scene; the gold label stays blank");
+    if (!_currencyModel) {
+        _currencyModel = std::make_unique<CurrencyModel>();
+        _currencyViewModel = std::make_unique<CurrencyViewModel>(*_currencyModel);
+    }
+    CurrencyView* view = MainPanelView();
+    if (!view) {
+        _currencyView = nullptr;
+        Engine::Log::Warning("CurrencyManager: the main panel has no CurrencyView; the gold label stays blank");
+        return;
+    }
+    // A view already bound (a panel that outlived the last stage) keeps its one subscription.
+    if (_currencyView.Get() != view) view->BindViewModel(_currencyViewModel.get());
+    _currencyView = view;
 }
 
 SaveRecord* CurrencyManager::Record() {

@@ -3,6 +3,7 @@
 // gold shown on the main panel.
 #include <memory>
 
+#include "Engine/Core/Object.h"
 #include "Managers/CurrencyModel.h"
 #include "Managers/CurrencyViewModel.h"
 #include "Managers/ECurrencyType.h"
@@ -13,7 +14,9 @@ class SaveRecord;
 
 class CurrencyManager : public Modules::DesignPatterns::Singletons::Singleton<CurrencyManager> {
 public:
-    // Finds the balance display, builds the model and view model and binds them.
+    // Takes the balance display of the interface manager's main panel and binds it to the
+    // model and view model. They are built once and kept for the run, so a later stage's
+    // start binds that stage's panel to the same balances.
     void RegisterReference();
     // Takes the balances from the save record and shows them.
     void Initialize();
@@ -28,8 +31,9 @@ public:
 private:
     void ChangeCurrency(ECurrencyType currencyType, int amount);
     static SaveRecord* Record();
+    static CurrencyView* MainPanelView();
 
-    CurrencyView* _currencyView = nullptr;
+    Engine::Ref<CurrencyView> _currencyView;
     std::unique_ptr<CurrencyModel> _currencyModel;
     std::unique_ptr<CurrencyViewModel> _currencyViewModel;
     int _redGem = 0;

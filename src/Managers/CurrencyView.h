@@ -1,11 +1,9 @@
 #pragma once
 // The gold balance on the main panel.
-#include <string>
-
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Managers/CurrencyViewModel.h"
 #include "Modules/DesignPatterns/MVVMs/BaseView.h"
-#include "Modules/DesignPatterns/MVVMs/ITextSink.h"
 
 namespace Engine {
 class Text;
@@ -13,9 +11,8 @@ class Text;
 
 class CurrencyView : public Modules::DesignPatterns::MVVMs::BaseView<CurrencyViewModel> {
 public:
-    // Where the balance is written. Content sets a canvas label under the same name; code may
-    // hand over any other sink, which then wins.
-    Modules::DesignPatterns::MVVMs::ITextSink* GoldText = nullptr;
+    // The rich-text label the balance is written to, set in the scene.
+    Engine::Ref<Engine::Text> GoldText;
 
     void Reflect(Engine::FieldVisitor& v) override;
 
@@ -28,10 +25,4 @@ protected:
 
 private:
     void UpdateUI();
-
-    struct CanvasLabel : Modules::DesignPatterns::MVVMs::ITextSink {
-        Engine::Text* label = nullptr;
-        void SetText(std::string text) override;
-    };
-    CanvasLabel _goldLabel;
 };

@@ -36,7 +36,13 @@ void GameManager::Reflect(Engine::FieldVisitor& v) {
 
 void GameManager::Awake() {
     SingletonMono::Awake();
-    if (Instance() != this) return;  // a duplicate from a later scene: it is on its way out
+    if (GameManager* root = Instance(); root != this) {
+        // A game root that came with a later stage scene: SingletonMono has sent it on its way
+        // out, and it leaves the save and the balances alone. The root that stayed starts the
+        // stage this scene brought, with this scene's joystick.
+        root->StartStage(stageController.Get(), joystick.Get());
+        return;
+    }
     s_running = this;
 
     _saveStore = std::make_unique<Engine::SaveStore>(SaveFolder());
@@ -44,20 +50,25 @@ void GameManager::Awake() {
     _saveStore->MakeCacheDefault();
     LoadSaveRecordData();
 
-    CurrencyManager::Instance().RegisterReference();
-    CurrencyManager::Instance().Initialize();
-
-    if (stageController) {
-        stageController->RegisterReference(joystick);
-        stageController->Initialize();
-    } else {
-        Engine::Log::Info("GameManager: no stage root in this scene; stage start-up skipped");
-    }
+    StartStage(stageController.Get(), joystick.Get());
 
     _pauseSubscription = Engine::Application::PauseChanged().Subscribe([this](bool paused) {
         if (paused) SaveData();
     });
     _quitSubscription = Engine::Application::Quitting().Subscribe([this] { SaveData(); });
+}
+
+void GameManager::StartStage(StageController* stage, Engine::Joystick* stageJoystick) {
+    stageController = stage;
+    joystick = stageJoystick;
+    CurrencyManager::Instance().RegisterReference();
+    CurrencyManager::Instance().Initialize();
+    if (!stage) {
+        Engine::Log::Info("GameManager: no stage root in this scene; stage start-up skipped");
+        return;
+    }
+    stage->RegisterReference(stageJoystick);
+    stage->Initialize();
 }
 
 void GameManager::LoadSaveRecordData() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Managers/SaveRecord.h"
 #include "Modules/DesignPatterns/Singletons/SingletonMono.h"
@@ -29,8 +30,9 @@ public:
     float SaveTimer() const { return _saveTimer; }
 
     // Set in the scene: the on-screen joystick, handed to the stage root, and the stage root.
-    Engine::Joystick* joystick = nullptr;
-    StageController* stageController = nullptr;
+    // The root outlives its scene, so after a stage change these name the new scene's.
+    Engine::Ref<Engine::Joystick> joystick;
+    Engine::Ref<StageController> stageController;
 
     void Reflect(Engine::FieldVisitor& v) override;
 
@@ -45,6 +47,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Binds the balances to the stage's panel and starts the stage: at the root's own start,
+    // and for every stage scene loaded later (whose own game root hands over and leaves).
+    void StartStage(StageController* stage, Engine::Joystick* stageJoystick);
     void LoadSaveRecordData();
     void SaveData();
     void Unsubscribe();

@@ -1,14 +1,12 @@
 #pragma once
 // One entry of the stage's unlock list: a building or hunting zone, how it starts, its price.
 #include "Buildings/EActiveStatus.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 
-namespace Engine {
-class GameObject;
-}
-
 struct ActiveStatusSettings {
-    Engine::GameObject* ZoneObject = nullptr;
+    Engine::Ref<Engine::GameObject> ZoneObject;
     EActiveStatus InitialActiveStatus = EActiveStatus::Lock;
     int RequiredGoldCountForUnlock = 0;
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
+#include "Items/IItemFactory.h"
 #include "Managers/DataManager.h"
 #include "Stages/SpawnAtPoint.h"
 
@@ -24,10 +25,10 @@ void BuildingController::RegisterReference(IItemFactory* itemFactory) {
         return;
     }
     for (size_t i = 0; i < buildingSpawnData.KitchenSpawner.size(); ++i)
-        InstantiateBuilding(buildingSpawnData.KitchenSpawner[i], TemplateAt(templates->Kitchen, i), itemFactory);
+        InstantiateBuilding(buildingSpawnData.KitchenSpawner[i].Get(), TemplateAt(templates->Kitchen, i), itemFactory);
     for (size_t i = 0; i < buildingSpawnData.StandSpawner.size(); ++i)
-        InstantiateBuilding(buildingSpawnData.StandSpawner[i], TemplateAt(templates->Stand, i), itemFactory);
-    InstantiateBuilding(buildingSpawnData.ManagementDeskSpawner, templates->ManagementDesk, itemFactory);
+        InstantiateBuilding(buildingSpawnData.StandSpawner[i].Get(), TemplateAt(templates->Stand, i), itemFactory);
+    InstantiateBuilding(buildingSpawnData.ManagementDeskSpawner.Get(), templates->ManagementDesk, itemFactory);
 }
 
 void BuildingController::InstantiateBuilding(const ObjectTrackingTargetModule* spawnPoint, const Engine::Prefab* prefab,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Stages/BuildingSpawnData.h"
 #include "Stages/IBuildingController.h"
 
@@ -18,11 +19,11 @@ class BuildingController : public Engine::Component, public IBuildingController 
 public:
     void RegisterReference(IItemFactory* itemFactory) override;
     void Initialize() override;
-    const std::map<std::string, BuildingZone*>& Buildings() const override { return _buildings; }
+    const std::map<std::string, Engine::Ref<BuildingZone>>& Buildings() const override { return _buildings; }
 
     const ::BuildingSpawnData& BuildingSpawnData() const { return buildingSpawnData; }
     // Every building object built here, in the order it was built (kitchens, stands, desk).
-    const std::vector<Engine::GameObject*>& SpawnedBuildings() const { return _spawnedBuildings; }
+    const std::vector<Engine::Ref<Engine::GameObject>>& SpawnedBuildings() const { return _spawnedBuildings; }
 
     ::BuildingSpawnData buildingSpawnData;
 
@@ -34,7 +35,8 @@ private:
     // Hook for the building zones: set-up by kind and the listing under the building key.
     void SetUpBuilding(Engine::GameObject* building, IItemFactory* itemFactory);
 
-    std::map<std::string, BuildingZone*> _buildings;
-    std::vector<Engine::GameObject*> _spawnedBuildings;
-    IItemFactory* _itemFactory = nullptr;
+    std::map<std::string, Engine::Ref<BuildingZone>> _buildings;
+    std::vector<Engine::Ref<Engine::GameObject>> _spawnedBuildings;
+    // The stage root keeps the factory; the handle reads as gone with it.
+    Engine::Ref<IItemFactory> _itemFactory;
 };

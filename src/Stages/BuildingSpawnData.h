@@ -2,16 +2,17 @@
 // Where the stage's buildings stand: kitchen i and stand i go to spawn point i of their list.
 #include <vector>
 
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Stages/ObjectTrackingTargetModule.h"
 
 struct BuildingSpawnData {
-    std::vector<ObjectTrackingTargetModule*> KitchenSpawner;
-    std::vector<ObjectTrackingTargetModule*> StandSpawner;
-    ObjectTrackingTargetModule* ManagementDeskSpawner = nullptr;
+    std::vector<Engine::Ref<ObjectTrackingTargetModule>> KitchenSpawner;
+    std::vector<Engine::Ref<ObjectTrackingTargetModule>> StandSpawner;
+    Engine::Ref<ObjectTrackingTargetModule> ManagementDeskSpawner;
     // Kept for the scene's layout; nothing is built there.
-    ObjectTrackingTargetModule* DeliveryLodgingSpawner = nullptr;
-    ObjectTrackingTargetModule* WareHouseSpawner = nullptr;
+    Engine::Ref<ObjectTrackingTargetModule> DeliveryLodgingSpawner;
+    Engine::Ref<ObjectTrackingTargetModule> WareHouseSpawner;
 
     void Reflect(Engine::FieldVisitor& v) {
         Engine::Field(v, "KitchenSpawner", KitchenSpawner);

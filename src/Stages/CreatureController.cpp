@@ -1,5 +1,6 @@
 #include "Stages/CreatureController.h"
 
+#include "Creatures/IPlayerFactory.h"
 #include "Engine/Core/Reflect.h"
 
 CANNERY_REGISTER_COMPONENT(CreatureController);

@@ -1,6 +1,7 @@
 #pragma once
 // Holds the four creature factories the stage root makes and hands out their creatures.
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Stages/ICreatureController.h"
 
 class CreatureController : public Engine::Component, public ICreatureController {
@@ -10,13 +11,16 @@ public:
     void RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory, GuestFactory* guestFactory,
                            DeliveryManFactory* deliveryManFactory) override;
 
-    IPlayerFactory* PlayerFactory() const { return _playerFactory; }
+    IPlayerFactory* PlayerFactory() const { return _playerFactory.Get(); }
     IMonsterFactory* MonsterFactory() const { return _monsterFactory; }
     ::GuestFactory* GuestFactory() const { return _guestFactory; }
     ::DeliveryManFactory* DeliveryManFactory() const { return _deliveryManFactory; }
 
 private:
-    IPlayerFactory* _playerFactory = nullptr;
+    // The stage root keeps the factories; the handles read as gone with it.
+    Engine::Ref<IPlayerFactory> _playerFactory;
+    // Always empty until these factories join the stage; they become handles like the one
+    // above once their classes exist (a handle is made from a complete type).
     IMonsterFactory* _monsterFactory = nullptr;
     ::GuestFactory* _guestFactory = nullptr;
     ::DeliveryManFactory* _deliveryManFactory = nullptr;

@@ -1,8 +1,11 @@
 #include "Stages/HuntingZoneController.h"
 
+#include "Creatures/IPlayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
+#include "Items/IItemFactory.h"
 #include "Managers/DataManager.h"
+#include "Stages/ICreatureController.h"
 #include "Stages/SpawnAtPoint.h"
 
 CANNERY_REGISTER_COMPONENT(HuntingZoneController);
@@ -27,7 +30,7 @@ void HuntingZoneController::RegisterReference(ICreatureController* creatureContr
     const auto& zoneTemplates = templates->Levels.front().HuntingZones;
     const auto& spawners = _huntingZoneSpawnData.HuntingZoneSpawners;
     for (size_t i = 0; i < zoneTemplates.size(); ++i) {
-        InstantiateHuntingZone(i < spawners.size() ? spawners[i] : nullptr, zoneTemplates[i]);
+        InstantiateHuntingZone(i < spawners.size() ? spawners[i].Get() : nullptr, zoneTemplates[i]);
         Engine::Log::Debug("初始化一个狩猎");
     }
 }

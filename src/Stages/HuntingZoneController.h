@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Stages/HuntingZoneSpawnData.h"
 #include "Stages/IHuntingZoneController.h"
 
@@ -22,13 +23,13 @@ public:
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                            IPlayer* player) override;
     void Initialize() override;
-    const std::map<std::string, HuntingZone*>& HuntingZones() const override { return _huntingZones; }
+    const std::map<std::string, Engine::Ref<HuntingZone>>& HuntingZones() const override { return _huntingZones; }
     void HandleOnRegisterPlayer(IPlayer* player, bool registered) override;
 
-    IPlayer* Player() const { return _player; }
+    IPlayer* Player() const { return _player.Get(); }
     float PlayerItemPickupRange() const { return _playerItemPickupRange; }
     // Every zone object built here, in spawn-point order.
-    const std::vector<Engine::GameObject*>& SpawnedHuntingZones() const { return _spawnedHuntingZones; }
+    const std::vector<Engine::Ref<Engine::GameObject>>& SpawnedHuntingZones() const { return _spawnedHuntingZones; }
 
     void Reflect(Engine::FieldVisitor& v) override;
 
@@ -40,10 +41,10 @@ private:
     // the zone key and the zone's status in the run state.
     void SetUpHuntingZone(Engine::GameObject* zone);
 
-    std::map<std::string, HuntingZone*> _huntingZones;
-    std::vector<Engine::GameObject*> _spawnedHuntingZones;
-    ICreatureController* _creatureController = nullptr;
-    IItemFactory* itemFactory = nullptr;
-    IPlayer* _player = nullptr;
+    std::map<std::string, Engine::Ref<HuntingZone>> _huntingZones;
+    std::vector<Engine::Ref<Engine::GameObject>> _spawnedHuntingZones;
+    Engine::Ref<ICreatureController> _creatureController;
+    Engine::Ref<IItemFactory> itemFactory;
+    Engine::Ref<IPlayer> _player;
     float _playerItemPickupRange = 0.f;
 };

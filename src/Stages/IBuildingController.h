@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 
+#include "Engine/Core/Object.h"
+
 class BuildingZone;
 class IItemFactory;
 
@@ -11,5 +13,5 @@ public:
     virtual void RegisterReference(IItemFactory* itemFactory) = 0;
     virtual void Initialize() = 0;
     // Building key -> building; the first building with a key is the one listed.
-    virtual const std::map<std::string, BuildingZone*>& Buildings() const = 0;
+    virtual const std::map<std::string, Engine::Ref<BuildingZone>>& Buildings() const = 0;
 };

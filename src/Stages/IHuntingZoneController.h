@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 
+#include "Engine/Core/Object.h"
+
 class HuntingZone;
 class ICreatureController;
 class IItemFactory;
@@ -14,6 +16,6 @@ public:
                                    IPlayer* player) = 0;
     virtual void Initialize() = 0;
     // Hunting-zone key -> hunting zone; the first zone with a key is the one listed.
-    virtual const std::map<std::string, HuntingZone*>& HuntingZones() const = 0;
+    virtual const std::map<std::string, Engine::Ref<HuntingZone>>& HuntingZones() const = 0;
     virtual void HandleOnRegisterPlayer(IPlayer* player, bool registered) = 0;
 };

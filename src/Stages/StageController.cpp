@@ -63,21 +63,21 @@ void StageController::RegisterCamera(Engine::Transform* playerTransform) {
 }
 
 void StageController::RegisterControllers(IItemFactory* itemFactory) {
-    StageReferences& refs = _stageDefaultSettings.stageReferences;
-    if (refs.CreatureController)
-        refs.CreatureController->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
-    if (refs.BuildingController) refs.BuildingController->RegisterReference(itemFactory);
+    ::CreatureController* creatures = CreatureController();
+    ::BuildingController* buildings = BuildingController();
+    ::HuntingZoneController* hunting = HuntingZoneController();
+    ::VillageZoneController* village = VillageZoneController();
+    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
+    if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
-    if (refs.HuntingZoneController)
-        refs.HuntingZoneController->RegisterReference(
-            refs.CreatureController, itemFactory,
-            refs.VillageZoneController ? refs.VillageZoneController->Player() : nullptr);
-    if (refs.VillageZoneController) {
-        refs.VillageZoneController->RegisterReference(refs.CreatureController, refs.BuildingController,
-                                                      refs.HuntingZoneController, _stageCustomSettings);
-        if (::HuntingZoneController* hunting = refs.HuntingZoneController)
-            refs.VillageZoneController->OnRegisterPlayer.Subscribe(
-                [hunting](IPlayer* player, bool registered) { hunting->HandleOnRegisterPlayer(player, registered); },
+    if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);
+    if (village) {
+        village->RegisterReference(creatures, buildings, hunting, _stageCustomSettings);
+        if (hunting)
+            village->OnRegisterPlayer.Subscribe(
+                [zones = Engine::Ref<::HuntingZoneController>(hunting)](IPlayer* player, bool registered) {
+                    if (zones) zones->HandleOnRegisterPlayer(player, registered);
+                },
                 hunting);
     }
 }
@@ -101,10 +101,9 @@ void StageController::InitializeZone() {
 }
 
 void StageController::Initialize() {
-    StageReferences& refs = _stageDefaultSettings.stageReferences;
-    if (refs.BuildingController) refs.BuildingController->Initialize();
-    if (refs.HuntingZoneController) refs.HuntingZoneController->Initialize();
-    if (refs.VillageZoneController) refs.VillageZoneController->Initialize();
+    if (::BuildingController* buildings = BuildingController()) buildings->Initialize();
+    if (::HuntingZoneController* hunting = HuntingZoneController()) hunting->Initialize();
+    if (::VillageZoneController* village = VillageZoneController()) village->Initialize();
     MarkStageVisited();
 }
 
@@ -152,6 +151,7 @@ void StageController::SyncActiveStatus(const std::string& targetKey, EActiveStat
             VolatileDataManager::Instance().SetSuperHunterTrigger(true);
         }
     } else if (hunting && hunting->HuntingZones().contains(targetKey)) {
-        VolatileDataManager::Instance().HuntingZoneActiveStatuses[hunting->HuntingZones().at(targetKey)] = activeStatus;
+        VolatileDataManager::Instance().HuntingZoneActiveStatuses.Set(hunting->HuntingZones().at(targetKey),
+                                                                      activeStatus);
     }
 }

@@ -34,16 +34,16 @@ public:
     void SyncActiveStatus(const std::string& targetKey, EActiveStatus activeStatus);
 
     ::CreatureController* CreatureController() const {
-        return _stageDefaultSettings.stageReferences.CreatureController;
+        return _stageDefaultSettings.stageReferences.CreatureController.Get();
     }
     ::BuildingController* BuildingController() const {
-        return _stageDefaultSettings.stageReferences.BuildingController;
+        return _stageDefaultSettings.stageReferences.BuildingController.Get();
     }
     ::HuntingZoneController* HuntingZoneController() const {
-        return _stageDefaultSettings.stageReferences.HuntingZoneController;
+        return _stageDefaultSettings.stageReferences.HuntingZoneController.Get();
     }
     ::VillageZoneController* VillageZoneController() const {
-        return _stageDefaultSettings.stageReferences.VillageZoneController;
+        return _stageDefaultSettings.stageReferences.VillageZoneController.Get();
     }
 
     // Scene set-up; content fills these through Reflect.

@@ -1,5 +1,6 @@
 #pragma once
 // The stage's four controllers, set in the scene.
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Stages/BuildingController.h"
 #include "Stages/CreatureController.h"
@@ -7,10 +8,10 @@
 #include "Stages/VillageZoneController.h"
 
 struct StageReferences {
-    ::CreatureController* CreatureController = nullptr;
-    ::BuildingController* BuildingController = nullptr;
-    ::HuntingZoneController* HuntingZoneController = nullptr;
-    ::VillageZoneController* VillageZoneController = nullptr;
+    Engine::Ref<::CreatureController> CreatureController;
+    Engine::Ref<::BuildingController> BuildingController;
+    Engine::Ref<::HuntingZoneController> HuntingZoneController;
+    Engine::Ref<::VillageZoneController> VillageZoneController;
 
     void Reflect(Engine::FieldVisitor& v) {
         Engine::Field(v, "CreatureController", CreatureController);

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "Engine/Core/Reflect.h"
+#include "Stages/IBuildingController.h"
+#include "Stages/ICreatureController.h"
+#include "Stages/IHuntingZoneController.h"
 
 CANNERY_REGISTER_COMPONENT(VillageZoneController);
 

@@ -3,6 +3,7 @@
 // For now it only takes its collaborators; the behaviour comes with the village zone itself.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
 #include "Stages/StageCustomSettings.h"
 
 class ICreatureController;
@@ -17,14 +18,14 @@ public:
     void Initialize() {}
 
     // Null until the village has spawned the player.
-    IPlayer* Player() const { return _player; }
+    IPlayer* Player() const { return _player.Get(); }
     // Raised with the player and true when it is spawned, with false when it leaves.
     Engine::Event<IPlayer*, bool> OnRegisterPlayer;
 
 private:
-    ICreatureController* _creatureController = nullptr;
-    IBuildingController* _buildingController = nullptr;
-    IHuntingZoneController* _huntingZoneController = nullptr;
+    Engine::Ref<ICreatureController> _creatureController;
+    Engine::Ref<IBuildingController> _buildingController;
+    Engine::Ref<IHuntingZoneController> _huntingZoneController;
     StageCustomSettings _stageCustomSettings;
-    IPlayer* _player = nullptr;
+    Engine::Ref<IPlayer> _player;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The on/off work visual of a kitchen machine.
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 
 namespace Engine {
@@ -10,8 +11,8 @@ class Transform;
 
 class Blender : public Engine::Component {
 public:
-    Engine::Transform* workViusual = nullptr;
-    Engine::Animator* animator = nullptr;
+    Engine::Ref<Engine::Transform> workViusual;
+    Engine::Ref<Engine::Animator> animator;
 
     void SetWork(bool isWork);
     bool IsWork() const { return _isWork; }

@@ -25,7 +25,8 @@ public:
     std::vector<const Engine::AudioClip*> audioClips;
     const Engine::AudioClip* music = nullptr;
     // Both default to a player of the manager's own that stays silent until the app hands
-    // over the one bound to the sound device.
+    // over the one bound to the sound device. Neither is a scene object: the manager's own
+    // player lives in it, the app's for the whole run.
     Engine::AudioPlayer* audioSource = nullptr;
     Engine::AudioPlayer* musicSource = nullptr;
 

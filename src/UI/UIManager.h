@@ -1,6 +1,7 @@
 #pragma once
 // The interface root of the stage: its canvases, the joystick and the main panel. Game code
 // reaches the panel through UIManager::Instance()->UI_Panel_Main().
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Modules/DesignPatterns/Singletons/SingletonMono.h"
 
@@ -12,15 +13,17 @@ class UI_Panel_Main;
 
 class UIManager : public Modules::DesignPatterns::Singletons::SingletonMono<UIManager> {
 public:
-    ::UI_Panel_Main* UI_Panel_Main() const { return _ui_Panel_Main; }
+    ::UI_Panel_Main* UI_Panel_Main() const { return _ui_Panel_Main.Get(); }
+    // Content sets the panel; a scene built in code hands it over here.
+    void SetUI_Panel_Main(::UI_Panel_Main* panel) { _ui_Panel_Main = panel; }
 
     // Kept apart from the scene fields above and never filled; game code reads only the panel.
-    Engine::GameObject* Joystick() const { return _joystickProperty; }
-    Engine::Canvas* RootCanvas() const { return _rootCanvasProperty; }
-    Engine::Canvas* BranchCanvasGuide() const { return _branchCanvasGuideProperty; }
-    Engine::Canvas* BranchCanvasGame() const { return _branchCanvasGameProperty; }
-    Engine::Canvas* BranchCanvasTutorial() const { return _branchCanvasTutorialProperty; }
-    Engine::Canvas* BranchCanvasJoystick() const { return _branchCanvasJoystickProperty; }
+    Engine::GameObject* Joystick() const { return _joystickProperty.Get(); }
+    Engine::Canvas* RootCanvas() const { return _rootCanvasProperty.Get(); }
+    Engine::Canvas* BranchCanvasGuide() const { return _branchCanvasGuideProperty.Get(); }
+    Engine::Canvas* BranchCanvasGame() const { return _branchCanvasGameProperty.Get(); }
+    Engine::Canvas* BranchCanvasTutorial() const { return _branchCanvasTutorialProperty.Get(); }
+    Engine::Canvas* BranchCanvasJoystick() const { return _branchCanvasJoystickProperty.Get(); }
 
     void Reflect(Engine::FieldVisitor& v) override;
 
@@ -28,18 +31,18 @@ protected:
     void Awake() override { SingletonMono::Awake(); }
 
 private:
-    Engine::Canvas* _rootCanvas = nullptr;
-    Engine::Canvas* _branchCanvasJoystick = nullptr;
-    Engine::Canvas* _branchCanvasGame = nullptr;
-    Engine::Canvas* _branchCanvasTutorial = nullptr;
-    Engine::Canvas* _branchCanvasGuide = nullptr;
-    Engine::GameObject* _joystick = nullptr;
-    ::UI_Panel_Main* _ui_Panel_Main = nullptr;
+    Engine::Ref<Engine::Canvas> _rootCanvas;
+    Engine::Ref<Engine::Canvas> _branchCanvasJoystick;
+    Engine::Ref<Engine::Canvas> _branchCanvasGame;
+    Engine::Ref<Engine::Canvas> _branchCanvasTutorial;
+    Engine::Ref<Engine::Canvas> _branchCanvasGuide;
+    Engine::Ref<Engine::GameObject> _joystick;
+    Engine::Ref<::UI_Panel_Main> _ui_Panel_Main;
 
-    Engine::GameObject* _joystickProperty = nullptr;
-    Engine::Canvas* _rootCanvasProperty = nullptr;
-    Engine::Canvas* _branchCanvasGuideProperty = nullptr;
-    Engine::Canvas* _branchCanvasGameProperty = nullptr;
-    Engine::Canvas* _branchCanvasTutorialProperty = nullptr;
-    Engine::Canvas* _branchCanvasJoystickProperty = nullptr;
+    Engine::Ref<Engine::GameObject> _joystickProperty;
+    Engine::Ref<Engine::Canvas> _rootCanvasProperty;
+    Engine::Ref<Engine::Canvas> _branchCanvasGuideProperty;
+    Engine::Ref<Engine::Canvas> _branchCanvasGameProperty;
+    Engine::Ref<Engine::Canvas> _branchCanvasTutorialProperty;
+    Engine::Ref<Engine::Canvas> _branchCanvasJoystickProperty;
 };

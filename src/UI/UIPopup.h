@@ -3,6 +3,7 @@
 // is hidden, so the next showing starts off-screen again.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Tween/Tween.h"
 
@@ -12,7 +13,7 @@ class RectTransform;
 
 class UIPopup : public Engine::Component {
 public:
-    Engine::RectTransform* uiPanel = nullptr;
+    Engine::Ref<Engine::RectTransform> uiPanel;
     Engine::Vector2 offScreenPosition{};
     Engine::Vector2 onScreenPosition{};
     float animationDuration = 0.5f;

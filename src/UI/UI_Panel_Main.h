@@ -1,6 +1,7 @@
 #pragma once
 // The heads-up panel over the stage: the views that game code feeds.
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 
 class CurrencyView;
@@ -12,9 +13,9 @@ class LevelView;
 class UI_Panel_Main : public Engine::Component {
 public:
     // Set in the scene. The level badge is never bound, so it shows what the scene gives it.
-    ::UI::InventoryPanels::LevelView* LevelView = nullptr;
-    ::CurrencyView* CurrencyView = nullptr;
-    ::UI::InventoryPanels::InventoryView* InventoryView = nullptr;
+    Engine::Ref<::UI::InventoryPanels::LevelView> LevelView;
+    Engine::Ref<::CurrencyView> CurrencyView;
+    Engine::Ref<::UI::InventoryPanels::InventoryView> InventoryView;
 
     void RegisterReference() {}
 

@@ -206,8 +206,8 @@ TEST_F(Stage1Content, SpawnPointsMatchTheLevelTemplateLists) {
     EXPECT_EQ(buildings->BuildingSpawnData().StandSpawner.size(), level->Stand.size());
     EXPECT_NE(buildings->BuildingSpawnData().ManagementDeskSpawner, nullptr);
     ASSERT_FALSE(level->Levels.empty());
-    for (auto* p : buildings->BuildingSpawnData().KitchenSpawner) EXPECT_NE(p, nullptr);
-    for (auto* p : buildings->BuildingSpawnData().StandSpawner) EXPECT_NE(p, nullptr);
+    for (const auto& p : buildings->BuildingSpawnData().KitchenSpawner) EXPECT_NE(p, nullptr);
+    for (const auto& p : buildings->BuildingSpawnData().StandSpawner) EXPECT_NE(p, nullptr);
     // The hunting-zone controller keeps its list to itself: count the points under it.
     size_t zonePoints = 0;
     for (auto* t : zones->Transform()->Children())

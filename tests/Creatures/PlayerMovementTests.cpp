@@ -11,7 +11,7 @@ using Modules::DesignPatterns::Singletons::CoroutineManager;
 
 TEST_F(PlayerMovementTest, FacingFollowsOnlyTheHorizontalPartOfTheStick) {
     Player* player = MakePlayer({0, 0, 0});
-    Transform* sprite = player->spriteTransform;
+    Transform* sprite = player->spriteTransform.Get();
     struct Case {
         const char* name;
         Vector2 stick;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,19 @@ TEST_F(ItemFactoryTest, AnItemGivenBackFromItsOwnLandingIsParkedHarmlessly) {
 TEST_F(ItemFactoryTest, ReturningNothingIsThePoolsError) {
     ItemFactory factory = MakeFactory();
     EXPECT_THROW(factory.ReturnItem(nullptr), std::invalid_argument);
+}
+
+TEST_F(ItemFactoryTest, APoolLeftByItsStagesFactoryRefusesToMakeItemsThroughIt) {
+    { ItemFactory gone = MakeFactory(); }  // its stage has been left; the pool manager stays
+    auto& pools = ObjectPoolManager::Instance();
+    ASSERT_TRUE(pools.HasPool(ItemFactory::PoolKey));
+    for (int i = 0; i < ItemFactory::DefaultPoolSize; ++i) pools.GetObject<IItem>(ItemFactory::PoolKey, nullptr);
+    EXPECT_THROW(pools.GetObject<IItem>(ItemFactory::PoolKey, nullptr), std::runtime_error)
+        << "an empty pool must not call into the factory that is gone";
+
+    ItemFactory next = MakeFactory();  // the next stage's factory takes the pool over
+    IItem* item = next.GetItem("Material_A", 1, Vector3::Zero(), false);
+    EXPECT_NE(item, nullptr);
 }
 
 }  // namespace

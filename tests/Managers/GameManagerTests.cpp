@@ -5,10 +5,13 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Storage/TempFolder.h"
+#include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/CurrencyView.h"
 #include "Managers/GameManager.h"
 #include "Managers/VolatileDataManager.h"
+#include "UI/UIManager.h"
+#include "UI/UI_Panel_Main.h"
 
 using namespace StorageTest;
 using nlohmann::json;
@@ -20,15 +23,6 @@ public:
 
 namespace {
 
-struct FakeLabel : Modules::DesignPatterns::MVVMs::ITextSink {
-    std::string text;
-    int writes = 0;
-    void SetText(std::string t) override {
-        text = std::move(t);
-        ++writes;
-    }
-};
-
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,16 +33,32 @@ protected:
     }
     void TearDown() override { GameManager::ConfigureSaveFolder(std::nullopt); }
 
+    // A balance display with its label, as a panel of the interface carries one.
+    CurrencyView* MakeView(const std::string& name, Engine::Text*& madeLabel) {
+        Engine::GameObject* go = scenes.CreateGameObject(name);
+        auto* view = go->AddComponent<CurrencyView>();
+        madeLabel = scenes.CreateGameObject("GoldText", go->Transform())->AddComponent<Engine::Text>();
+        view->GoldText = madeLabel;
+        return view;
+    }
+    // The interface root whose main panel shows `view`.
+    void MakeInterface(CurrencyView* view) {
+        Engine::GameObject* root = scenes.CreateGameObject("UI_HUD");
+        auto* ui = root->AddComponent<UIManager>();
+        auto* panel = scenes.CreateGameObject("UI_Panel_Main", root->Transform())->AddComponent<UI_Panel_Main>();
+        panel->CurrencyView = view;
+        ui->SetUI_Panel_Main(panel);
+    }
     GameManager* Start() {
-        auto* view = scenes.CreateGameObject("MainPanel")->AddComponent<CurrencyView>();
-        view->GoldText = &label;
+        MakeInterface(MakeView("GoldPill", label));
         return scenes.CreateGameObject("GameManager")->AddComponent<GameManager>();
     }
+    std::string LabelText() const { return label->GetText(); }
     std::filesystem::path saveFile() const { return dir.path / "save.json"; }
     json StoredRecord() const { return json::parse(ReadBytes(saveFile()))["SaveRecord"]; }
 
     TempFolder dir;
-    FakeLabel label;
+    Engine::Text* label = nullptr;
     Engine::SceneManager scenes;
     Engine::GameLoop loop{scenes};
 };
@@ -62,7 +72,7 @@ TEST_F(GameManagerTest, FirstRunCreatesTheNewRecordInTheCacheOnly) {
     EXPECT_TRUE(game->SaveStore()->CacheIsDefault());
     EXPECT_FALSE(std::filesystem::exists(saveFile())) << "the file is first written by a save";
     EXPECT_EQ(CurrencyManager::Instance().Gold(), 200);
-    EXPECT_EQ(label.text, "<sprite=158> 200");
+    EXPECT_EQ(LabelText(), "<sprite=158> 200");
 }
 
 TEST_F(GameManagerTest, AStoredRecordIsTakenAsItIs) {
@@ -73,7 +83,7 @@ TEST_F(GameManagerTest, AStoredRecordIsTakenAsItIs) {
     EXPECT_TRUE(game->SaveRecord().first_monster_kill);
     EXPECT_EQ(game->SaveRecord().CurrentBuildingLevel.at("KitchenA_A"), 3);
     EXPECT_EQ(CurrencyManager::Instance().Diamond(), 2);
-    EXPECT_EQ(label.text, "<sprite=158> 512");
+    EXPECT_EQ(LabelText(), "<sprite=158> 512");
 
     Engine::Application::RaisePause(true);
     EXPECT_EQ(json::parse(ReadBytes(saveFile()))["Extra"], 1) << "other stored values survive a save";
@@ -150,19 +160,19 @@ TEST_F(GameManagerTest, SpendingMoreThanTheBalanceLeavesZeroEverywhere) {
     currency.RemoveCurrency(ECurrencyType::Gold, 8);
     EXPECT_EQ(currency.Gold(), 0);
     EXPECT_EQ(game->SaveRecord().Gold, 0);
-    EXPECT_EQ(label.text, "<sprite=158> 0");
+    EXPECT_EQ(LabelText(), "<sprite=158> 0");
 }
 
 TEST_F(GameManagerTest, MoneyAndStarKeepNoBalance) {
     GameManager* game = Start();
-    const int writes = label.writes;
+    label->SetText("untouched");
     for (ECurrencyType type : {ECurrencyType::Money, ECurrencyType::Star}) {
         CurrencyManager::Instance().AddCurrency(type, 50);
         CurrencyManager::Instance().RemoveCurrency(type, 50);
     }
     EXPECT_EQ(CurrencyManager::Instance().Gold(), 200);
     EXPECT_EQ(json(game->SaveRecord()), json(SaveRecord{}));
-    EXPECT_EQ(label.writes, writes);
+    EXPECT_EQ(LabelText(), "untouched") << "no balance changed, so nothing is redrawn";
 }
 
 TEST_F(GameManagerTest, DiamondsAreRecordedAndAnnouncedButTheLabelShowsGold) {
@@ -170,9 +180,28 @@ TEST_F(GameManagerTest, DiamondsAreRecordedAndAnnouncedButTheLabelShowsGold) {
     CurrencyManager::Instance().AddCurrency(ECurrencyType::Diamond, 3);
     EXPECT_EQ(game->SaveRecord().Diamond, 3);
     EXPECT_EQ(CurrencyManager::Instance().Diamond(), 3);
-    EXPECT_EQ(label.text, "<sprite=158> 200");
+    EXPECT_EQ(LabelText(), "<sprite=158> 200");
     CurrencyManager::Instance().AddCurrency(ECurrencyType::RedGem, 2);
     EXPECT_EQ(game->SaveRecord().RedGem, 2);
+}
+
+TEST_F(GameManagerTest, TheMainPanelsViewShowsTheGoldWhereverOtherViewsStand) {
+    // A shop panel's view made before the interface root must not take the binding.
+    Engine::Text* shopLabel = nullptr;
+    MakeView("ShopPanel", shopLabel);
+    Start();
+    EXPECT_EQ(LabelText(), "<sprite=158> 200");
+    CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, 5);
+    EXPECT_EQ(LabelText(), "<sprite=158> 205");
+    EXPECT_EQ(shopLabel->GetText(), "");
+}
+
+TEST_F(GameManagerTest, AStartWithoutAnInterfaceRootMakesNone) {
+    scenes.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(scenes.FindObjectOfType<UIManager>(true), nullptr)
+        << "a made-up interface root would outlive the scene and remove the next stage's own";
+    CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, 1);
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), 201);
 }
 
 TEST_F(GameManagerTest, AHugeRewardDoesNotWrapTheBalance) {
@@ -191,6 +220,34 @@ TEST(VolatileDataManagerTest, ItemPriceDependsOnTheMaterialOnly) {
         EXPECT_EQ(VolatileDataManager::GetItemPrice(EItemType::ProductA, c.material), c.price);
         EXPECT_EQ(VolatileDataManager::GetItemPrice(std::nullopt, c.material), c.price);
     }
+}
+
+// Stands in for a hunting zone as the run state keys its statuses.
+class Zone : public Engine::Component {};
+
+TEST(VolatileDataManagerTest, StatusesByZoneForgetTheZonesOfAStageLeftBehind) {
+    Engine::SceneManager scenes;
+    HandleMap<Zone, EActiveStatus> statuses;
+    Engine::GameObject* firstObject = scenes.CreateGameObject("HuntingZone_A");
+    auto* first = firstObject->AddComponent<Zone>();
+    auto* second = scenes.CreateGameObject("HuntingZone_B")->AddComponent<Zone>();
+
+    EXPECT_TRUE(statuses.TryAdd(first, EActiveStatus::Active));
+    EXPECT_FALSE(statuses.TryAdd(first, EActiveStatus::Lock)) << "a listed zone keeps its status";
+    statuses.Set(second, EActiveStatus::Lock);
+    statuses.Set(second, EActiveStatus::Standby);
+    EXPECT_EQ(statuses.Find(first), EActiveStatus::Active);
+    EXPECT_EQ(statuses.Find(second), EActiveStatus::Standby);
+    EXPECT_EQ(statuses.Count(), 2u);
+
+    scenes.DestroyImmediate(firstObject);
+    EXPECT_EQ(statuses.Count(), 1u);
+    // The next stage's zone (wherever it is made) starts without an entry.
+    auto* next = scenes.CreateGameObject("HuntingZone_A")->AddComponent<Zone>();
+    EXPECT_FALSE(statuses.Find(next).has_value());
+    EXPECT_TRUE(statuses.TryAdd(next, EActiveStatus::Lock));
+    EXPECT_EQ(statuses.Find(next), EActiveStatus::Lock);
+    EXPECT_FALSE(statuses.Find(nullptr).has_value());
 }
 
 TEST(VolatileDataManagerTest, RegisterReferenceClearsTheTriggers) {

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Creatures/IPlayer.h"
+#include "Items/Factory.h"
+#include "Items/IItemFactory.h"
 #include "StageFixture.h"
 #include "Stages/CameraController.h"
 #include "Stages/StageController.h"
@@ -11,12 +14,30 @@ namespace {
 
 std::vector<std::string> g_steps;
 
+// The item factory the recording stage hands round: the controllers only keep it.
+class UnusedItemFactory : public IItemFactory, public Factory {
+public:
+    const ::ItemDataSO* ItemDataSO() const override { return nullptr; }
+    void SetItemDataSO(const ::ItemDataSO*) override {}
+    IItem* GetItem(const std::string&, int, Engine::Vector3, bool) override { return nullptr; }
+    void ReturnItem(IItem*) override {}
+};
+
+// A player as the village announces it; the hunting zones only keep it.
+class StandInPlayer : public Engine::Component, public IPlayer {
+public:
+    ECreatureType CreatureType() const override { return ECreatureType::Player; }
+    Engine::Transform* Transform() const override { return Component::Transform(); }
+    float PaymentDelay() const override { return 0.f; }
+};
+
 // Stands in for the factories that are not part of the stage yet: it records the order of
 // the factory steps and places a player for the camera.
 class RecordingStage : public StageController {
 public:
     Engine::Transform* playerTransform = nullptr;
-    IItemFactory* itemFactory = reinterpret_cast<IItemFactory*>(&g_steps);  // an address, never used
+    UnusedItemFactory factory;
+    IItemFactory* itemFactory = &factory;
     IItemFactory* handedToPlayerFactory = nullptr;
 
 protected:
@@ -134,13 +155,18 @@ TEST_F(StageControllerTest, TheBuildingsAreBuiltDuringRegistration) {
 TEST_F(StageControllerTest, TheVillagesPlayerReachesTheHuntingZonesThroughItsEvent) {
     RecordingStage* stage = MakeStage(1);
     stage->RegisterReference(nullptr);
-    int somePlayer = 0;
-    auto* player = reinterpret_cast<IPlayer*>(&somePlayer);  // an address, never used
+    Engine::GameObject* playerObject = scenes.CreateGameObject("Player");
+    IPlayer* player = playerObject->AddComponent<StandInPlayer>();
 
     EXPECT_EQ(stage->HuntingZoneController()->Player(), nullptr) << "no player at registration";
     stage->VillageZoneController()->OnRegisterPlayer.Invoke(player, true);
     EXPECT_EQ(stage->HuntingZoneController()->Player(), player);
     stage->VillageZoneController()->OnRegisterPlayer.Invoke(player, false);
+    EXPECT_EQ(stage->HuntingZoneController()->Player(), nullptr);
+
+    // A player that goes without announcing it (its stage was left) is not kept dangling.
+    stage->VillageZoneController()->OnRegisterPlayer.Invoke(player, true);
+    scenes.DestroyImmediate(playerObject);
     EXPECT_EQ(stage->HuntingZoneController()->Player(), nullptr);
 }
 

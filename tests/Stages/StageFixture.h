@@ -45,9 +45,9 @@ protected:
             }));
         return templates.back().get();
     }
-    static std::vector<std::string> Names(const std::vector<Engine::GameObject*>& objects) {
+    static std::vector<std::string> Names(const std::vector<Engine::Ref<Engine::GameObject>>& objects) {
         std::vector<std::string> out;
-        for (auto* o : objects) out.push_back(o->Name());
+        for (const auto& o : objects) out.push_back(o ? o->Name() : "(gone)");
         return out;
     }
 

@@ -20,6 +20,17 @@ void Field(FieldVisitor& v, const char* n, Transform*& x) {
         [&x]() -> GameObject* { return x ? x->GameObject() : nullptr; });
 }
 
+void Field(FieldVisitor& v, const char* n, Ref<GameObject>& x) {
+    v.VisitObjectRef(
+        n, [&x](GameObject* g) { x = g; }, [&x] { return x.Get(); });
+}
+
+void Field(FieldVisitor& v, const char* n, Ref<Transform>& x) {
+    v.VisitObjectRef(
+        n, [&x](GameObject* g) { x = g ? g->Transform() : nullptr; },
+        [&x]() -> GameObject* { return x ? x->GameObject() : nullptr; });
+}
+
 void Field(FieldVisitor& v, const char* n, const Prefab*& x) {
     v.VisitPrefabRef(
         n, [&x](const Prefab* p) { x = p; }, [&x] { return x; });

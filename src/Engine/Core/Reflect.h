@@ -8,7 +8,7 @@
 //       Field(v, "offset", _offset);              // Vector2 / Vector3 / Color
 //       Field(v, "spawnPoints", _spawnPoints);    // std::vector of any of these
 //       Field(v, "defaultSetting", _setting);     // a record type with its own Reflect
-//       Field(v, "tradeZone", _tradeZone);        // GameObject*, Transform* or Component-derived T*
+//       Field(v, "tradeZone", _tradeZone);        // Ref<GameObject>, Ref<Transform> or Ref<T>, T a component
 //       Field(v, "playerData", _playerData);      // const T* where T derives from DataAsset
 //       Field(v, "itemTemplate", _itemTemplate);  // const Prefab*
 //   }
@@ -114,6 +114,9 @@ requires(!std::is_base_of_v<Component, R>) void Field(FieldVisitor& v, const cha
 void Field(FieldVisitor& v, const char* n, GameObject*& x);
 void Field(FieldVisitor& v, const char* n, Transform*& x);
 void Field(FieldVisitor& v, const char* n, const Prefab*& x);
+// Scene references that a component keeps: handles that read as empty once the target is gone.
+void Field(FieldVisitor& v, const char* n, Ref<GameObject>& x);
+void Field(FieldVisitor& v, const char* n, Ref<Transform>& x);
 
 // The engine's own reference kinds have overloads above; ruling them out first keeps the
 // trait from looking inside types that are only declared here (clang rejects that).
@@ -136,6 +139,23 @@ requires(!EngineRefKind<T> && std::is_base_of_v<Component, T>) void Field(FieldV
             return true;
         },
         [&x]() -> Component* { return x; });
+}
+
+template <class T>
+requires(!EngineRefKind<T> && std::is_base_of_v<Component, T>) void Field(FieldVisitor& v, const char* n, Ref<T>& x) {
+    v.VisitComponentRef(
+        n, ReflectTypeName(typeid(T)),
+        [&x](Component* c) {
+            if (!c) {
+                x = nullptr;
+                return true;
+            }
+            auto* t = dynamic_cast<T*>(c);
+            if (!t) return false;
+            x = t;
+            return true;
+        },
+        [&x]() -> Component* { return x.Get(); });
 }
 
 template <class T>

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+std::weak_ptr<void> Transform::AliveToken() const {
+    return _gameObject ? _gameObject->AliveToken() : std::weak_ptr<void>{};
+}
+
 void Transform::DetachFromParent() {
     if (!_parent) return;
     auto& siblings = _parent->_children;

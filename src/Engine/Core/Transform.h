@@ -1,6 +1,7 @@
 #pragma once
 // Position, z-rotation and scale of an object relative to its parent. World values are
 // derived by walking up the parent chain; the scene graphs here are small and shallow.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     Engine::GameObject* GameObject() const { return _gameObject; }
+    // A transform lives and dies with its object; a Ref<Transform> reads this token.
+    std::weak_ptr<void> AliveToken() const;
 
     Transform* Parent() const { return _parent; }
     // Re-parents this transform. With worldPositionStays the world position, rotation and

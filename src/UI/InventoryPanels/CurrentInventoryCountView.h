@@ -1,6 +1,7 @@
 #pragma once
 // How full the player's bag is: "3/10", "MAX" in red when full, hidden when empty. An
 // optional bar image fills with the same share.
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Modules/DesignPatterns/MVVMs/BaseView.h"
 #include "UI/InventoryPanels/CurrentInventoryCountViewModel.h"
@@ -16,7 +17,7 @@ class CurrentInventoryCountView : public Modules::DesignPatterns::MVVMs::BaseVie
 public:
     void Reflect(Engine::FieldVisitor& v) override;
 
-    Engine::Text* Text() const { return _text; }
+    Engine::Text* Text() const { return _text.Get(); }
     void SetText(Engine::Text* text) { _text = text; }
     void SetFill(Engine::Image* fill) { _fill = fill; }
 
@@ -31,8 +32,8 @@ private:
     void UpdateUI();
     void SetShown(bool shown);
 
-    Engine::Text* _text = nullptr;
-    Engine::Image* _fill = nullptr;
+    Engine::Ref<Engine::Text> _text;
+    Engine::Ref<Engine::Image> _fill;
 };
 
 }  // namespace UI::InventoryPanels

@@ -26,19 +26,19 @@ void ShowCount(Engine::Text* label, const char* spriteTag, int count) {
 
 void InventoryView::UpdateUI() {
     if (!viewModel) return;
-    ShowCount(TomatoText, "<sprite=6>", viewModel->TomatoCount());
-    ShowCount(CucumberText, "<sprite=109>", viewModel->CucumberCount());
-    ShowCount(BeanText, "<sprite=98>", viewModel->BeanCount());
-    ShowCount(TomatoCanText, "<sprite=104>", viewModel->TomatoCanCount());
-    ShowCount(CucumberCanText, "<sprite=31>", viewModel->CucumberCanCount());
-    ShowCount(BeanCanText, "<sprite=75>", viewModel->BeanCanCount());
+    ShowCount(TomatoText.Get(), "<sprite=6>", viewModel->TomatoCount());
+    ShowCount(CucumberText.Get(), "<sprite=109>", viewModel->CucumberCount());
+    ShowCount(BeanText.Get(), "<sprite=98>", viewModel->BeanCount());
+    ShowCount(TomatoCanText.Get(), "<sprite=104>", viewModel->TomatoCanCount());
+    ShowCount(CucumberCanText.Get(), "<sprite=31>", viewModel->CucumberCanCount());
+    ShowCount(BeanCanText.Get(), "<sprite=75>", viewModel->BeanCanCount());
     // The stew can is counted by the bag but has no label.
     if (_packShownLabels) PackShownLabels();
 }
 
 void InventoryView::PackShownLabels() {
-    const std::array<Engine::Text*, 6> labels{TomatoText,    CucumberText,    BeanText,
-                                              TomatoCanText, CucumberCanText, BeanCanText};
+    const std::array<Engine::Text*, 6> labels{TomatoText.Get(),    CucumberText.Get(),    BeanText.Get(),
+                                              TomatoCanText.Get(), CucumberCanText.Get(), BeanCanText.Get()};
     std::array<Engine::RectTransform*, 6> rects{};
     for (size_t i = 0; i < labels.size(); ++i)
         rects[i] = labels[i] ? labels[i]->GetComponent<Engine::RectTransform>() : nullptr;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Modules/DesignPatterns/MVVMs/BaseView.h"
 #include "UI/InventoryPanels/InventoryViewModel.h"
@@ -17,12 +18,12 @@ namespace UI::InventoryPanels {
 
 class InventoryView : public Modules::DesignPatterns::MVVMs::BaseView<InventoryViewModel> {
 public:
-    Engine::Text* TomatoText = nullptr;
-    Engine::Text* CucumberText = nullptr;
-    Engine::Text* BeanText = nullptr;
-    Engine::Text* TomatoCanText = nullptr;
-    Engine::Text* CucumberCanText = nullptr;
-    Engine::Text* BeanCanText = nullptr;
+    Engine::Ref<Engine::Text> TomatoText;
+    Engine::Ref<Engine::Text> CucumberText;
+    Engine::Ref<Engine::Text> BeanText;
+    Engine::Ref<Engine::Text> TomatoCanText;
+    Engine::Ref<Engine::Text> CucumberCanText;
+    Engine::Ref<Engine::Text> BeanCanText;
 
     void SetPackShownLabels(bool pack) { _packShownLabels = pack; }
     void Reflect(Engine::FieldVisitor& v) override;

@@ -1,5 +1,6 @@
 #pragma once
 // The player's level badge: the level, "exp / max" and a bar.
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Modules/DesignPatterns/MVVMs/BaseView.h"
 #include "UI/InventoryPanels/LevelViewModel.h"
@@ -13,9 +14,9 @@ namespace UI::InventoryPanels {
 
 class LevelView : public Modules::DesignPatterns::MVVMs::BaseView<LevelViewModel> {
 public:
-    Engine::Text* CurrentLevelText = nullptr;
-    Engine::Text* CurrentExpText = nullptr;
-    Engine::Slider* CurrentExpSlider = nullptr;
+    Engine::Ref<Engine::Text> CurrentLevelText;
+    Engine::Ref<Engine::Text> CurrentExpText;
+    Engine::Ref<Engine::Slider> CurrentExpSlider;
 
     void Reflect(Engine::FieldVisitor& v) override;
 

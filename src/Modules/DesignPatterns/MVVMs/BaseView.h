@@ -31,6 +31,8 @@ protected:
     virtual void BindUIElements() = 0;
     virtual void OnViewModelPropertyChanged(BaseModel* sender, const PropertyChangedEventArgs& e) = 0;
 
+    // Not owned, and no scene object: its owner (a manager that lives for the run) keeps it
+    // for as long as the views it binds.
     TViewModel* viewModel = nullptr;
 
 private:

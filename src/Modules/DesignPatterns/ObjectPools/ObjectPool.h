@@ -42,7 +42,6 @@ public:
           maxSize(maxSize),
           objectFactory(std::move(objectFactory)),
           parentTransform(parentTransform) {
-        if (parentTransform) _parentAlive = parentTransform->GameObject()->AliveToken();
         for (int i = 0; i < initialSize; ++i) poolQueue.push_back(MakeObject());
     }
     ObjectPool(const ObjectPool&) = delete;
@@ -121,8 +120,9 @@ private:
     }
 
     void PlaceUnderParent(const Entry& e) const {
-        if (!e.component || !parentTransform || _parentAlive.expired()) return;
-        if (Engine::GameObject* go = e.component->GameObject()) go->Transform()->SetParent(parentTransform);
+        Engine::Transform* parent = parentTransform.Get();
+        if (!e.component || !parent) return;
+        if (Engine::GameObject* go = e.component->GameObject()) go->Transform()->SetParent(parent);
     }
 
     static void DestroyObject(const Entry& e) {
@@ -137,8 +137,7 @@ private:
     const bool isFlexible;
     const int maxSize;
     const Factory objectFactory;
-    Engine::Transform* const parentTransform;
-    std::weak_ptr<void> _parentAlive;
+    const Engine::Ref<Engine::Transform> parentTransform;
     std::deque<Entry> poolQueue;
 };
 
