@@ -4,6 +4,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/CurrencyView.h"
@@ -32,9 +33,7 @@ struct FakeLabel : Modules::DesignPatterns::MVVMs::ITextSink {
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
         Engine::Time::SetMaximumDeltaTime(1.f);
-        Engine::Application::ResetForTests();
         GameManager::ConfigureSaveFolder(dir.path);
     }
     void TearDown() override { GameManager::ConfigureSaveFolder(std::nullopt); }
@@ -49,8 +48,9 @@ protected:
 
     TempFolder dir;
     FakeLabel label;
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
 };
 
 TEST_F(GameManagerTest, FirstRunCreatesTheNewRecordInTheCacheOnly) {
