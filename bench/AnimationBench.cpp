@@ -3,10 +3,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorControllerLoader.h"
 #include "Engine/Audio/SoundBank.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 
 using namespace Engine;
 
@@ -15,13 +17,14 @@ static void BM_AdvanceAnimators(benchmark::State& state) {
     std::ifstream in(std::string(CANNERY_SOURCE_DIR) + "/content/animations/monster.json");
     std::vector<std::string> errors;
     auto controller = AnimatorControllerLoader::Load(nlohmann::json::parse(in), "monster.json", "monster", errors);
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     for (int i = 0; i < state.range(0); ++i) {
         auto* a = scenes.CreateGameObject("M")->AddComponent<Animator>();
         a->SetController(controller);
         a->SetBool("Run", i % 2 == 0);
     }
-    for (auto _ : state) Animator::AdvanceAll(1.f / 60);
+    for (auto _ : state) world.Animation().OnAdvance(1.f / 60);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AdvanceAnimators)->Arg(100)->Arg(1000);

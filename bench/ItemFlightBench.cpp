@@ -8,7 +8,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Items/Item.h"
 #include "Items/ItemFactory.h"
@@ -18,15 +18,15 @@ namespace {
 
 struct ItemBenchScene {
     ItemBenchScene() {
-        Engine::Time::Reset();
         asset.Template = &itemTemplate;
         asset.BaseMovementSpeed = 12.f;
         asset.ItemSprites = {{EItemType::ProductA, EStageMaterialType::Apple, {"can_apple"}},
                              {EItemType::Material, EStageMaterialType::Apple, {"apple", "apple"}}};
         asset.CurrencySptites = {{ECurrencyType::Money, "coin"}};
     }
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
     Engine::FunctionPrefab itemTemplate{
         "Item", [](Engine::SceneManager& s, Engine::Transform* parent) {
             Engine::GameObject* root = s.CreateGameObject("Item", parent);

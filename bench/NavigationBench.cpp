@@ -13,7 +13,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshBuilder.h"
@@ -49,9 +49,10 @@ Vector2 RandomPoint(std::mt19937& rng) {
 
 void BM_NavMeshBuild(benchmark::State& state) {
     const NavMeshBuildSource source = Village();
-    NavigationWorld world;
-    for (auto _ : state) benchmark::DoNotOptimize(world.Build(source));
-    state.counters["polygons"] = world.PolygonCount();
+    World world;
+    NavigationWorld& navigation = world.Navigation();
+    for (auto _ : state) benchmark::DoNotOptimize(navigation.Build(source));
+    state.counters["polygons"] = navigation.PolygonCount();
 }
 BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 
@@ -65,10 +66,10 @@ BENCHMARK(BM_NavMeshBuildDataOnly)->Unit(benchmark::kMillisecond);
 void BM_CrowdUpdate(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Log::SetConsoleLevel(LogLevel::Warning);
-    Time::Reset();
-    SceneManager scenes;
-    NavigationWorld world;
-    world.Build(Village());
+    World world;
+    SceneManager& scenes = world.Scenes();
+    NavigationWorld& navigation = world.Navigation();
+    navigation.Build(Village());
     std::mt19937 rng(7);
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < n; ++i) {
@@ -82,10 +83,10 @@ void BM_CrowdUpdate(benchmark::State& state) {
         a->SetDestination(RandomPoint(rng));
         agents.push_back(a);
     }
-    for (int i = 0; i < 60; ++i) world.OnAfterUpdate(1.f / 60);  // past the start-up jostle
+    for (int i = 0; i < 60; ++i) navigation.OnAfterUpdate(1.f / 60);  // past the start-up jostle
     size_t next = 0;
     for (auto _ : state) {
-        world.OnAfterUpdate(1.f / 60);
+        navigation.OnAfterUpdate(1.f / 60);
         // One arrival check per frame, as the game's movement modules do.
         NavMeshAgent* a = agents[next++ % agents.size()];
         if (a->RemainingDistance() <= a->StoppingDistance()) a->SetDestination(RandomPoint(rng));
@@ -96,8 +97,8 @@ BENCHMARK(BM_CrowdUpdate)->Arg(15)->Arg(100)->Arg(1000)->Unit(benchmark::kMicros
 // The same crowd work straight on DetourCrowd: same mesh, agents, avoidance and targets.
 void BM_RawCrowdUpdate(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    NavigationWorld world;  // only for SamplePosition while placing
-    world.Build(Village());
+    World world;  // only for SamplePosition while placing
+    world.Navigation().Build(Village());
     NavMeshBuildResult built = NavMeshBuilder::Build(Village(), {});
     auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(built.data.size()), DT_ALLOC_PERM));
     std::memcpy(data, built.data.data(), built.data.size());

@@ -9,7 +9,7 @@
 
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -40,8 +40,9 @@ public:
 };
 
 struct Stage {
-    SceneManager scenes;
-    PhysicsWorld world{&scenes};
+    World world;
+    SceneManager& scenes = world.Scenes();
+    PhysicsWorld& physics = world.Physics();
     std::vector<Rigidbody2D*> movers;
     int step = 0;
     Stage() {
@@ -71,25 +72,23 @@ struct Stage {
             go->AddComponent<BoxCollider2D>()->SetSize({0.6f, 0.8f});
             go->AddComponent<Counter>();
         }
-        world.OnFixedStep(0.02f);
+        physics.OnFixedStep(0.02f);
     }
     void Step() {
         ++step;
         for (int i = 0; i < kMovers; ++i) movers[static_cast<size_t>(i)]->MovePosition(MoverPos(i, step));
-        world.OnFixedStep(0.02f);
+        physics.OnFixedStep(0.02f);
     }
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
-    Time::Reset();
     Stage stage;
     for (auto _ : state) stage.Step();
-    state.counters["pairs"] = static_cast<double>(stage.world.TouchingPairCount());
+    state.counters["pairs"] = static_cast<double>(stage.physics.TouchingPairCount());
 }
 BENCHMARK(BM_PhysicsStep);
 
 void BM_CircleCasts1000(benchmark::State& state) {
-    Time::Reset();
     Stage stage;
     LayerMask walls(1 << 1);
     int hits = 0;

@@ -8,6 +8,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/PhysicsSettings.h"
@@ -18,12 +19,10 @@
 using namespace Engine;
 
 static void BM_PlayerFixedTickAlongAWall(benchmark::State& state) {
-    Time::Reset();
+    World world;
     PhysicsSettings::Apply({{"layers", {"Default", "Collision", "Monster", "Unit"}}}, "bench");
-    SceneManager scenes;
-    GameLoop loop{scenes};
-    PhysicsWorld world{&scenes};
-    loop.AddSystem(&world);
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
     for (int i = 0; i < 60; ++i) {
         GameObject* wall = scenes.CreateGameObject("Wall");
         wall->SetLayer(Layers::NameToLayer("Collision"));

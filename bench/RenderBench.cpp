@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteCatalog.h"
@@ -16,17 +17,17 @@ using namespace Engine;
 
 static void BM_OffscreenFrame500Sprites50Texts(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    World world;
+    SceneManager& scenes = world.Scenes();
     std::vector<std::string> errors;
-    SpriteCatalog::Clear();
-    SpriteCatalog::LoadFile(CANNERY_SOURCE_DIR "/content/sprites.json", errors);
+    SpriteCatalog::Current().LoadFile(CANNERY_SOURCE_DIR "/content/sprites.json", errors);
     auto renderer = Renderer::CreateOffscreen();
     if (!renderer) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    SceneManager scenes;
     scenes.CreateGameObject("Cam")->AddComponent<Camera>()->SetOrthographicSize(10.f);
-    const std::vector<std::string> names = SpriteCatalog::Names();
+    const std::vector<std::string> names = SpriteCatalog::Current().Names();
     for (int i = 0; i < 500; ++i) {
         GameObject* go = scenes.CreateGameObject("s");
         go->Transform()->SetPosition(Vector3{-5.f + (i % 25) * .42f, -9.f + (i / 25) * .9f, 0.f});

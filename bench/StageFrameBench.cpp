@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "App/WorldSystems.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Storage/StoredSettings.h"
@@ -30,19 +28,17 @@ static void BM_Stage1Frame(benchmark::State& state) {
         state.SkipWithError("content has errors");
         return;
     }
-    content.MakeCurrent();
     AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-stage-bench";
     std::filesystem::create_directories(saves);
     GameManager::ConfigureSaveFolder(saves);
     Engine::StoredSettings settings(saves);
-    settings.MakeCurrent();
 
-    Engine::Time::Reset();
-    Engine::Random::InitState(1);
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop(scenes);
-    App::WorldSystems systems(scenes, loop);
+    Engine::World world(1);
+    world.UseContent(content);
+    world.SetSettings(&settings);
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
     auto renderer = Engine::Renderer::CreateOffscreen();
     if (!renderer) {
         state.SkipWithError("no offscreen renderer");

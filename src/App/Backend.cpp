@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioPreferences.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Renderer.h"
 
@@ -14,9 +15,10 @@ namespace {
 constexpr int kRenderOrder = 1000;
 }  // namespace
 
-std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::GameLoop& loop,
-                                         const std::string& saveFolder, std::string& error) {
+std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::World& world, const std::string& saveFolder,
+                                         std::string& error) {
     std::unique_ptr<Backend> b(new Backend());
+    b->_world = &world;
     if (!options.screenshot.empty()) {
         // Drawn once, at the end, by the software renderer: no display needed.
         b->_kind = EKind::Offscreen;
@@ -27,24 +29,25 @@ std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::Game
         }
     } else if (!options.headless) {
         b->_kind = EKind::Window;
-        b->_window = Engine::Window::Create(loop);
+        b->_window = Engine::Window::Create(world.Loop());
         if (!b->_window) {
             error =
                 "cannery: no window could be opened (is there a display?). "
                 "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.";
             return nullptr;
         }
-        loop.AddSystem(b->_window.get(), kRenderOrder);
+        world.Loop().AddSystem(b->_window.get(), kRenderOrder);
         b->_audio = std::make_unique<Engine::AudioPlayer>();
         b->_audio->OpenDevice();
         b->_audio->SetPreferences(Engine::AudioPreferences::Load(saveFolder));
-        Engine::AudioPlayer::SetShared(b->_audio.get());
+        world.SetAudio(b->_audio.get());
     }
     return b;
 }
 
 Backend::~Backend() {
-    if (_audio && Engine::AudioPlayer::Shared() == _audio.get()) Engine::AudioPlayer::SetShared(nullptr);
+    if (_window) _world->Loop().RemoveSystem(_window.get());
+    if (_audio && _world->Audio() == _audio.get()) _world->SetAudio(nullptr);
 }
 
 bool Backend::Finish(const AppOptions& options) {

@@ -8,9 +8,9 @@
 
 namespace Engine {
 class AudioPlayer;
-class GameLoop;
 class Renderer;
 class Window;
+class World;
 }  // namespace Engine
 
 namespace App {
@@ -20,7 +20,7 @@ public:
     enum class EKind { Headless, Offscreen, Window };
 
     // Null with `error` set when the chosen backend cannot start (no display for a window).
-    static std::unique_ptr<Backend> Create(const AppOptions& options, Engine::GameLoop& loop,
+    static std::unique_ptr<Backend> Create(const AppOptions& options, Engine::World& world,
                                            const std::string& saveFolder, std::string& error);
     ~Backend();
 
@@ -36,6 +36,7 @@ private:
     std::unique_ptr<Engine::Window> _window;
     std::unique_ptr<Engine::Renderer> _offscreen;
     std::unique_ptr<Engine::AudioPlayer> _audio;
+    Engine::World* _world = nullptr;
 };
 
 }  // namespace App

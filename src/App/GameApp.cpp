@@ -9,14 +9,13 @@
 #include "App/ContentCheck.h"
 #include "App/InputScript.h"
 #include "App/StateDump.h"
-#include "App/WorldSystems.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
@@ -71,7 +70,6 @@ int RunGame(const AppOptions& options) {
         std::cerr << errors.size() << " content error(s); nothing was started.\n";
         return 3;
     }
-    content.MakeCurrent();
     AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
 
     // Saves and stored settings share one folder.
@@ -79,15 +77,15 @@ int RunGame(const AppOptions& options) {
         options.saveDir.empty() ? Engine::SaveStore::DefaultFolder() : std::filesystem::path(options.saveDir);
     GameManager::ConfigureSaveFolder(saveFolder);
     Engine::StoredSettings settings(saveFolder);
-    settings.MakeCurrent();
 
-    Engine::Time::Reset();
-    Engine::Random::InitState(options.seed);
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop(scenes);
-    WorldSystems systems(scenes, loop);
+    // The run's world: clock, seeded generator, scenes, frame loop and systems.
+    Engine::World world(options.seed);
+    world.UseContent(content);
+    world.SetSettings(&settings);
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
     std::string backendError;
-    auto backend = Backend::Create(options, loop, saveFolder.string(), backendError);
+    auto backend = Backend::Create(options, world, saveFolder.string(), backendError);
     if (!backend) {
         std::cerr << backendError << "\n";
         return 2;

@@ -18,7 +18,6 @@
 
 #include "App/Showcase/ShowcaseBurstButton.h"
 #include "App/Showcase/ShowcaseWalker.h"
-#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioPlayer.h"
 #include "Engine/Audio/SoundBank.h"
@@ -26,8 +25,8 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Letterbox.h"
@@ -36,8 +35,6 @@
 #include "Engine/Render/SpriteCatalog.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/WorldText.h"
-#include "Engine/Tween/TweenRunner.h"
-#include "Engine/Tween/TweenSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TapByPath.h"
 #include "Support/CanneryProcess.h"
@@ -81,13 +78,7 @@ protected:
     void SetUp() override {
         for (const auto& e : content_->Errors()) ASSERT_EQ(e.find("scenes/showcase"), std::string::npos) << e;
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        content_->MakeCurrent();
-        Engine::TweenRunner::Default().KillAll();
-        Engine::Time::Reset();
-        scenes_.MakeCurrent();
-        loop_.AddSystem(&animation_, 60);
-        loop_.AddSystem(&tweens_, 61);
-        loop_.AddSystem(&particles_, 62);
+        world_.UseContent(*content_);
         renderer_ = Engine::Renderer::CreateOffscreen();
         ASSERT_NE(renderer_, nullptr);
         content_->RegisterScenes(scenes_);
@@ -95,10 +86,6 @@ protected:
         Step(kFrame);  // the scene is built and started
         camera_ = Engine::Camera::Main();
         ASSERT_NE(camera_, nullptr);
-    }
-    void TearDown() override {
-        Engine::AudioPlayer::SetShared(nullptr);
-        Engine::TweenRunner::Default().KillAll();
     }
 
     void Step(float seconds, const std::function<void()>& eachFrame = {}) {
@@ -120,7 +107,7 @@ protected:
         const Vector2 size = sr->WorldSize();
         const float w = size.x * std::fabs(scale.x) * view.PixelsPerUnit();
         const float h = size.y * std::fabs(scale.y) * view.PixelsPerUnit();
-        const Engine::SpriteDef* def = Engine::SpriteCatalog::Find(sr->Sprite());
+        const Engine::SpriteDef* def = Engine::SpriteCatalog::Current().Find(sr->Sprite());
         Vector2 pivot = def ? def->pivot : Vector2{.5f, .5f};
         if (scale.x < 0.f) pivot.x = 1.f - pivot.x;
         const Vector2 p = view.WorldToScreen(sr->Transform()->Position());
@@ -141,11 +128,9 @@ protected:
     }
 
     static inline Engine::ContentSet* content_ = nullptr;
-    Engine::SceneManager scenes_;
-    Engine::GameLoop loop_{scenes_};
-    Engine::AnimationSystem animation_;
-    Engine::TweenSystem tweens_;
-    Engine::ParticleSimulation particles_;
+    Engine::World world_;
+    Engine::SceneManager& scenes_ = world_.Scenes();
+    Engine::GameLoop& loop_ = world_.Loop();
     std::unique_ptr<Engine::Renderer> renderer_;
     Engine::Camera* camera_ = nullptr;
 };
@@ -163,7 +148,7 @@ TEST_F(Showcase, EverySpriteOfTheCatalogHasOneLabelledCellOnTheSheet) {
         ASSERT_NE(label->GameObject()->GetComponent<Engine::WorldText>(), nullptr) << PathOf(go);
         EXPECT_FALSE(label->GameObject()->GetComponent<Engine::WorldText>()->GetText().empty()) << PathOf(go);
     });
-    const std::vector<std::string> names = Engine::SpriteCatalog::Names();
+    const std::vector<std::string> names = Engine::SpriteCatalog::Current().Names();
     ASSERT_GT(names.size(), 100u);
     for (const auto& name : names)
         EXPECT_EQ(cells[name], 1) << "cells showing the sprite " << name << "; run scripts/make-showcase-scene.py";

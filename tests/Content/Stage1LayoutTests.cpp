@@ -15,6 +15,7 @@
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Managers/DataAssets/LevelTemplateSO.h"
@@ -61,12 +62,12 @@ protected:
     static void SetUpTestSuite() {
         set_ = new Engine::ContentSet();
         set_->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
-        set_->MakeCurrent();
     }
     static void TearDownTestSuite() {
         delete set_;
         set_ = nullptr;
     }
+    void SetUp() override { world_.UseContent(*set_); }
 
     void Load(const std::string& scene) {
         set_->RegisterScenes(scenes_);
@@ -102,7 +103,8 @@ protected:
     }
 
     static Engine::ContentSet* set_;
-    Engine::SceneManager scenes_;
+    Engine::World world_;
+    Engine::SceneManager& scenes_ = world_.Scenes();
     std::vector<GameObject*> all_;
 };
 

@@ -16,6 +16,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/Physics2D.h"
@@ -67,7 +68,6 @@ inline GameObject* BuildPlayerObject(SceneManager& scenes, bool withAnimator, Ve
 class CreatureFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
         auto errors = PhysicsSettings::Apply({{"layers",
                                                {"Default", "Collision", "Monster", "Unit", "TradeZone", "UpgradeZone",
                                                 "HuntingZone", "SpawnZone", "PaymentZone"}},
@@ -75,10 +75,8 @@ protected:
                                              "test");
         ASSERT_TRUE(errors.empty());
         FillPlayerData(data);
-        loop.AddSystem(&world);
         joystick = scenes.CreateGameObject("Joystick")->AddComponent<Joystick>();
     }
-    void TearDown() override { Physics2D::ResetLayerCollisions(); }
 
     GameObject* Wall(Vector2 pos, Vector2 size) {
         GameObject* go = scenes.CreateGameObject("Wall");
@@ -101,9 +99,10 @@ protected:
     float Step() const { return data.BaseMovementSpeed * Time::FixedDeltaTime(); }
 
     PlayerDataSO data;
-    SceneManager scenes;
-    GameLoop loop{scenes};
-    PhysicsWorld world{&scenes};
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
+    PhysicsWorld& physics = world.Physics();
     Joystick* joystick = nullptr;
 };
 

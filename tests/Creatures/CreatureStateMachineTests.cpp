@@ -32,7 +32,8 @@ protected:
     bool Idle() const { return animator->GetBool("Idle"); }
     bool Run() const { return animator->GetBool("Run"); }
 
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     TestCreature* creature = nullptr;
     Animator* animator = nullptr;
 };

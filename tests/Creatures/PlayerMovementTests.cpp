@@ -10,7 +10,7 @@ using PlayerMovementTest = CreatureFixture;
 using Modules::DesignPatterns::Singletons::CoroutineManager;
 
 TEST_F(PlayerMovementTest, FacingFollowsOnlyTheHorizontalPartOfTheStick) {
-    Player* player = MakePlayer({0, 0, 0});
+    Player* player = MakePlayer({0, 0, 0}, false);  // the animator's bob would move the height
     Transform* sprite = player->spriteTransform.Get();
     struct Case {
         const char* name;

@@ -159,7 +159,8 @@ TEST_F(ItemFlightTest, InitializeShowsTheItemAndResetHidesIt) {
 }
 
 TEST(BezierCurveMoverTest, ANewMoverPutsItsItemAtTheOrigin) {
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     Engine::GameObject* go = scenes.CreateGameObject("Item");
     Item* item = go->AddComponent<Item>();
     go->Transform()->SetPosition({5, 5, 5});

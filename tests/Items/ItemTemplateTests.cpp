@@ -5,7 +5,7 @@
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Items/Item.h"
 #include "Items/ItemFactory.h"
@@ -15,7 +15,6 @@ namespace {
 
 // The game's own content: the item template and the item data asset work together.
 TEST(ItemContentTest, TheItemTemplateFliesAndShowsTheStageOneSprites) {
-    Engine::Time::Reset();
     Engine::ContentSet content;
     // Other systems' files may still wait for their templates; ours must be whole.
     for (const std::string& error : content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"))
@@ -25,8 +24,9 @@ TEST(ItemContentTest, TheItemTemplateFliesAndShowsTheStageOneSprites) {
     ASSERT_NE(asset->Template, nullptr);
     ASSERT_GT(asset->BaseMovementSpeed, 0.f);
 
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
     Engine::GameObject* stage = scenes.CreateGameObject("Stage");
     ItemFactory factory(stage->Transform(), asset,
                         {{EMaterialType::A, EStageMaterialType::Apple},

@@ -8,6 +8,7 @@
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Items/Item.h"
 #include "Managers/DataAssets/ItemDataSO.h"
@@ -15,7 +16,6 @@
 class ItemTestScene : public ::testing::Test {
 protected:
     ItemTestScene() {
-        Engine::Time::Reset();
         Engine::Time::SetMaximumDeltaTime(1.f);
         asset.Template = &itemTemplate;
         asset.BaseMovementSpeed = 2.f;
@@ -34,8 +34,9 @@ protected:
         for (int i = 0; i < n; ++i) loop.RunFrame(dt);
     }
 
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
     Engine::FunctionPrefab itemTemplate{
         "Item", [](Engine::SceneManager& s, Engine::Transform* parent) {
             Engine::GameObject* root = s.CreateGameObject("Item", parent);

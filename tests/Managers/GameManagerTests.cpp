@@ -4,6 +4,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
@@ -26,9 +27,7 @@ namespace {
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
         Engine::Time::SetMaximumDeltaTime(1.f);
-        Engine::Application::ResetForTests();
         GameManager::ConfigureSaveFolder(dir.path);
     }
     void TearDown() override { GameManager::ConfigureSaveFolder(std::nullopt); }
@@ -59,8 +58,9 @@ protected:
 
     TempFolder dir;
     Engine::Text* label = nullptr;
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
 };
 
 TEST_F(GameManagerTest, FirstRunCreatesTheNewRecordInTheCacheOnly) {
@@ -226,7 +226,8 @@ TEST(VolatileDataManagerTest, ItemPriceDependsOnTheMaterialOnly) {
 class Zone : public Engine::Component {};
 
 TEST(VolatileDataManagerTest, StatusesByZoneForgetTheZonesOfAStageLeftBehind) {
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     HandleMap<Zone, EActiveStatus> statuses;
     Engine::GameObject* firstObject = scenes.CreateGameObject("HuntingZone_A");
     auto* first = firstObject->AddComponent<Zone>();

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Stages/CameraController.h"
 #include "Stages/SmoothDamp.h"
@@ -20,8 +20,6 @@ float Distance2D(Vector3 a, Vector3 b) { return Engine::Vector2::Distance(a, b);
 
 class CameraControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Time::Reset(); }
-
     // A camera object carrying the controller, tagged as the main camera.
     CameraController* MakeCamera(Vector3 position, float size) {
         Engine::GameObject* go = scenes.CreateGameObject("Main Camera");
@@ -48,8 +46,9 @@ protected:
         return -1;
     }
 
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
     Engine::Camera* camera = nullptr;
 };
 

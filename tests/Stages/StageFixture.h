@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Managers/DataManager.h"
 #include "Managers/GameManager.h"
@@ -20,8 +19,6 @@
 class StageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::Application::ResetForTests();
         GameManager::ConfigureSaveFolder(dir.path);
         game = scenes.CreateGameObject("GameManager")->AddComponent<GameManager>();
         data = DataManager::Instance();
@@ -52,8 +49,9 @@ protected:
     }
 
     StorageTest::TempFolder dir;
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
     GameManager* game = nullptr;
     DataManager* data = nullptr;
     LevelTemplateSO levels;

@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "App/WorldSystems.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
@@ -17,6 +16,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Engine/UI/Text.h"
@@ -60,11 +60,8 @@ protected:
 
     void SetUp() override {
         for (const auto& e : content_->Errors()) ASSERT_EQ(e.find("scenes/stage1"), std::string::npos) << e;
-        content_->MakeCurrent();
-        Engine::Time::Reset();
-        Engine::Application::ResetForTests();
+        world.UseContent(*content_);
         GameManager::ConfigureSaveFolder(dir.path);
-        scenes.MakeCurrent();
         content_->RegisterScenes(scenes);
         // The next stage: the first stage's layout with the level of a second stage.
         const Engine::ContentScene* first = nullptr;
@@ -99,9 +96,9 @@ protected:
 
     static Engine::ContentSet* content_;
     StorageTest::TempFolder dir;
-    Engine::SceneManager scenes;
-    Engine::GameLoop loop{scenes};
-    App::WorldSystems systems{scenes, loop};
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
 };
 
 Engine::ContentSet* StageReload::content_ = nullptr;

@@ -5,6 +5,7 @@
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/ParticleCatalog.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "UI/MusicManager.h"
@@ -20,7 +21,9 @@ TEST(EffectsContent, EveryEffectIndexBurstsAndEverySoundNumberHasAClip) {
     ASSERT_TRUE(content.Errors().empty()) << content.Errors().front();
     const Engine::Prefab* effects = content.FindTemplate("UI_Effects");
     ASSERT_NE(effects, nullptr);
-    Engine::SceneManager scenes;
+    Engine::World world;
+    world.UseContent(content);
+    Engine::SceneManager& scenes = world.Scenes();
     scenes.Instantiate(*effects);
 
     VFXManager* vfx = VFXManager::Instance();
@@ -31,7 +34,7 @@ TEST(EffectsContent, EveryEffectIndexBurstsAndEverySoundNumberHasAClip) {
         ASSERT_NE(burst, nullptr);
         auto* particles = burst->GetComponent<Engine::ParticleSystem>();
         ASSERT_NE(particles, nullptr);
-        const Engine::ParticleEffectDef* def = Engine::ParticleCatalog::Find(particles->Effect());
+        const Engine::ParticleEffectDef* def = Engine::ParticleCatalog::Current().Find(particles->Effect());
         ASSERT_NE(def, nullptr) << particles->Effect() << " is no effect of the particle catalog";
         EXPECT_GT(def->count, 0);
     }

@@ -7,11 +7,9 @@
 #include "Engine/Audio/SoundBank.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Prefab.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Tween/TweenRunner.h"
-#include "Engine/Tween/TweenSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "UI/Blender.h"
 #include "UI/BuildCreateAnimation.h"
@@ -27,21 +25,14 @@ namespace {
 
 class EffectsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        TweenRunner::Default().KillAll();
-        Random::InitState(11);
-        loop.AddSystem(&tweens);
-    }
-    void TearDown() override { TweenRunner::Default().KillAll(); }
     void Seconds(float s) {
         const int frames = static_cast<int>(s * 60.f + .5f);
         for (int i = 0; i < frames; ++i) loop.RunFrame(1.f / 60);
     }
 
-    SceneManager scenes;
-    GameLoop loop{scenes};
-    TweenSystem tweens;
+    World world{11};
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
 };
 
 // --- sliding pop-up -------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TapByPath.h"
@@ -47,7 +48,8 @@ protected:
     }
 
     static inline Engine::ContentSet* content = nullptr;
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     Engine::GameObject* root = nullptr;
 };
 

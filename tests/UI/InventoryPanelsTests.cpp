@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
@@ -45,7 +46,8 @@ protected:
     void Push(std::vector<int> c) { viewModel.UpdateValues(c[0], c[1], c[2], c[3], c[4], c[5], c[6]); }
     bool Shown(int i) const { return labels[i]->GameObject()->ActiveSelf(); }
 
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     InventoryModel model;
     InventoryViewModel viewModel{model};
     InventoryView* view = nullptr;
@@ -142,7 +144,8 @@ protected:
     }
     bool Shown() const { return view->GameObject()->ActiveSelf(); }
 
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     CurrentInventoryCountModel model;
     CurrentInventoryCountViewModel viewModel{model};
     GameObject* player = nullptr;
@@ -208,7 +211,8 @@ TEST_F(CapacityViewTest, EmptyBagHidesAndTheFirstUnitShowsAgain) {
 // --- level badge --------------------------------------------------------------------------------
 
 TEST(LevelView, DrawsLevelExperienceAndBarAndKeepsTheBarWithoutAMaximum) {
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     GameObject* badge = scenes.CreateGameObject("LevelBadge");
     auto* view = badge->AddComponent<LevelView>();
     view->CurrentLevelText = MakeLabel(scenes, "Level", badge);

@@ -24,7 +24,7 @@ void ShowcaseBurstButton::Reflect(FieldVisitor& v) {
 void ShowcaseBurstButton::Start() {
     const std::string where = "ShowcaseBurstButton on '" + GameObject()->Name() + "'";
     // A press that shows or plays nothing looks like a broken button: say which half is missing.
-    if (!ParticleCatalog::Find(_effect)) Log::Warning(where + ": no particle effect \"" + _effect + "\"");
+    if (!ParticleCatalog::Current().Find(_effect)) Log::Warning(where + ": no particle effect \"" + _effect + "\"");
     if (!SoundBank::Default().Clip(_soundIndex))
         Log::Warning(where + ": no sound with index " + std::to_string(_soundIndex));
     auto* button = GetComponent<Button>();

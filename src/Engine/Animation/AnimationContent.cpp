@@ -5,16 +5,17 @@
 #include "Engine/Animation/AnimatorControllerLoader.h"
 #include "Engine/Content/ContentSections.h"
 #include "Engine/Content/SectionErrors.h"
+#include "Engine/Core/TypeSlots.h"
 
 namespace Engine {
 namespace {
 
-void LoadAnimationSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
+void LoadAnimationSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
-    std::string name = std::filesystem::path(ContentSections::CurrentFile()).stem().string();
+    std::string name = std::filesystem::path(file.relativePath).stem().string();
     auto controller = AnimatorControllerLoader::Load(doc, "", name, lines);
     AppendWithoutEmptyFilePrefix(lines, errors);
-    if (controller) AnimatorControllerLibrary::Register(controller);
+    if (controller) file.catalogs.Get<AnimatorControllerLibrary>().Register(controller);
 }
 
 }  // namespace

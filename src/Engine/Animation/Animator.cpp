@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/AnimationTargets.h"
 #include "Engine/Animation/AnimatorControllerLibrary.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 
@@ -16,11 +19,6 @@ CANNERY_REGISTER_COMPONENT(Animator);
 namespace {
 // Step sums drift in float; a mark this close counts as reached, and only once.
 constexpr float kTimeEpsilon = 1e-5f;
-
-std::vector<Animator*>& Registry() {
-    static std::vector<Animator*> list;
-    return list;
-}
 }  // namespace
 
 Animator::~Animator() { Unregister(); }
@@ -44,7 +42,7 @@ bool Animator::EnsureController() const {
     if (!_resolved) {
         _resolved = true;
         if (!_controllerName.empty()) {
-            auto found = AnimatorControllerLibrary::Find(_controllerName);
+            auto found = AnimatorControllerLibrary::Current().Find(_controllerName);
             if (!found)
                 Log::Error("Animator on " + (GameObject() ? GameObject()->Name() : std::string("?")) +
                            ": no animator controller named \"" + _controllerName + "\"");
@@ -264,18 +262,16 @@ void Animator::ApplyPose() {
 void Animator::Awake() { EnsureController(); }
 
 void Animator::OnEnable() {
-    auto& list = Registry();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    if (_system) return;
+    _system = &GameObject()->SceneManager()->World().Animation();
+    _system->Add(this);
 }
 
 void Animator::OnDisable() { Unregister(); }
 
-void Animator::Unregister() { std::erase(Registry(), this); }
-
-void Animator::AdvanceAll(float dt) {
-    std::vector<Ref<Animator>> snapshot(Registry().begin(), Registry().end());
-    for (auto& a : snapshot)
-        if (a && !a->IsDestroyRequested() && a->IsActiveAndEnabled()) a->Advance(dt);
+void Animator::Unregister() {
+    if (_system) _system->Remove(this);
+    _system = nullptr;
 }
 
 }  // namespace Engine

@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class AnimationSystem;
+
 class Animator : public Component {
 public:
     Animator() = default;
@@ -45,10 +47,9 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float s) { _speed = s < 0.f ? 0.f : s; }
 
-    // One step of `dt` seconds: time and events, the pose, then at most one transition.
+    // One step of `dt` seconds: time and events, the pose, then at most one transition. The
+    // world's AnimationSystem steps every enabled animator in the frame's advance phase.
     void Advance(float dt);
-    // Steps every enabled animator in creation order (the frame's advance phase).
-    static void AdvanceAll(float dt);
 
     void Awake() override;
     void OnEnable() override;
@@ -75,6 +76,7 @@ private:
     bool _freshState = true;  // no step taken in this state yet: events at 0 still due
     int _lastFrame = -1;
     float _speed = 1.f;
+    AnimationSystem* _system = nullptr;  // while enabled
 };
 
 }  // namespace Engine

@@ -6,24 +6,22 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Animation/AnimatorControllerLoader.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 
-std::map<std::string, AnimatorControllerPtr>& AnimatorControllerLibrary::Map() {
-    static std::map<std::string, AnimatorControllerPtr> map;
-    return map;
+AnimatorControllerLibrary& AnimatorControllerLibrary::Current() {
+    return World::Current().Catalogs().Get<AnimatorControllerLibrary>();
 }
 
 void AnimatorControllerLibrary::Register(AnimatorControllerPtr controller) {
-    if (controller) Map()[controller->name] = std::move(controller);
+    if (controller) _controllers[controller->name] = std::move(controller);
 }
 
-AnimatorControllerPtr AnimatorControllerLibrary::Find(const std::string& name) {
-    auto it = Map().find(name);
-    return it == Map().end() ? nullptr : it->second;
+AnimatorControllerPtr AnimatorControllerLibrary::Find(const std::string& name) const {
+    auto it = _controllers.find(name);
+    return it == _controllers.end() ? nullptr : it->second;
 }
-
-void AnimatorControllerLibrary::Clear() { Map().clear(); }
 
 bool AnimatorControllerLibrary::LoadFolder(const std::string& folder, std::vector<std::string>& errors) {
     namespace fs = std::filesystem;

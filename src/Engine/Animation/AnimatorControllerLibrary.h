@@ -1,6 +1,7 @@
 #pragma once
 // Every loaded animator controller by name (the file stem: content/animations/player.json is
-// "player"). The content loader fills it at start; animators look their controller up here.
+// "player"). A content set fills its own library when it loads; animators look their
+// controller up in the current world's (Current()).
 #include <map>
 #include <string>
 #include <vector>
@@ -11,15 +12,17 @@ namespace Engine {
 
 class AnimatorControllerLibrary {
 public:
-    static void Register(AnimatorControllerPtr controller);
-    static AnimatorControllerPtr Find(const std::string& name);
-    static void Clear();
+    void Register(AnimatorControllerPtr controller);
+    AnimatorControllerPtr Find(const std::string& name) const;
+    void Clear() { _controllers.clear(); }
     // Loads every *.json of a folder; returns false and appends messages when any is broken
     // (the good ones are still registered).
-    static bool LoadFolder(const std::string& folder, std::vector<std::string>& errors);
+    bool LoadFolder(const std::string& folder, std::vector<std::string>& errors);
+
+    static AnimatorControllerLibrary& Current();
 
 private:
-    static std::map<std::string, AnimatorControllerPtr>& Map();
+    std::map<std::string, AnimatorControllerPtr> _controllers;
 };
 
 }  // namespace Engine

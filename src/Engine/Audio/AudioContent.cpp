@@ -1,26 +1,25 @@
 // The effect clips and the music are synthesised from content/sounds.json when the content
-// set loads, into the default bank that the game's sound player reads.
+// set loads, into the set's bank, which the game's sound player reads.
 #include "Engine/Audio/SoundBank.h"
 #include "Engine/Content/ContentSections.h"
 #include "Engine/Content/SectionErrors.h"
+#include "Engine/Core/TypeSlots.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 namespace {
 
-void LoadSoundsSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
+void LoadSoundsSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
     SoundBank bank;
     bank.Load(doc, "", lines);
     AppendWithoutEmptyFilePrefix(lines, errors);
-    SoundBank::Default() = std::move(bank);
+    file.catalogs.Get<SoundBank>() = std::move(bank);
 }
 
 }  // namespace
 
-SoundBank& SoundBank::Default() {
-    static SoundBank bank;
-    return bank;
-}
+SoundBank& SoundBank::Default() { return World::Current().Catalogs().Get<SoundBank>(); }
 
 CANNERY_REGISTER_CONTENT_SECTION("sounds.json", LoadSoundsSection);
 

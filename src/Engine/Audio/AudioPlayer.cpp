@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 
@@ -114,5 +115,12 @@ void AudioPlayer::SetPreferences(const AudioPreferences& prefs) {
     Mix_Volume(kEffectChannel, static_cast<int>(std::lround(prefs.EffectiveEffects() * MIX_MAX_VOLUME)));
     Mix_Volume(kMusicChannel, static_cast<int>(std::lround(prefs.EffectiveMusic() * MIX_MAX_VOLUME)));
 }
+
+AudioPlayer* AudioPlayer::Shared() {
+    World* world = World::CurrentOrNull();
+    return world ? world->Audio() : nullptr;
+}
+
+void AudioPlayer::SetShared(AudioPlayer* player) { World::Current().SetAudio(player); }
 
 }  // namespace Engine

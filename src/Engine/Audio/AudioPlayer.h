@@ -28,9 +28,9 @@ public:
     void SetPreferences(const AudioPreferences& prefs);
     const AudioPreferences& Preferences() const { return _prefs; }
 
-    // The player bound to the sound device for this run (set by the app), or null.
-    static AudioPlayer* Shared() { return s_shared; }
-    static void SetShared(AudioPlayer* player) { s_shared = player; }
+    // The player bound to the sound device for the current world's run (set by the app), or null.
+    static AudioPlayer* Shared();
+    static void SetShared(AudioPlayer* player);
 
     const AudioClip* CurrentEffect() const { return _effect; }
     const AudioClip* CurrentMusic() const { return _music; }
@@ -41,7 +41,6 @@ private:
     AudioPreferences _prefs;
     const AudioClip* _effect = nullptr;
     const AudioClip* _music = nullptr;
-    static inline AudioPlayer* s_shared = nullptr;
 };
 
 }  // namespace Engine

@@ -23,7 +23,8 @@ public:
     std::vector<int> Indices() const;
     int SampleRate() const { return _sampleRate; }
 
-    // The game's bank, filled from content/sounds.json when the content set loads.
+    // The current world's bank: its content set's, filled from content/sounds.json when the
+    // set loads (empty when it has none).
     static SoundBank& Default();
 
 private:

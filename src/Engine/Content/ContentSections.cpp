@@ -36,14 +36,4 @@ bool ContentSections::Matches(const std::string& pattern, const std::string& rel
     return Glob(pattern.c_str(), relativePath.c_str());
 }
 
-namespace {
-std::string& CurrentFileSlot() {
-    static std::string file;
-    return file;
-}
-}  // namespace
-
-const std::string& ContentSections::CurrentFile() { return CurrentFileSlot(); }
-void ContentSections::SetCurrentFile(std::string relativePath) { CurrentFileSlot() = std::move(relativePath); }
-
 }  // namespace Engine

@@ -7,7 +7,8 @@
 //   ContentSections::Register("sprites.json", LoadSprites);
 //   ContentSections::Register("animations/*.json", LoadAnimation);
 //
-// A loader gets the parsed file and an error list; each error it adds is one line
+// A loader gets the parsed file, where it is and the catalogs of the set being loaded (what it
+// reads goes there), and an error list; each error it adds is one line
 // "/json/path: what was expected", and the content set puts the file name in front.
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -16,9 +17,18 @@
 
 namespace Engine {
 
+class Catalogs;
+
+// The file a section loader is called for.
+struct SectionFile {
+    const std::string& relativePath;  // inside the content folder: "animations/player.json"
+    Catalogs& catalogs;               // of the set being loaded
+};
+
 class ContentSections {
 public:
-    using Loader = std::function<void(const nlohmann::json& document, std::vector<std::string>& errors)>;
+    using Loader =
+        std::function<void(const nlohmann::json& document, const SectionFile& file, std::vector<std::string>& errors)>;
     struct Section {
         std::string pattern;  // a path relative to the content folder; "*" matches within one name
         Loader loader;
@@ -28,10 +38,6 @@ public:
     static const std::vector<Section>& All();
     // Whether `relativePath` ("animations/player.json") matches `pattern`.
     static bool Matches(const std::string& pattern, const std::string& relativePath);
-    // While a loader runs: the file it was called for, relative to the content folder
-    // ("animations/player.json"), so loaders that name things after their file can.
-    static const std::string& CurrentFile();
-    static void SetCurrentFile(std::string relativePath);
 };
 
 }  // namespace Engine

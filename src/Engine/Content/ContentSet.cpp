@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-const ContentSet* g_current = nullptr;
-
 bool ReadText(const fs::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
@@ -67,11 +65,7 @@ GameObject* ContentTemplate::Build(SceneManager& scenes, Transform* parent) cons
 
 // --- ContentSet ---------------------------------------------------------------------------
 
-ContentSet::~ContentSet() {
-    if (g_current == this) g_current = nullptr;
-}
-
-const ContentSet* ContentSet::Current() { return g_current; }
+ContentSet::~ContentSet() = default;
 
 namespace {
 ContentSet::TableAssetMaker& TableMaker() {
@@ -92,7 +86,6 @@ void ContentSet::MakeTableAssets() {
         }
     }
 }
-void ContentSet::MakeCurrent() const { g_current = this; }
 
 const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     _loaded = true;
@@ -117,9 +110,7 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
         for (const auto& [rel, doc] : _documents)
             if (ContentSections::Matches(section.pattern, rel)) {
                 std::vector<std::string> lines;
-                ContentSections::SetCurrentFile(rel);
-                section.loader(doc, lines);
-                ContentSections::SetCurrentFile({});
+                section.loader(doc, SectionFile{rel, _catalogs}, lines);
                 for (auto& l : lines) Error(_shownNames[rel] + ": " + l);
             }
     for (const auto& [rel, doc] : _documents) {

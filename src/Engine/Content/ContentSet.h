@@ -20,6 +20,7 @@
 #include "Engine/Content/ObjectNode.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Core/TypeSlots.h"
 
 namespace Engine {
 
@@ -80,10 +81,10 @@ public:
     // Builds the objects of one scene into `scenes` (RegisterScenes' builders call this).
     void BuildScene(const ContentScene& scene, SceneManager& scenes) const;
 
-    // The set the game looks things up in (the app's). A set is current after MakeCurrent
-    // until another one is, or it is destroyed.
-    static const ContentSet* Current();
-    void MakeCurrent() const;
+    // What the systems' files defined (sprites, sounds, layer names, ...). A world that plays
+    // this set looks things up here (World::UseContent).
+    Engine::Catalogs& Catalogs() { return _catalogs; }
+    const Engine::Catalogs& Catalogs() const { return _catalogs; }
 
     // The game turns each table into a data asset of its own type (named like the table), so
     // fields can refer to tables by name. Set once, by the game, before content loads.
@@ -112,6 +113,7 @@ private:
     std::map<std::string, std::unique_ptr<ContentTemplate>> _templates;
     std::vector<std::unique_ptr<ContentScene>> _scenes;
     std::vector<std::pair<std::string, std::vector<ContentRef>>> _assetRefs;  // by file
+    Engine::Catalogs _catalogs;
     bool _loaded = false;
 };
 

@@ -27,7 +27,7 @@ void ObjectBuilder::BuildScene(const std::vector<ObjectNode>& roots, const std::
 
 void ObjectBuilder::ApplySettings(const ObjectNode& node, GameObject* go) {
     if (!node.name.empty()) go->SetName(node.name);
-    if (node.layer) go->SetLayer(std::max(0, Layers::NameToLayer(*node.layer)));
+    if (node.layer) go->SetLayer(std::max(0, LayerTable::In(_set.Catalogs()).NameToLayer(*node.layer)));
     if (node.tag) go->SetTag(*node.tag);
     Transform* t = go->Transform();
     if (node.position) t->SetLocalPosition(*node.position);

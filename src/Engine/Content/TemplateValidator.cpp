@@ -42,7 +42,7 @@ const ObjectNode* TemplateValidator::Resolve(const Scope& scope, const std::stri
 }
 
 void TemplateValidator::CheckNode(const ObjectNode& node, const Scope& scope) {
-    if (node.layer && Layers::NameToLayer(*node.layer) < 0)
+    if (node.layer && LayerTable::In(_set.Catalogs()).NameToLayer(*node.layer) < 0)
         Error(node.path + "/layer: expected a layer name, got \"" + *node.layer + "\" (no layer has that name)");
     if (node.IsPlacement()) {
         const ContentTemplate* placed = _set.FindContentTemplate(node.templateName);
@@ -76,7 +76,7 @@ void TemplateValidator::CheckFields(const std::string& type, const nlohmann::jso
     reader.Read(fields, path, *probe);
     for (auto& ref : reader.Refs()) CheckRef(ref, scope);
     std::vector<std::string> problems;
-    probe->CheckContentNames(problems);
+    probe->CheckContentNames(_set.Catalogs(), problems);
     for (const auto& p : problems) Error(path + "/" + p);
 }
 

@@ -10,6 +10,7 @@ namespace Engine {
 
 class GameObject;
 class Transform;
+class Catalogs;
 class Collider2D;
 class Routine;
 class RoutineHandle;
@@ -45,10 +46,11 @@ public:
     virtual std::string TypeName() const;
     // Lists the fields that content may set (see Engine/Core/Reflect.h).
     virtual void Reflect(class FieldVisitor& /*v*/) {}
-    // After content has set its fields: names that point at nothing (a sprite missing from
-    // the catalog), one line each, "<field>: expected ..., got ...". The content check
-    // reports them with the file and the object.
-    virtual void CheckContentNames(std::vector<std::string>& /*problems*/) const {}
+    // After content has set its fields: names that point at nothing in the catalogs of the
+    // content set being checked (a sprite missing from its sprites), one line each,
+    // "<field>: expected ..., got ...". The content check reports them with the file and the
+    // object.
+    virtual void CheckContentNames(const Catalogs& /*catalogs*/, std::vector<std::string>& /*problems*/) const {}
 
     // Lifecycle, in the order the scene calls them.
     virtual void Awake() {}

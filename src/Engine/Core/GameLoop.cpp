@@ -4,10 +4,11 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 
-GameLoop::GameLoop(SceneManager& scenes) : _scenes(scenes) {}
+GameLoop::GameLoop(World& world) : _world(world) {}
 
 void GameLoop::AddSystem(EngineSystem* system, int order) {
     _systems.push_back({system, order});
@@ -19,38 +20,41 @@ void GameLoop::RemoveSystem(EngineSystem* system) {
 }
 
 void GameLoop::RunFrame(float unscaledDelta) {
-    Time::BeginFrame(unscaledDelta);
-    _scenes._inFrame = true;
+    World::Scope current(_world);
+    SceneManager& scenes = _world.Scenes();
+    ClockState& clock = _world.Clock();
+    clock.BeginFrame(unscaledDelta);
+    scenes._inFrame = true;
     auto systems = _systems;  // a system may remove itself
 
     for (auto& s : systems) s.system->OnInput();
 
     // Fixed steps on the scaled clock; the frame delta is already capped by Time, so a slow
     // frame costs at most maximumDeltaTime / fixedDeltaTime steps.
-    _scenes.RunPendingStarts();
+    scenes.RunPendingStarts();
     _accumulator += Time::DeltaTime();
     const double fixed = Time::FixedDeltaTime();
     _fixedStepsLastFrame = 0;
     while (fixed > 0 && _accumulator + 1e-9 >= fixed) {
-        Time::SetInFixedStep(true);
-        _scenes.RunFixedUpdate();
+        clock.inFixedStep = true;
+        scenes.RunFixedUpdate();
         for (auto& s : systems) s.system->OnFixedStep(static_cast<float>(fixed));
-        Time::SetInFixedStep(false);
+        clock.inFixedStep = false;
         _accumulator -= fixed;
         ++_fixedStepsLastFrame;
     }
     if (_accumulator < 0) _accumulator = 0;
 
-    _scenes.RunPendingStarts();
-    _scenes.RunUpdate();
+    scenes.RunPendingStarts();
+    scenes.RunUpdate();
     for (auto& s : systems) s.system->OnAfterUpdate(Time::DeltaTime());
-    _scenes.Routines().Tick();
-    _scenes.RunLateUpdate();
+    scenes.Routines().Tick();
+    scenes.RunLateUpdate();
     for (auto& s : systems) s.system->OnAdvance(Time::DeltaTime());
     for (auto& s : systems) s.system->OnRender();
 
-    _scenes._inFrame = false;
-    _scenes.EndOfFrame();
+    scenes._inFrame = false;
+    scenes.EndOfFrame();
     for (auto& s : systems) s.system->OnEndOfFrame();
 }
 

@@ -3,17 +3,18 @@
 //  1 input  2 fixed steps (FixedUpdate -> physics -> triggers) while the accumulator allows
 //  3 Update  3b after-update systems  4 routines  5 LateUpdate  6 animators/tweens/particles
 //  7 render  then deferred destroys and scene loads.
+// Each world has one loop; its world is current while a frame runs.
 #include <vector>
 
 #include "Engine/Core/EngineSystem.h"
 
 namespace Engine {
 
-class SceneManager;
+class World;
 
 class GameLoop {
 public:
-    explicit GameLoop(SceneManager& scenes);
+    explicit GameLoop(World& world);
 
     // Systems run in the order given by `order` (lower first), then insertion order.
     void AddSystem(EngineSystem* system, int order = 0);
@@ -32,7 +33,7 @@ private:
         EngineSystem* system;
         int order;
     };
-    SceneManager& _scenes;
+    World& _world;
     std::vector<Slot> _systems;
     double _accumulator = 0.0;
     int _fixedStepsLastFrame = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Named layers (0..31) and layer masks. The physics settings in content fill the table;
-// anything may read it. Layer 0 is always "Default".
+// Named layers (0..31) and layer masks. A content set's physics settings fill its layer table;
+// Layers reads the table of the current world's content. Layer 0 is always "Default".
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -8,17 +8,34 @@
 
 namespace Engine {
 
-class Layers {
+class Catalogs;
+
+class LayerTable {
 public:
     static constexpr int Count = 32;
-    static void Define(int index, std::string name);
-    static void Clear();  // back to just "Default"
+    LayerTable() { Clear(); }
+    void Define(int index, std::string name);
+    void Clear();  // back to just "Default"
     // -1 when no layer has that name.
-    static int NameToLayer(std::string_view name);
-    static const std::string& LayerToName(int index);
+    int NameToLayer(std::string_view name) const;
+    const std::string& LayerToName(int index) const;
+
+    // The table of a content set's catalogs (empty but "Default" when it defines none).
+    static const LayerTable& In(const Catalogs& catalogs);
 
 private:
-    static std::array<std::string, Count>& Table();
+    std::array<std::string, Count> _names;
+};
+
+class Layers {
+public:
+    static constexpr int Count = LayerTable::Count;
+    static void Define(int index, std::string name);
+    static void Clear();
+    static int NameToLayer(std::string_view name);
+    static const std::string& LayerToName(int index);
+    // The current world's table.
+    static LayerTable& Current();
 };
 
 struct LayerMask {

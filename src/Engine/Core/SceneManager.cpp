@@ -5,32 +5,30 @@
 #include <unordered_set>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 
-namespace {
-SceneManager* g_current = nullptr;
-}
+SceneManager::SceneManager(Engine::World& world)
+    : _world(world),
+      _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      _active(std::make_unique<Scene>("Untitled", -1)) {}
 
-SceneManager::SceneManager()
-    : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)), _active(std::make_unique<Scene>("Untitled", -1)) {
-    g_current = this;
-}
+SceneManager::~SceneManager() { DestroyAll(); }
 
-SceneManager::~SceneManager() {
+void SceneManager::DestroyAll() {
     // Tear down as a quitting app would: every component gets OnDisable and OnDestroy.
     for (Scene* scene : {_active.get(), _persistent.get()})
         for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
     _routines.Clear();
-    if (g_current == this) g_current = nullptr;
 }
 
-SceneManager& SceneManager::Current() {
-    if (!g_current) throw std::logic_error("no SceneManager is running");
-    return *g_current;
+SceneManager& SceneManager::Current() { return Engine::World::Current().Scenes(); }
+
+SceneManager* SceneManager::CurrentOrNull() {
+    Engine::World* world = Engine::World::CurrentOrNull();
+    return world ? &world->Scenes() : nullptr;
 }
-SceneManager* SceneManager::CurrentOrNull() { return g_current; }
-void SceneManager::MakeCurrent() { g_current = this; }
 
 // --- objects ---------------------------------------------------------------------------------
 
@@ -43,11 +41,13 @@ GameObject* SceneManager::CreateGameObject(const std::string& name, Transform* p
 }
 
 GameObject* SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
+    Engine::World::Scope current(_world);
     ConstructionScope scope(*this);
     return prefab.Build(*this, parent);
 }
 
 GameObject* SceneManager::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    Engine::World::Scope current(_world);
     ConstructionScope scope(*this);
     GameObject* go = prefab.Build(*this, parent);
     if (go) {
@@ -84,6 +84,7 @@ void SceneManager::DestroyImmediate(GameObject* object) {
 }
 
 void SceneManager::DestroyNow(GameObject* object) {
+    Engine::World::Scope current(_world);
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) go->_destroyRequested = true;
@@ -131,6 +132,7 @@ void SceneManager::RemoveObjectStorage(GameObject* object) {
 }
 
 void SceneManager::DestroyComponentNow(Component* c) {
+    Engine::World::Scope current(_world);
     if (c->_onEnableCalled) {
         c->_onEnableCalled = false;
         _routines.StopAll(c);
@@ -189,6 +191,7 @@ void SceneManager::OnComponentAdded(Component* c) {
 void SceneManager::WakeIfReady(Component* c) {
     GameObject* go = c->_gameObject;
     if (c->IsDestroyRequested() || !go->ActiveInHierarchy()) return;
+    Engine::World::Scope current(_world);  // a component's callbacks always see its own world
     if (!c->_awoken) {
         c->_awoken = true;
         c->Awake();
@@ -221,6 +224,7 @@ void SceneManager::SetComponentActive(Component* c, bool active) {
         }
         WakeIfReady(c);
     } else if (c->_onEnableCalled) {
+        Engine::World::Scope current(_world);
         c->_onEnableCalled = false;
         _routines.StopAll(c);
         c->OnDisable();
@@ -329,6 +333,7 @@ void SceneManager::LoadScene(const std::string& name) {
 }
 
 void SceneManager::DoLoadScene(int buildIndex) {
+    Engine::World::Scope current(_world);
     for (GameObject* root : _active->GetRootGameObjects()) DestroyNow(root);
     std::erase(_components, nullptr);
     const auto& [name, builder] = _registered.at(buildIndex);

@@ -1,7 +1,7 @@
 #pragma once
-// Owns the scenes and drives every component's lifecycle. One SceneManager is "current" at a
-// time (the app's, or a test's own); the free functions below (Instantiate, Destroy,
-// FindObjectOfType) go to it, the way game code expects a runtime to work.
+// Owns the scenes and drives every component's lifecycle. Each world has one; the free
+// functions below (Instantiate, Destroy, FindObjectOfType) go to the current world's, the way
+// game code expects a runtime to work.
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,18 +15,19 @@
 
 namespace Engine {
 
+class World;
+
 class SceneManager {
 public:
-    SceneManager();
+    explicit SceneManager(Engine::World& world);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    // The manager that the free functions and singletons use. A new manager makes itself
-    // current; destroying it clears the slot if it held it.
+    // The current world's manager, which the free functions and singletons use.
     static SceneManager& Current();
     static SceneManager* CurrentOrNull();
-    void MakeCurrent();
+    Engine::World& World() const { return _world; }
 
     Scene& ActiveScene() { return *_active; }
     Scene& PersistentScene() { return *_persistent; }
@@ -40,6 +41,9 @@ public:
     void Destroy(Component* component);
     // Destroys now; only for tear-down paths that are outside any frame.
     void DestroyImmediate(GameObject* object);
+    // Destroys every object of both scenes now, as a quitting app would; the world does this
+    // before its systems go.
+    void DestroyAll();
     // Moves the object's root to the scene that survives LoadScene.
     void DontDestroyOnLoad(GameObject* object);
 
@@ -112,6 +116,7 @@ private:
     void DoLoadScene(int buildIndex);
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
 
+    Engine::World& _world;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     std::vector<Component*> _components;  // creation order; null slots compacted at frame end
@@ -129,7 +134,7 @@ private:
     friend class GameLoop;
 };
 
-// Free functions in the runtime's usual spelling; all go to SceneManager::Current().
+// Free functions in the runtime's usual spelling; all go to the current world's SceneManager.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 void Destroy(GameObject* object);

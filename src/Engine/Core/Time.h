@@ -1,6 +1,7 @@
 #pragma once
 // The game clock. Scaled time drives everything that is timed; a time scale of 0 stops it.
-// The frame loop owns the clock; everything else only reads it.
+// Each world has its own clock, which its frame loop advances; Time reads the clock of the
+// world that is current (see World), and everything but the loop only reads it.
 namespace Engine {
 
 struct ClockState {
@@ -9,31 +10,28 @@ struct ClockState {
     float fixedDeltaTime = 0.02f, timeScale = 1.f, maximumDeltaTime = 0.25f;
     unsigned long long frameCount = 0;
     bool inFixedStep = false;
+
+    // Starts a frame that lasted `unscaledDelta` real seconds; the scaled delta is capped.
+    void BeginFrame(float unscaledDelta);
 };
 
 class Time {
 public:
-    static double Now() { return s.time; }  // scaled seconds since start
-    static float DeltaTime() { return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime; }
-    static float FixedDeltaTime() { return s.fixedDeltaTime; }
-    static double UnscaledTime() { return s.unscaledTime; }
-    static float UnscaledDeltaTime() { return s.unscaledDeltaTime; }
-    static float TimeScale() { return s.timeScale; }
-    static void SetTimeScale(float scale) { s.timeScale = scale < 0.f ? 0.f : scale; }
-    static unsigned long long FrameCount() { return s.frameCount; }
-    static bool InFixedTimeStep() { return s.inFixedStep; }
+    static double Now();  // scaled seconds since start
+    static float DeltaTime();
+    static float FixedDeltaTime();
+    static double UnscaledTime();
+    static float UnscaledDeltaTime();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static unsigned long long FrameCount();
+    static bool InFixedTimeStep();
     // Largest scaled frame delta the loop accepts, so one slow frame cannot spiral.
-    static float MaximumDeltaTime() { return s.maximumDeltaTime; }
+    static float MaximumDeltaTime();
 
-    // For the frame loop and for tests that drive frames by hand.
-    static void Reset();
-    static void BeginFrame(float unscaledDelta);
-    static void SetInFixedStep(bool v) { s.inFixedStep = v; }
-    static void SetFixedDeltaTime(float v) { s.fixedDeltaTime = v; }
-    static void SetMaximumDeltaTime(float v) { s.maximumDeltaTime = v; }
-
-private:
-    static inline ClockState s{};
+    // For tests that drive frames by hand.
+    static void SetFixedDeltaTime(float v);
+    static void SetMaximumDeltaTime(float v);
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "Engine/Input/InputDevices.h"
 
+#include "Engine/Core/World.h"
+
 namespace Engine {
 
 namespace {
@@ -7,10 +9,7 @@ struct DeviceState {
     bool keys[4] = {false, false, false, false};
     Vector2 stick;
 };
-DeviceState& State() {
-    static DeviceState s;
-    return s;
-}
+DeviceState& State() { return World::Current().State<DeviceState>(); }
 }  // namespace
 
 void InputDevices::SetKey(MoveKey key, bool down) { State().keys[static_cast<int>(key)] = down; }

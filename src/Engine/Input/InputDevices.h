@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard and gamepad state as the platform layer reports it, reduced to what the game
 // reads: the movement keys and one analog stick. The window writes it; Joystick reads it.
+// Each world keeps its own (see World).
 #include "Engine/Core/Math.h"
 
 namespace Engine {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "Engine/Core/World.h"
+
 namespace Engine {
 
 namespace {
@@ -10,10 +12,7 @@ struct RouterState {
     std::vector<IPointerHandler*> handlers;
     std::map<int, IPointerHandler*> captured;
 };
-RouterState& State() {
-    static RouterState s;
-    return s;
-}
+RouterState& State() { return World::Current().State<RouterState>(); }
 }  // namespace
 
 void PointerRouter::Add(IPointerHandler* h) {
@@ -22,6 +21,7 @@ void PointerRouter::Add(IPointerHandler* h) {
 }
 
 void PointerRouter::Remove(IPointerHandler* h) {
+    if (!World::CurrentOrNull()) return;  // no world, no handlers (a content check's probe going)
     std::erase(State().handlers, h);
     std::erase_if(State().captured, [h](const auto& kv) { return kv.second == h; });
 }

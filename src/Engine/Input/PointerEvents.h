@@ -26,6 +26,7 @@ public:
     virtual bool HandlePointer(const PointerEvent& e) = 0;
 };
 
+// The current world's handlers (each world routes its own pointers).
 class PointerRouter {
 public:
     static void Add(IPointerHandler* handler);

@@ -8,6 +8,7 @@
 #include "DetourAlloc.h"
 #include "Engine/Core/DebugDraw.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshBuilder.h"
 #include "Engine/Navigation/NavigationInternal.h"
@@ -17,7 +18,6 @@ namespace Engine {
 static_assert(std::is_same_v<dtPolyRef, std::uint32_t>, "agents pass corridors as 32-bit polygon ids");
 
 namespace {
-NavigationWorld* s_current = nullptr;
 constexpr int kQueryNodes = 4096;
 
 // Obstacle avoidance presets, one slot per quality (the NoObstacleAvoidance agents skip it).
@@ -52,15 +52,16 @@ dtPolyRef FindNearestWithin(const dtNavMeshQuery& query, const dtQueryFilter& fi
     return ref;
 }
 
-NavigationWorld::NavigationWorld() : _impl(std::make_unique<Impl>()) { s_current = this; }
+NavigationWorld::NavigationWorld() : _impl(std::make_unique<Impl>()) {}
 
 NavigationWorld::~NavigationWorld() {
     for (NavMeshAgent* a : _agents) a->ForgetWorld();
-    if (s_current == this) s_current = nullptr;
 }
 
-NavigationWorld* NavigationWorld::Current() { return s_current; }
-void NavigationWorld::MakeCurrent() { s_current = this; }
+NavigationWorld* NavigationWorld::Current() {
+    World* world = World::CurrentOrNull();
+    return world ? &world->Navigation() : nullptr;
+}
 
 bool NavigationWorld::HasMesh() const { return _impl->mesh != nullptr; }
 int NavigationWorld::PolygonCount() const { return _impl->polygonCount; }

@@ -1,8 +1,8 @@
 #pragma once
 // The navigation world: the stage's mesh, its queries and the crowd that walks the agents.
-// One world is current at a time (the app's, or a test's own); NavMesh's static queries,
-// NavMeshSurface and NavMeshAgent find it through Current(). Add it to the GameLoop: the
-// crowd moves in OnAfterUpdate, after every Update and before routines resume.
+// Each world has one (see World); NavMesh's static queries, NavMeshSurface and NavMeshAgent
+// find the current world's through Current(). The crowd moves in OnAfterUpdate, after every
+// Update and before routines resume.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,9 +24,8 @@ public:
     NavigationWorld(const NavigationWorld&) = delete;
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
-    // A new world makes itself current; destroying it clears the slot if it held it.
+    // The current world's; null when no world runs.
     static NavigationWorld* Current();
-    void MakeCurrent();
 
     // Replaces the mesh. On failure the old mesh stays and `error` (if given) says why, naming
     // the offending field. Agents that waited for a mesh, or stood on the old one, join it.

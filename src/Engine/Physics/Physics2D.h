@@ -1,6 +1,7 @@
 #pragma once
 // Queries against the running physics world and the layer collision matrix. Queries see
 // triggers too; with no world running they find nothing.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -13,6 +14,17 @@ namespace Engine {
 class Collider2D;
 class Component;
 
+// Which layer pairs may touch at all; part of a content set's physics settings (its catalogs).
+struct LayerCollisionMatrix {
+    std::array<std::uint32_t, Layers::Count> masks;
+    std::uint32_t version = 0;  // bumped on every change so worlds can refilter their contacts
+    LayerCollisionMatrix() { masks.fill(~0u); }
+    void Ignore(int layer1, int layer2, bool ignore);
+    bool Ignores(int layer1, int layer2) const;
+    void Reset();
+};
+
+// The queries and the matrix go to the current world.
 class Physics2D {
 public:
     // Sweeps a circle from `origin` along `direction` for `distance` and returns the first

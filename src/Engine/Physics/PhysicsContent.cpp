@@ -7,8 +7,8 @@
 namespace Engine {
 namespace {
 
-void LoadPhysicsSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
-    AppendWithoutEmptyFilePrefix(PhysicsSettings::Apply(doc, ""), errors);
+void LoadPhysicsSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
+    AppendWithoutEmptyFilePrefix(PhysicsSettings::Apply(doc, "", file.catalogs), errors);
 }
 
 }  // namespace

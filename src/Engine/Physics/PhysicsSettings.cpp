@@ -7,15 +7,17 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/TypeSlots.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Physics2D.h"
 
 namespace Engine {
 
 namespace {
-std::vector<std::string>& TagTable() {
-    static std::vector<std::string> tags;
-    return tags;
-}
+struct DefinedTags {
+    std::vector<std::string> names;
+};
+std::vector<std::string>& TagTable() { return World::Current().Catalogs().Get<DefinedTags>().names; }
 
 class Checker {
 public:
@@ -35,6 +37,11 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
 std::vector<std::string> PhysicsSettings::Apply(const nlohmann::json& settings, std::string_view fileName) {
+    return Apply(settings, fileName, World::Current().Catalogs());
+}
+
+std::vector<std::string> PhysicsSettings::Apply(const nlohmann::json& settings, std::string_view fileName,
+                                                Catalogs& catalogs) {
     Checker check(fileName);
     if (!settings.is_object()) {
         check.Error("", "expected an object");
@@ -120,12 +127,14 @@ std::vector<std::string> PhysicsSettings::Apply(const nlohmann::json& settings, 
 
     if (!check.Ok()) return check.Take();  // a broken set leaves the old one in place
 
-    Layers::Clear();
+    LayerTable& table = catalogs.Get<LayerTable>();
+    table.Clear();
     for (int i = 1; i < Layers::Count; ++i)
-        if (!layers[static_cast<size_t>(i)].empty()) Layers::Define(i, layers[static_cast<size_t>(i)]);
-    TagTable() = std::move(tags);
-    Physics2D::ResetLayerCollisions();
-    for (auto [a, b] : ignored) Physics2D::IgnoreLayerCollision(a, b, true);
+        if (!layers[static_cast<size_t>(i)].empty()) table.Define(i, layers[static_cast<size_t>(i)]);
+    catalogs.Get<DefinedTags>().names = std::move(tags);
+    LayerCollisionMatrix& matrix = catalogs.Get<LayerCollisionMatrix>();
+    matrix.Reset();
+    for (auto [a, b] : ignored) matrix.Ignore(a, b, true);
     return {};
 }
 

@@ -15,15 +15,21 @@
 
 namespace Engine {
 
+class Catalogs;
+
 class PhysicsSettings {
 public:
     // Checks `settings` and, when it has no errors, fills the layer table, the tag list and the
-    // collision matrix. Returns the errors ("content/physics.json: /layers/3: expected a string").
+    // collision matrix of `catalogs` (a content set's). Returns the errors
+    // ("content/physics.json: /layers/3: expected a string").
+    static std::vector<std::string> Apply(const nlohmann::json& settings, std::string_view fileName,
+                                          Catalogs& catalogs);
+    // The same into the current world's catalogs.
     static std::vector<std::string> Apply(const nlohmann::json& settings, std::string_view fileName);
     // Reads and applies a settings file; a file that is missing or not JSON is an error too.
     static std::vector<std::string> ApplyFile(const std::filesystem::path& path, std::string_view fileName);
 
-    // Tags known from content; "Untagged" always is.
+    // Tags known from the current world's content; "Untagged" always is.
     static const std::vector<std::string>& Tags();
     static bool IsTagDefined(std::string_view tag);
 };

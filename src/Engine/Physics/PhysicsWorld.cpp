@@ -5,7 +5,7 @@
 
 #include "Engine/Core/DebugDraw.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorldImpl.h"
 
@@ -15,7 +15,6 @@ using detail::ColliderProxy;
 using detail::ContactPair;
 
 namespace {
-PhysicsWorld* g_currentWorld = nullptr;
 constexpr float kMinExtent = 0.001f;  // Box2D cannot take an empty shape
 }  // namespace
 
@@ -214,21 +213,17 @@ void PhysicsWorld::Impl::EndContactsOf(Collider2D* collider) {
 
 // --- PhysicsWorld ----------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(SceneManager* scenes) : _impl(std::make_unique<Impl>(this)) {
-    g_currentWorld = this;
-    if (!scenes) scenes = SceneManager::CurrentOrNull();
-    if (scenes)
-        for (Collider2D* c : scenes->FindObjectsOfType<Collider2D>()) AddCollider(c);
-}
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>(this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& p : _impl->proxies)
         if (p->collider) p->collider->_proxy = nullptr;
-    if (g_currentWorld == this) g_currentWorld = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return g_currentWorld; }
-void PhysicsWorld::MakeCurrent() { g_currentWorld = this; }
+PhysicsWorld* PhysicsWorld::Current() {
+    World* world = World::CurrentOrNull();
+    return world ? &world->Physics() : nullptr;
+}
 
 size_t PhysicsWorld::ColliderCount() const {
     return static_cast<size_t>(std::count_if(_impl->proxies.begin(), _impl->proxies.end(),

@@ -1,8 +1,7 @@
 #pragma once
-// The physics world of one frame loop: keeps a body for every active collider, follows the
-// objects' transforms, steps the simulation after FixedUpdate and then delivers trigger
-// enter/stay/exit to the components of both sides. Colliders made before the world exists
-// join it when it is created.
+// The physics world of one world's frame loop: keeps a body for every active collider, follows
+// the objects' transforms, steps the simulation after FixedUpdate and then delivers trigger
+// enter/stay/exit to the components of both sides.
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -17,19 +16,16 @@ namespace Engine {
 class Collider2D;
 class Component;
 class Rigidbody2D;
-class SceneManager;
 
 class PhysicsWorld : public EngineSystem {
 public:
-    // Becomes the current world and takes in the enabled colliders of `scenes`
-    // (default: the current SceneManager, if any).
-    explicit PhysicsWorld(SceneManager* scenes = nullptr);
+    PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // The current world's (see World); null when no world runs.
     static PhysicsWorld* Current();
-    void MakeCurrent();
 
     void OnFixedStep(float dt) override;
     void OnAdvance(float dt) override;  // debug outlines

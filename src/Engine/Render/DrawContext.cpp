@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "Engine/Core/World.h"
+
 namespace Engine {
 
 namespace {
-std::vector<IScreenLayer*>& Registered() {
-    static std::vector<IScreenLayer*> layers;
-    return layers;
-}
+struct RegisteredLayers {
+    std::vector<IScreenLayer*> layers;
+};
+std::vector<IScreenLayer*>& Registered() { return World::Current().State<RegisteredLayers>().layers; }
 }  // namespace
 
 void ScreenLayers::Add(IScreenLayer* layer) {
@@ -16,7 +18,9 @@ void ScreenLayers::Add(IScreenLayer* layer) {
     if (std::find(v.begin(), v.end(), layer) == v.end()) v.push_back(layer);
 }
 
-void ScreenLayers::Remove(IScreenLayer* layer) { std::erase(Registered(), layer); }
+void ScreenLayers::Remove(IScreenLayer* layer) {
+    if (World::CurrentOrNull()) std::erase(Registered(), layer);  // no world, no layers
+}
 
 std::vector<IScreenLayer*> ScreenLayers::Sorted() {
     auto v = Registered();

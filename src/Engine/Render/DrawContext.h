@@ -70,6 +70,7 @@ public:
     virtual void DrawScreen(IDrawContext& ctx) = 0;
 };
 
+// The current world's layers (each world keeps its own).
 class ScreenLayers {
 public:
     static void Add(IScreenLayer* layer);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "Engine/Core/World.h"
 #include "Engine/Render/JsonChecks.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/SpriteCatalog.h"
@@ -13,14 +14,8 @@ namespace Engine {
 
 using RenderContent::JsonChecks;
 
-namespace {
-std::map<std::string, ParticleEffectDef, std::less<>>& Effects() {
-    static std::map<std::string, ParticleEffectDef, std::less<>> m;
-    return m;
-}
-}  // namespace
-
-bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>& errors, std::string_view file) {
+bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>& errors, std::string_view file,
+                           const SpriteCatalog* sprites) {
     JsonChecks c(file, errors);
     if (!root.is_object()) {
         c.Error("", "expected an object of effects by name");
@@ -50,8 +45,8 @@ bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>&
         c.Number(j, path, "gravity", d.gravity);
         c.Number(j, path, "spin", d.spin);
         c.Vec2(j, path, "size", d.size);
-        if (c.String(j, path, "sprite", d.sprite) && !d.sprite.empty() && !SpriteCatalog::Find(d.sprite) &&
-            !SpriteCatalog::Names().empty())
+        if (c.String(j, path, "sprite", d.sprite) && !d.sprite.empty() && sprites && !sprites->Empty() &&
+            !sprites->Find(d.sprite))
             c.Error(JsonChecks::Path(path, "sprite"), "unknown sprite \"" + d.sprite + "\"");
         if (c.String(j, path, "sortingLayer", d.sortingLayer) && SortingLayers::IndexOf(d.sortingLayer) < 0)
             c.Error(JsonChecks::Path(path, "sortingLayer"), "unknown sorting layer \"" + d.sortingLayer + "\"");
@@ -71,32 +66,40 @@ bool ParticleCatalog::Load(const nlohmann::json& root, std::vector<std::string>&
                 }
             }
         }
-        if (c.ErrorCount() == before) Effects()[d.name] = std::move(d);
+        if (c.ErrorCount() == before) _effects[d.name] = std::move(d);
     }
     return c.ErrorCount() == 0;
 }
 
-bool ParticleCatalog::LoadFile(const std::string& path, std::vector<std::string>& errors) {
+bool ParticleCatalog::LoadFile(const std::string& path, std::vector<std::string>& errors,
+                               const SpriteCatalog* sprites) {
     nlohmann::json j;
-    return JsonValues::ReadFile(path, j, errors) && Load(j, errors, path);
+    return JsonValues::ReadFile(path, j, errors) && Load(j, errors, path, sprites);
 }
 
-void ParticleCatalog::Clear() { Effects().clear(); }
-
-const ParticleEffectDef* ParticleCatalog::Find(std::string_view name) {
-    auto it = Effects().find(name);
-    return it == Effects().end() ? nullptr : &it->second;
+const ParticleEffectDef* ParticleCatalog::Find(std::string_view name) const {
+    auto it = _effects.find(name);
+    return it == _effects.end() ? nullptr : &it->second;
 }
 
-void ParticleCatalog::CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems) {
-    if (name.empty() || Find(name) || Effects().empty()) return;
+void ParticleCatalog::CheckName(std::string_view field, const std::string& name,
+                                std::vector<std::string>& problems) const {
+    if (name.empty() || Find(name) || _effects.empty()) return;
     problems.push_back(std::string(field) + ": expected an effect of particles.json, got \"" + name + "\"");
 }
 
-std::vector<std::string> ParticleCatalog::Names() {
+std::vector<std::string> ParticleCatalog::Names() const {
     std::vector<std::string> out;
-    for (const auto& [n, d] : Effects()) out.push_back(n);
+    for (const auto& [n, d] : _effects) out.push_back(n);
     return out;
+}
+
+ParticleCatalog& ParticleCatalog::Current() { return World::Current().Catalogs().Get<ParticleCatalog>(); }
+
+const ParticleCatalog& ParticleCatalog::In(const Catalogs& catalogs) {
+    static const ParticleCatalog none;
+    const ParticleCatalog* found = catalogs.Find<ParticleCatalog>();
+    return found ? *found : none;
 }
 
 }  // namespace Engine

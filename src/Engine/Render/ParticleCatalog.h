@@ -1,5 +1,6 @@
 #pragma once
 // One-shot particle effects by name, as content/particles.json describes them.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "Engine/Core/Math.h"
 
 namespace Engine {
+
+class Catalogs;
+class SpriteCatalog;
 
 struct ParticleEffectDef {
     std::string name;
@@ -28,15 +32,23 @@ struct ParticleEffectDef {
 class ParticleCatalog {
 public:
     // Same contract as the sprite catalog: errors as "file: /path: message", sound effects kept.
-    static bool Load(const nlohmann::json& root, std::vector<std::string>& errors,
-                     std::string_view file = "content/particles.json");
-    static bool LoadFile(const std::string& path, std::vector<std::string>& errors);
-    static void Clear();
-    static const ParticleEffectDef* Find(std::string_view name);
+    // Sprite names are checked against `sprites` when given and not empty.
+    bool Load(const nlohmann::json& root, std::vector<std::string>& errors,
+              std::string_view file = "content/particles.json", const SpriteCatalog* sprites = nullptr);
+    bool LoadFile(const std::string& path, std::vector<std::string>& errors, const SpriteCatalog* sprites = nullptr);
+    void Clear() { _effects.clear(); }
+    const ParticleEffectDef* Find(std::string_view name) const;
     // For content checks: a problem line "<field>: expected an effect of particles.json, got
     // ..." when `name` is set but unknown; silent while the catalog is empty.
-    static void CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems);
-    static std::vector<std::string> Names();
+    void CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems) const;
+    std::vector<std::string> Names() const;
+
+    // The current world's catalog, and a content set's (empty when it has none).
+    static ParticleCatalog& Current();
+    static const ParticleCatalog& In(const Catalogs& catalogs);
+
+private:
+    std::map<std::string, ParticleEffectDef, std::less<>> _effects;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/ParticleCatalog.h"
 
 namespace Engine {
@@ -13,8 +14,6 @@ namespace Engine {
 CANNERY_REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
-unsigned g_nextSeed = 1;
-
 Color ColorAt(const std::vector<Color>& colors, float t) {
     if (colors.empty()) return Color::White();
     if (colors.size() == 1) return colors[0];
@@ -34,7 +33,7 @@ GameObject* ParticleSystem::Spawn(const std::string& effect, Vector3 position) {
     return go;
 }
 
-const ParticleEffectDef* ParticleSystem::Def() const { return ParticleCatalog::Find(_effect); }
+const ParticleEffectDef* ParticleSystem::Def() const { return ParticleCatalog::Current().Find(_effect); }
 
 void ParticleSystem::Start() {
     if (_playOnAwake && !_played) Play();
@@ -49,7 +48,7 @@ void ParticleSystem::Play() {
         _playing = true;  // finishes on the next step, so a missing effect still cleans up
         return;
     }
-    _rng.seed(g_nextSeed++);
+    _rng.seed(GameObject()->SceneManager()->World().Particles().NextSeed());
     auto range = [this](Vector2 r) { return std::uniform_real_distribution<float>(r.x, r.y)(_rng); };
     Vector2 origin = Transform()->Position();
     for (int i = 0; i < d->count; ++i) {
@@ -123,8 +122,8 @@ void ParticleSimulation::OnAdvance(float dt) {
     for (ParticleSystem* ps : m->FindObjectsOfType<ParticleSystem>()) ps->Advance(dt);
 }
 
-void ParticleSystem::CheckContentNames(std::vector<std::string>& problems) const {
-    ParticleCatalog::CheckName("effect", _effect, problems);
+void ParticleSystem::CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const {
+    ParticleCatalog::In(catalogs).CheckName("effect", _effect, problems);
 }
 
 }  // namespace Engine

@@ -35,7 +35,7 @@ public:
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Start() override;
     void Reflect(FieldVisitor& v) override;
-    void CheckContentNames(std::vector<std::string>& problems) const override;
+    void CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const override;
 
 private:
     struct Particle {
@@ -53,10 +53,15 @@ private:
     std::mt19937 _rng{7u};  // cosmetic only: never draws from the game's seeded generator
 };
 
-// The frame-loop system that advances every particle system in the advance phase.
+// The frame-loop system that advances every particle system of its world in the advance phase.
 class ParticleSimulation : public EngineSystem {
 public:
     void OnAdvance(float dt) override;
+    // Each burst of the world gets the next seed, so runs look the same every time.
+    unsigned NextSeed() { return _nextSeed++; }
+
+private:
+    unsigned _nextSeed = 1;
 };
 
 }  // namespace Engine

@@ -2,21 +2,24 @@
 // when the content set loads; the renderer bakes the sprites on its next frame.
 #include "Engine/Content/ContentSections.h"
 #include "Engine/Content/SectionErrors.h"
+#include "Engine/Core/TypeSlots.h"
 #include "Engine/Render/ParticleCatalog.h"
 #include "Engine/Render/SpriteCatalog.h"
 
 namespace Engine {
 namespace {
 
-void LoadSpritesSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
+void LoadSpritesSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
-    SpriteCatalog::Load(doc, lines, "");
+    file.catalogs.Get<SpriteCatalog>().Load(doc, lines, "");
     AppendWithoutEmptyFilePrefix(lines, errors);
 }
 
-void LoadParticlesSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
+// Sections run in the order they were registered: the sprites are in by now, so the effects'
+// sprite names are checked against them.
+void LoadParticlesSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
-    ParticleCatalog::Load(doc, lines, "");
+    file.catalogs.Get<ParticleCatalog>().Load(doc, lines, "", &file.catalogs.Get<SpriteCatalog>());
     AppendWithoutEmptyFilePrefix(lines, errors);
 }
 

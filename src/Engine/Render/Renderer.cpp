@@ -10,8 +10,6 @@
 namespace Engine {
 
 namespace {
-Renderer* g_current = nullptr;
-
 void FreeBaked(Renderer::Impl::BakedSprite& b) {
     if (b.texture) SDL_DestroyTexture(b.texture);
     if (b.surface) SDL_FreeSurface(b.surface);
@@ -76,15 +74,10 @@ Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
     _impl->baker = std::make_unique<Sdl::SpriteBaker>();
     _impl->text = std::make_unique<Sdl::TextCache>(_impl->renderer);
     _impl->placeholder = Upload(_impl->renderer, Sdl::SpriteBaker::Placeholder());
-    g_current = this;
     BakeSprites();
 }
 
-Renderer::~Renderer() {
-    if (g_current == this) g_current = nullptr;
-}
-
-Renderer* Renderer::Current() { return g_current; }
+Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     if (!Sdl::EnsureLibraries()) return nullptr;
@@ -130,14 +123,16 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowSettings& setting
 }
 
 void Renderer::BakeSprites() {
-    if (_impl->bakedGeneration == SpriteCatalog::Generation()) return;
+    const SpriteCatalog& catalog = SpriteCatalog::Current();
+    if (_impl->bakedCatalog == &catalog && _impl->bakedGeneration == catalog.Generation()) return;
     for (auto& [n, b] : _impl->sprites) FreeBaked(b);
     _impl->sprites.clear();
     _impl->reportedMissing.clear();
-    for (const std::string& name : SpriteCatalog::Names())
-        if (const SpriteDef* def = SpriteCatalog::Find(name))
+    for (const std::string& name : catalog.Names())
+        if (const SpriteDef* def = catalog.Find(name))
             _impl->sprites.emplace(name, Upload(_impl->renderer, _impl->baker->Bake(*def)));
-    _impl->bakedGeneration = SpriteCatalog::Generation();
+    _impl->bakedCatalog = &catalog;
+    _impl->bakedGeneration = catalog.Generation();
 }
 
 size_t Renderer::BakedSpriteCount() const { return _impl->sprites.size(); }

@@ -38,8 +38,6 @@ public:
     static std::unique_ptr<Renderer> CreateOffscreen(int width = 720, int height = 1280);
     // A resizable, high-DPI window; null with a log line when there is no display.
     static std::unique_ptr<Renderer> CreateWindowed(const WindowSettings& settings = {});
-    // The renderer that draws the frame (the last one created and still alive).
-    static Renderer* Current();
 
     ~Renderer() override;
     Renderer(const Renderer&) = delete;

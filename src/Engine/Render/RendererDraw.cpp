@@ -164,7 +164,7 @@ void Renderer::DrawSpriteFilled(std::string_view name, const ScreenRect& dest, C
 }
 
 bool Renderer::DrawSpriteSliced(std::string_view name, const ScreenRect& dest, Color tint, float pixelScale) {
-    const SpriteDef* def = SpriteCatalog::Find(name);
+    const SpriteDef* def = SpriteCatalog::Current().Find(name);
     if (!def || def->shape != SpriteShape::RoundedRect || def->IsComposition()) return false;
     const Impl::BakedSprite* s = _impl->Find(name);
     const float W = s->size.x, H = s->size.y;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/World.h"
 #include "Engine/Render/JsonChecks.h"
 
 namespace Engine {
@@ -15,15 +16,6 @@ namespace Engine {
 using RenderContent::JsonChecks;
 
 namespace {
-struct CatalogState {
-    std::map<std::string, SpriteDef, std::less<>> sprites;
-    int generation = 0;
-};
-CatalogState& State() {
-    static CatalogState s;
-    return s;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -179,7 +171,6 @@ bool ParseColor(const nlohmann::json& v, Color& out) {
 
 bool SpriteCatalog::Load(const nlohmann::json& root, std::vector<std::string>& errors, std::string_view file) {
     JsonChecks c(file, errors);
-    auto& s = State();
     if (!root.is_object()) {
         c.Error("", "expected an object of sprites by name");
         return false;
@@ -205,8 +196,8 @@ bool SpriteCatalog::Load(const nlohmann::json& root, std::vector<std::string>& e
         if (c.ErrorCount() == before) loaded.emplace(def.name, std::move(def));
     }
     CheckReferences(loaded, c);
-    for (auto& [name, def] : loaded) s.sprites[name] = std::move(def);
-    ++s.generation;
+    for (auto& [name, def] : loaded) _sprites[name] = std::move(def);
+    ++_generation;
     return c.ErrorCount() == 0;
 }
 
@@ -216,27 +207,33 @@ bool SpriteCatalog::LoadFile(const std::string& path, std::vector<std::string>& 
 }
 
 void SpriteCatalog::Clear() {
-    State().sprites.clear();
-    ++State().generation;
+    _sprites.clear();
+    ++_generation;
 }
 
-void SpriteCatalog::CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems) {
-    if (name.empty() || Find(name) || State().sprites.empty()) return;
+void SpriteCatalog::CheckName(std::string_view field, const std::string& name,
+                              std::vector<std::string>& problems) const {
+    if (name.empty() || Find(name) || _sprites.empty()) return;
     problems.push_back(std::string(field) + ": expected a sprite of sprites.json, got \"" + name + "\"");
 }
 
-const SpriteDef* SpriteCatalog::Find(std::string_view name) {
-    auto& m = State().sprites;
-    auto it = m.find(name);
-    return it == m.end() ? nullptr : &it->second;
+const SpriteDef* SpriteCatalog::Find(std::string_view name) const {
+    auto it = _sprites.find(name);
+    return it == _sprites.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> SpriteCatalog::Names() {
+std::vector<std::string> SpriteCatalog::Names() const {
     std::vector<std::string> out;
-    for (const auto& [n, d] : State().sprites) out.push_back(n);
+    for (const auto& [n, d] : _sprites) out.push_back(n);
     return out;
 }
 
-int SpriteCatalog::Generation() { return State().generation; }
+SpriteCatalog& SpriteCatalog::Current() { return World::Current().Catalogs().Get<SpriteCatalog>(); }
+
+const SpriteCatalog& SpriteCatalog::In(const Catalogs& catalogs) {
+    static const SpriteCatalog none;
+    const SpriteCatalog* found = catalogs.Find<SpriteCatalog>();
+    return found ? *found : none;
+}
 
 }  // namespace Engine

@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class Catalogs;
+
 enum class SpriteShape { None, RoundedRect, Circle, Ellipse, Shadow, Triangle };
 
 struct SpritePart;
@@ -51,20 +53,29 @@ class SpriteCatalog {
 public:
     // Reads a parsed sprites file. Every problem becomes one line "file: /json/path: message"
     // in `errors`; the sprites that are sound are kept. Returns true when there was no error.
-    static bool Load(const nlohmann::json& root, std::vector<std::string>& errors,
-                     std::string_view file = "content/sprites.json");
+    bool Load(const nlohmann::json& root, std::vector<std::string>& errors,
+              std::string_view file = "content/sprites.json");
     // Reads and parses the file itself (tests and tools use this).
-    static bool LoadFile(const std::string& path, std::vector<std::string>& errors);
-    static void Clear();
+    bool LoadFile(const std::string& path, std::vector<std::string>& errors);
+    void Clear();
 
-    static const SpriteDef* Find(std::string_view name);
+    const SpriteDef* Find(std::string_view name) const;
     // For content checks: a problem line "<field>: expected a sprite of sprites.json, got ..."
     // when `name` is set but not in the catalog. Says nothing while the catalog is empty (a
     // content set without sprites cannot judge names).
-    static void CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems);
-    static std::vector<std::string> Names();
+    void CheckName(std::string_view field, const std::string& name, std::vector<std::string>& problems) const;
+    std::vector<std::string> Names() const;
+    bool Empty() const { return _sprites.empty(); }
     // Changes whenever the catalog does, so a renderer knows to bake again.
-    static int Generation();
+    int Generation() const { return _generation; }
+
+    // The current world's catalog, and a content set's (empty when it has none).
+    static SpriteCatalog& Current();
+    static const SpriteCatalog& In(const Catalogs& catalogs);
+
+private:
+    std::map<std::string, SpriteDef, std::less<>> _sprites;
+    int _generation = 0;
 };
 
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1. Returns false on anything else.

@@ -13,7 +13,7 @@ CANNERY_REGISTER_COMPONENT(SpriteRenderer);
 
 Vector2 SpriteRenderer::WorldSize() const {
     if (_size.x > 0.f && _size.y > 0.f) return _size;
-    const SpriteDef* d = SpriteCatalog::Find(_sprite);
+    const SpriteDef* d = SpriteCatalog::Current().Find(_sprite);
     if (!d) return {.5f, .5f};
     Vector2 px = d->IsEmoji() ? Vector2{136.f, 128.f} : d->size;
     return px / d->pixelsPerUnit;
@@ -29,7 +29,7 @@ void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     Vector2 ws = WorldSize();
     float w = ws.x * std::fabs(scale.x) * view.PixelsPerUnit(), h = ws.y * std::fabs(scale.y) * view.PixelsPerUnit();
     if (w < .5f || h < .5f) return;
-    const SpriteDef* d = SpriteCatalog::Find(_sprite);
+    const SpriteDef* d = SpriteCatalog::Current().Find(_sprite);
     Vector2 pivot = d ? d->pivot : Vector2{.5f, .5f};
     bool fx = (scale.x < 0.f) != _flipX, fy = (scale.y < 0.f) != _flipY;
     if (fx) pivot.x = 1.f - pivot.x;
@@ -60,8 +60,8 @@ void SpriteRenderer::Reflect(FieldVisitor& v) {
     Field(v, "size", _size);
 }
 
-void SpriteRenderer::CheckContentNames(std::vector<std::string>& problems) const {
-    SpriteCatalog::CheckName("sprite", _sprite, problems);
+void SpriteRenderer::CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const {
+    SpriteCatalog::In(catalogs).CheckName("sprite", _sprite, problems);
 }
 
 }  // namespace Engine

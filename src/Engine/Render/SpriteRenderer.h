@@ -36,7 +36,7 @@ public:
     Engine::SortKey SortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
     void Reflect(FieldVisitor& v) override;
-    void CheckContentNames(std::vector<std::string>& problems) const override;
+    void CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const override;
 
 private:
     std::string _sprite;

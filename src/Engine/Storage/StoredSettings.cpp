@@ -1,14 +1,11 @@
 #include "Engine/Storage/StoredSettings.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Storage/JsonFile.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
-
-namespace {
-StoredSettings* s_current = nullptr;
-}
 
 StoredSettings::StoredSettings(fs::path folder) : _folder(std::move(folder)) {
     std::error_code ec;
@@ -26,7 +23,7 @@ StoredSettings::StoredSettings(fs::path folder) : _folder(std::move(folder)) {
 }
 
 StoredSettings::~StoredSettings() {
-    if (s_current == this) s_current = nullptr;
+    if (World* world = World::CurrentOrNull(); world && world->Settings() == this) world->SetSettings(nullptr);
 }
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) const {
@@ -53,7 +50,11 @@ bool StoredSettings::WriteFile() {
     return true;
 }
 
-StoredSettings* StoredSettings::Current() { return s_current; }
-void StoredSettings::MakeCurrent() { s_current = this; }
+StoredSettings* StoredSettings::Current() {
+    World* world = World::CurrentOrNull();
+    return world ? world->Settings() : nullptr;
+}
+
+void StoredSettings::MakeCurrent() { World::Current().SetSettings(this); }
 
 }  // namespace Engine

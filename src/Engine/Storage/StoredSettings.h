@@ -27,6 +27,7 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
     std::filesystem::path FilePath() const { return _folder / "settings.json"; }
 
+    // The current world's store (null when it has none); MakeCurrent hands it to that world.
     static StoredSettings* Current();
     void MakeCurrent();
 

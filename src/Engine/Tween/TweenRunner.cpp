@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "Engine/Core/World.h"
 #include "Engine/Tween/ShakeTween.h"
+#include "Engine/Tween/TweenSystem.h"
 
 namespace Engine {
 
-TweenRunner& TweenRunner::Default() {
-    static TweenRunner runner;
-    return runner;
-}
+TweenRunner& TweenRunner::Default() { return World::Current().Tweens().Runner(); }
 
 void TweenRunner::Add(std::shared_ptr<TweenCore> tween) { _tweens.push_back(std::move(tween)); }
 

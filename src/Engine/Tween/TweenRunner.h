@@ -1,6 +1,6 @@
 #pragma once
-// Holds and steps every running tween. The frame's advance phase steps the default runner
-// (TweenSystem); scaled tweens follow the game clock, unscaled ones real time.
+// Holds and steps every running tween. Each world's TweenSystem holds one and steps it in the
+// frame's advance phase; scaled tweens follow the game clock, unscaled ones real time.
 #include <memory>
 #include <vector>
 
@@ -10,6 +10,7 @@ namespace Engine {
 
 class TweenRunner {
 public:
+    // The current world's runner, which Tween::Scale and friends add to.
     static TweenRunner& Default();
 
     void Add(std::shared_ptr<TweenCore> tween);

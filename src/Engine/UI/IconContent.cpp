@@ -1,14 +1,15 @@
 // The inline-icon sheet of rich text comes from content/icons.json when the content set loads.
 #include "Engine/Content/ContentSections.h"
 #include "Engine/Content/SectionErrors.h"
+#include "Engine/Core/TypeSlots.h"
 #include "Engine/UI/IconSheet.h"
 
 namespace Engine {
 namespace {
 
-void LoadIconsSection(const nlohmann::json& doc, std::vector<std::string>& errors) {
+void LoadIconsSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
-    IconSheet::Install(IconSheet::FromJson(doc, "", lines));
+    file.catalogs.Get<IconSheet>() = IconSheet::FromJson(doc, "", lines);
     AppendWithoutEmptyFilePrefix(lines, errors);
 }
 

@@ -4,15 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Content/JsonValues.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
-
-namespace {
-IconSheet& Installed() {
-    static IconSheet sheet;
-    return sheet;
-}
-}  // namespace
 
 const std::string* IconSheet::SpriteFor(int index) const {
     auto it = _sprites.find(index);
@@ -52,7 +46,7 @@ IconSheet IconSheet::FromJson(const nlohmann::json& doc, std::string_view fileNa
     return IconSheet{std::move(sprites)};
 }
 
-const IconSheet& IconSheet::Current() { return Installed(); }
-void IconSheet::Install(IconSheet sheet) { Installed() = std::move(sheet); }
+const IconSheet& IconSheet::Current() { return World::Current().Catalogs().Get<IconSheet>(); }
+void IconSheet::Install(IconSheet sheet) { World::Current().Catalogs().Get<IconSheet>() = std::move(sheet); }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 // The inline-icon sheet: <sprite=N> in a label draws the sprite the sheet names for N.
 // Content keeps it in content/icons.json as {"158": "coin", ...}; the content loader parses
-// the file and hands it to FromJson, then installs the result.
+// the file with FromJson into the set's catalogs.
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,8 +25,9 @@ public:
     // are kept, so one typo does not blank every icon.
     static IconSheet FromJson(const nlohmann::json& doc, std::string_view fileName, std::vector<std::string>& errors);
 
-    // The sheet labels draw with (empty until content installs one).
+    // The sheet labels draw with: the current world's content's (empty when it has none).
     static const IconSheet& Current();
+    // Replaces the current world's sheet.
     static void Install(IconSheet sheet);
 
 private:

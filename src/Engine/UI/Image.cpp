@@ -86,8 +86,8 @@ void Image::Reflect(FieldVisitor& v) {
     Field(v, "outlineThickness", _outlineThickness);
 }
 
-void Image::CheckContentNames(std::vector<std::string>& problems) const {
-    SpriteCatalog::CheckName("sprite", _sprite, problems);
+void Image::CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const {
+    SpriteCatalog::In(catalogs).CheckName("sprite", _sprite, problems);
 }
 
 }  // namespace Engine

@@ -46,7 +46,7 @@ public:
 
     void Draw(IDrawContext& ctx, const UINode& node) override;
     void Reflect(FieldVisitor& v) override;
-    void CheckContentNames(std::vector<std::string>& problems) const override;
+    void CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const override;
 
 private:
     void DrawPanel(IDrawContext& ctx, ScreenRect r, float scale);

@@ -1,6 +1,7 @@
 #include "Engine/UI/InputField.h"
 
 #include "Engine/Core/Reflect.h"
+#include "Engine/Core/World.h"
 #include "Engine/UI/Text.h"
 
 namespace Engine {
@@ -8,10 +9,10 @@ namespace Engine {
 CANNERY_REGISTER_COMPONENT(InputField);
 
 namespace {
-Ref<InputField>& FocusedSlot() {
-    static Ref<InputField> focused;
-    return focused;
-}
+struct FocusedField {
+    Ref<InputField> field;
+};
+Ref<InputField>& FocusedSlot() { return World::Current().State<FocusedField>().field; }
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/DrawContext.h"
 #include "Engine/UI/IconSheet.h"
 
@@ -18,9 +19,12 @@ std::pair<int, int> Cell(ETextAlignment a) {
     return {i % 3, i / 3};
 }
 
+// Once per index and world: labels redraw every frame.
+struct ReportedIcons {
+    std::set<int> indices;
+};
 void ReportMissingIcon(int index) {
-    static std::set<int> reported;
-    if (reported.insert(index).second)
+    if (World::Current().State<ReportedIcons>().indices.insert(index).second)
         Log::Warning("Text: <sprite=" + std::to_string(index) + "> has no icon in the icon sheet");
 }
 }  // namespace

@@ -77,13 +77,12 @@ TEST(AnimatorControllerLoader, ClipLengthDefaultsToTheLastKey) {
 }
 
 TEST(AnimatorControllerLoader, ShippedControllersAllLoad) {
-    AnimatorControllerLibrary::Clear();
+    AnimatorControllerLibrary library;
     std::vector<std::string> errors;
-    EXPECT_TRUE(AnimatorControllerLibrary::LoadFolder(std::string(CANNERY_SOURCE_DIR) + "/content/animations", errors));
+    EXPECT_TRUE(library.LoadFolder(std::string(CANNERY_SOURCE_DIR) + "/content/animations", errors));
     for (const auto& e : errors) ADD_FAILURE() << e;
     for (const char* name : {"player", "monster", "building", "weapon", "ui_popup"})
-        EXPECT_NE(AnimatorControllerLibrary::Find(name), nullptr) << name;
-    AnimatorControllerLibrary::Clear();
+        EXPECT_NE(library.Find(name), nullptr) << name;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/AnimationTargets.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorControllerLibrary.h"
@@ -12,7 +11,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 
 using namespace Engine;
 using nlohmann::json;
@@ -66,7 +65,6 @@ public:
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { Time::Reset(); }
     Animator* Make(const char* controllerJson) {
         GameObject* go = scenes.CreateGameObject("Thing");
         auto* a = go->AddComponent<Animator>();
@@ -76,7 +74,8 @@ protected:
     static void Step(Animator* a, float seconds, float dt = 1.f / 60) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) a->Advance(dt);
     }
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
 };
 
 TEST_F(AnimatorTest, BoolConditionsMoveBetweenStatesBothWays) {
@@ -226,9 +225,7 @@ TEST_F(AnimatorTest, NoControllerAndUnknownNamesAreQuiet) {
 }
 
 TEST_F(AnimatorTest, AdvancesInTheFramePhaseAfterLateUpdate) {
-    AnimationSystem system;
-    GameLoop loop(scenes);
-    loop.AddSystem(&system);
+    GameLoop& loop = world.Loop();
     Animator* a = Make(R"({"states": [{"name": "S", "loop": false, "clip": {"length": 1}}]})");
     Animator* off = Make(R"({"states": [{"name": "S", "loop": false, "clip": {"length": 1}}]})");
     off->SetEnabled(false);

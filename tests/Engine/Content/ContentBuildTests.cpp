@@ -2,7 +2,10 @@
 
 #include "ContentFixture.h"
 #include "ContentTestTypes.h"
+#include "Engine/Core/Layers.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
+#include "Engine/Render/SpriteCatalog.h"
 
 using namespace Engine;
 
@@ -33,7 +36,8 @@ protected:
                           {"tables/KitchenData.csv", "Level,Name\n1,\"Soup, hot\"\n2,\"say \"\"hi\"\"\nagain\"\r\n"},
                           {"notes/menu.json", R"({"kitchen": "🍲"})"}}};
     ContentSet set;
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
 };
 
 TEST_F(ContentBuildTest, TemplateBuildsWholeTreeWithEveryFieldSetBeforeAwake) {
@@ -117,7 +121,8 @@ TEST(ContentPlacement, PlacedTemplateTakesOverridesAndSceneRefsUseRootPaths) {
     });
     ContentSet set;
     ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.Errors());
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     set.RegisterScenes(scenes);
     scenes.LoadScene("stage1");
     GameObject* kitchen = scenes.Find("KitchenB");
@@ -130,6 +135,25 @@ TEST(ContentPlacement, PlacedTemplateTakesOverridesAndSceneRefsUseRootPaths) {
     auto* watcher = scenes.Find("Watcher")->GetComponent<ContentTestMover>();
     EXPECT_EQ(watcher->targetAtAwake, kitchen->Transform()->Find("Stock"));
     EXPECT_EQ(watcher->partnerValueAtAwake, 7);
+}
+
+// Each set keeps what its files define; loading another one (a content check, a test) leaves
+// the first alone, and a world looks names up in the set it plays.
+TEST(ContentCatalogs, EachSetKeepsItsOwnAndTheWorldReadsTheOneItPlays) {
+    ContentFolder firstFolder({{"sprites.json", R"({"apple": {"emoji": "🍎"}})"},
+                               {"physics.json", R"({"layers": ["Default", "Collision"]})"}});
+    ContentFolder secondFolder({{"sprites.json", R"({"pear": {"emoji": "🍐"}})"},
+                                {"physics.json", R"({"layers": ["Default", "", "Collision"]})"}});
+    ContentSet first, second;
+    ASSERT_TRUE(firstFolder.Load(first).empty());
+    World world;
+    world.UseContent(first);
+    ASSERT_TRUE(secondFolder.Load(second).empty());
+    EXPECT_NE(SpriteCatalog::Current().Find("apple"), nullptr);
+    EXPECT_EQ(SpriteCatalog::Current().Find("pear"), nullptr);
+    EXPECT_EQ(Layers::NameToLayer("Collision"), 1);
+    EXPECT_EQ(LayerTable::In(second.Catalogs()).NameToLayer("Collision"), 2);
+    EXPECT_NE(SpriteCatalog::In(second.Catalogs()).Find("pear"), nullptr);
 }
 
 }  // namespace

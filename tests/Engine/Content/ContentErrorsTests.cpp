@@ -3,6 +3,7 @@
 #include "ContentFixture.h"
 #include "ContentTestTypes.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 
 using Engine::ContentSet;
 
@@ -129,7 +130,8 @@ TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
         {{"templates/a.json", R"({"name": "A", "components": [{"type": "Nope"}]})"}, {"x.json", "{}"}});
     ContentSet set;
     folder.Load(set);
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     ASSERT_NE(set.FindTemplate("A"), nullptr);
     EXPECT_EQ(scenes.Instantiate(*set.FindTemplate("A")), nullptr);
     EXPECT_EQ(scenes.LiveObjectCount(), 0u);

@@ -51,12 +51,12 @@ TEST(ValidateCommand, MissingFolderExitsThree) { EXPECT_EQ(RunValidate(kFixtures
 
 TEST(ContentSections, RegisteredLoaderGetsItsFilesAndItsErrorsNameTheFile) {
     std::vector<std::string> seen;
-    Engine::ContentSections::Register("sectiontest/*.json",
-                                      [&seen](const nlohmann::json& doc, std::vector<std::string>& errors) {
-                                          seen.push_back(doc.value("clip", ""));
-                                          if (!doc.contains("frames"))
-                                              errors.push_back("/frames: expected a list of frames, got nothing");
-                                      });
+    Engine::ContentSections::Register(
+        "sectiontest/*.json",
+        [&seen](const nlohmann::json& doc, const Engine::SectionFile&, std::vector<std::string>& errors) {
+            seen.push_back(doc.value("clip", ""));
+            if (!doc.contains("frames")) errors.push_back("/frames: expected a list of frames, got nothing");
+        });
     ContentFolder folder({{"sectiontest/run.json", R"({"clip": "run", "frames": []})"},
                           {"sectiontest/idle.json", R"({"clip": "idle"})"},
                           {"sectiontest/deep/x.json", R"({"clip": "deep"})"}});

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 
 using namespace Engine;
 
@@ -39,12 +40,10 @@ public:
 
 class LifecycleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        g_calls.clear();
-    }
-    SceneManager scenes;
-    GameLoop loop{scenes};
+    void SetUp() override { g_calls.clear(); }
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
 };
 
 TEST_F(LifecycleTest, AwakeAndOnEnableAtOnceStartBeforeFirstUpdate) {
@@ -130,7 +129,8 @@ TEST_F(LifecycleTest, LoadSceneKeepsDontDestroyOnLoadObjects) {
 }
 
 TEST(TransformTest, SetParentKeepsOrResetsWorldPosition) {
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     GameObject* parent = scenes.CreateGameObject("P");
     parent->Transform()->SetPosition({10, 0, 0});
     parent->Transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
@@ -159,17 +159,15 @@ struct FixedStepCase {
 class FixedStepTest : public ::testing::TestWithParam<FixedStepCase> {};
 
 TEST_P(FixedStepTest, CountsStepsFromTheAccumulator) {
-    Time::Reset();
+    World world;
     Time::SetTimeScale(GetParam().timeScale);
-    SceneManager scenes;
-    GameLoop loop(scenes);
+    GameLoop& loop = world.Loop();
     std::vector<int> got;
     for (float d : GetParam().deltas) {
         loop.RunFrame(d);
         got.push_back(loop.FixedStepsLastFrame());
     }
     EXPECT_EQ(got, GetParam().steps);
-    Time::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,

@@ -11,6 +11,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 
 using namespace Engine;
 
@@ -48,7 +49,8 @@ protected:
         scenes.Destroy(go);
         scenes.EndOfFrame();
     }
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
 };
 
 TEST_F(RefTest, EveryKindOfHandleReadsAsGoneWithItsObject) {

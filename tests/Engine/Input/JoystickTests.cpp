@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/InputDevices.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Input/PointerEvents.h"
@@ -11,20 +12,13 @@ namespace {
 
 class JoystickTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PointerRouter::Reset();
-        InputDevices::Reset();
-        joystick = scenes.CreateGameObject("Joystick")->AddComponent<Joystick>();
-    }
-    void TearDown() override {
-        InputDevices::Reset();
-        PointerRouter::Reset();
-    }
+    void SetUp() override { joystick = scenes.CreateGameObject("Joystick")->AddComponent<Joystick>(); }
     void Press(Vector2 at, int id = 0) { PointerRouter::Dispatch({id, PointerPhase::Down, at}); }
     void Drag(Vector2 to, int id = 0) { PointerRouter::Dispatch({id, PointerPhase::Move, to}); }
     void Lift(Vector2 at, int id = 0) { PointerRouter::Dispatch({id, PointerPhase::Up, at}); }
 
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     Joystick* joystick = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Input/PointerEvents.h"
 
@@ -27,12 +28,11 @@ private:
 class PointerRoutingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PointerRouter::Reset();
         joystick = scenes.CreateGameObject("Joystick")->AddComponent<Joystick>();
         PointerRouter::Add(&canvas);
     }
-    void TearDown() override { PointerRouter::Reset(); }
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     Joystick* joystick = nullptr;
     FakeCanvas canvas{{500.f, 1100.f, 200.f, 100.f}};
 };

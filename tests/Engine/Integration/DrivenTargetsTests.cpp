@@ -7,7 +7,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorControllerLoader.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Tween/TweenRunner.h"
@@ -16,8 +16,8 @@
 using namespace Engine;
 
 TEST(DrivenTargets, SpriteFramesOfAClipChangeTheSpriteRenderer) {
-    Time::Reset();
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     GameObject* go = scenes.CreateGameObject("Flower");
     auto* renderer = go->AddComponent<SpriteRenderer>();
     renderer->SetSprite("flower_tulip");
@@ -36,8 +36,8 @@ TEST(DrivenTargets, SpriteFramesOfAClipChangeTheSpriteRenderer) {
 }
 
 TEST(DrivenTargets, AnAnchoredPositionTweenMovesARectTransform) {
-    Time::Reset();
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     auto* rect = scenes.CreateGameObject("Panel")->AddComponent<RectTransform>();
     rect->SetAnchoredPosition({0, -400});
     Tween::AnchorPos(rect, Vector2{0, 0}, 0.5f);

@@ -8,7 +8,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshSurface.h"
@@ -41,13 +41,9 @@ bool InsideWall(Vector2 p) { return std::fabs(p.x) < 2.f && std::fabs(p.y) < 6.f
 
 class NavigationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        loop.AddSystem(&world);
-    }
     void BuildYard() {
         std::string error;
-        ASSERT_TRUE(world.Build(Yard(), {}, &error)) << error;
+        ASSERT_TRUE(navigation.Build(Yard(), {}, &error)) << error;
     }
     NavMeshAgent* MakeAgent(const std::string& name, Vector2 at, float stopping = 0.5f) {
         GameObject* go = scenes.CreateGameObject(name);
@@ -66,9 +62,10 @@ protected:
         }
         return false;
     }
-    SceneManager scenes;
-    GameLoop loop{scenes};
-    NavigationWorld world;
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
+    NavigationWorld& navigation = world.Navigation();
 };
 
 // --- queries -----------------------------------------------------------------------------
@@ -152,7 +149,7 @@ TEST_F(NavigationTest, QueriesWithoutAMeshFindNothing) {
 
 TEST_F(NavigationTest, BadShapesAreRefusedByFieldAndTheOldMeshStays) {
     BuildYard();
-    const int polygons = world.PolygonCount();
+    const int polygons = navigation.PolygonCount();
     struct Case {
         std::function<void(NavMeshBuildSource&, NavMeshBuildSettings&)> spoil;
         const char* message;
@@ -174,10 +171,10 @@ TEST_F(NavigationTest, BadShapesAreRefusedByFieldAndTheOldMeshStays) {
         NavMeshBuildSettings settings;
         c.spoil(source, settings);
         std::string error;
-        EXPECT_FALSE(world.Build(source, settings, &error));
+        EXPECT_FALSE(navigation.Build(source, settings, &error));
         EXPECT_EQ(error, c.message);
-        EXPECT_TRUE(world.HasMesh());
-        EXPECT_EQ(world.PolygonCount(), polygons);
+        EXPECT_TRUE(navigation.HasMesh());
+        EXPECT_EQ(navigation.PolygonCount(), polygons);
     }
 }
 
@@ -190,7 +187,7 @@ TEST_F(NavigationTest, SurfaceBuildsOnAwakeRelativeToItsObjectAndNamesBadFields)
         auto* surface = stage->AddComponent<NavMeshSurface>();
         surface->Source() = Yard();
     }
-    ASSERT_TRUE(world.HasMesh());
+    ASSERT_TRUE(navigation.HasMesh());
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({94, 5}, hit, 0.1f, NavMesh::AllAreas));
     EXPECT_FALSE(NavMesh::SamplePosition({-6, 5}, hit, 2, NavMesh::AllAreas));
@@ -385,11 +382,11 @@ TEST_F(NavigationTest, MovingTheTransformByHandPlacesTheAgentAndKeepsItsDestinat
 
 TEST_F(NavigationTest, CrowdGrowsPastItsFirstCapacity) {
     BuildYard();
-    const int first = world.CrowdCapacity();
+    const int first = navigation.CrowdCapacity();
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < first + 10; ++i)
         agents.push_back(MakeAgent("A" + std::to_string(i), {-9.f + (i % 16) * 0.45f, 9.f - (i / 16) * 0.9f}));
-    EXPECT_GT(world.CrowdCapacity(), first);
+    EXPECT_GT(navigation.CrowdCapacity(), first);
     for (NavMeshAgent* a : agents) ASSERT_TRUE(a->IsOnNavMesh()) << a->GameObject()->Name();
     ASSERT_TRUE(agents.front()->SetDestination({-6, 8}));
     loop.RunFrame(1.f / 60);
@@ -405,7 +402,7 @@ TEST_F(NavigationTest, DebugOverlayShowsMeshEdgesAndPaths) {
     loop.RunFrame(1.f / 60);
     const auto lines = DebugDraw::Lines();
     DebugDraw::SetEnabled(false);
-    const size_t meshEdges = world.PolygonEdges().size();
+    const size_t meshEdges = navigation.PolygonEdges().size();
     ASSERT_GT(meshEdges, 0u);
     EXPECT_GT(lines.size(), meshEdges);  // the mesh plus the agent's path
 }

@@ -189,29 +189,9 @@ TEST_F(OverlapTest, OverlapTestsShapesNotTheirFattenedBoxes) {
     EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({1.2f, 0}, 0.6f, Mask("Monster"), out), 0);
 }
 
-TEST(LateWorldTest, CollidersMadeBeforeTheWorldJoinItAndLeaveWithIt) {
-    Time::Reset();
-    SceneManager scenes;
-    GameObject* wall = scenes.CreateGameObject("Wall");
-    wall->Transform()->SetPosition({3.5f, 0});
-    wall->AddComponent<BoxCollider2D>()->SetSize({1, 10});
-    GameObject* body = scenes.CreateGameObject("Body");
-    body->AddComponent<Rigidbody2D>()->MovePosition({0.5f, 0});  // no world: moves at once
-    EXPECT_EQ(body->Transform()->Position().x, 0.5f);
-    EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f));
-    {
-        PhysicsWorld world(&scenes);
-        EXPECT_EQ(world.ColliderCount(), 1u);
-        EXPECT_TRUE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f));
-    }
-    EXPECT_EQ(PhysicsWorld::Current(), nullptr);
-    EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f));
-    wall->GetComponent<BoxCollider2D>()->SetEnabled(false);  // the world is gone: nothing to tell
-    scenes.DestroyImmediate(wall);
-}
-
 TEST(ColliderBoundsTest, BoundsFollowTransformScaleOffsetAndTurn) {
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     GameObject* area = scenes.CreateGameObject("SpawnArea");
     area->Transform()->SetPosition({10, 5});
     area->Transform()->SetLocalScale({2, 1, 1});

@@ -11,6 +11,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Physics2D.h"
@@ -34,16 +35,13 @@ public:
 class PhysicsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
         auto errors = PhysicsSettings::Apply({{"layers",
                                                {"Default", "Collision", "Monster", "Unit", "TradeZone", "UpgradeZone",
                                                 "HuntingZone", "SpawnZone", "PaymentZone"}},
                                               {"tags", {"Player", "Monster"}}},
                                              "test");
         ASSERT_TRUE(errors.empty());
-        loop.AddSystem(&world);
     }
-    void TearDown() override { Physics2D::ResetLayerCollisions(); }
 
     static int L(const char* name) { return Layers::NameToLayer(name); }
     static LayerMask Mask(const char* name) { return LayerMask::GetMask({name}); }
@@ -73,9 +71,10 @@ protected:
     // One fixed step (and the rest of a frame).
     void Step() { loop.RunFrame(Time::FixedDeltaTime()); }
 
-    SceneManager scenes;
-    GameLoop loop{scenes};
-    PhysicsWorld world{&scenes};
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
+    PhysicsWorld& physics = world.Physics();
 };
 
 }  // namespace PhysicsTest

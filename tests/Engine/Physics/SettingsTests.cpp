@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsSettings.h"
 
@@ -20,10 +21,7 @@ json Pairs(std::initializer_list<std::pair<const char*, const char*>> pairs) {
 
 class PhysicsSettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Layers::Clear();
-        Physics2D::ResetLayerCollisions();
-    }
+    World world;
 };
 
 TEST_F(PhysicsSettingsTest, ShippedSettingsDefineTheGameLayersTagsAndMatrix) {

@@ -45,7 +45,7 @@ TEST_F(TriggerTest, MovingIntoThroughAndOutOfAZoneGivesEnterStayExit) {
     const Calls zoneExpected{"Enter:Walker", "Stay:Walker", "Stay:Walker", "Exit:Walker"};
     EXPECT_EQ(walkerLog->calls, walkerExpected);
     EXPECT_EQ(zoneLog->calls, zoneExpected);
-    EXPECT_EQ(world.TouchingPairCount(), 0u);
+    EXPECT_EQ(physics.TouchingPairCount(), 0u);
 }
 
 TEST_F(TriggerTest, StayRepeatsEveryFixedStepWhileStandingStill) {
@@ -96,7 +96,7 @@ TEST_F(TriggerTest, TakingASideAwayWhileTouchingDeliversExit) {
         EXPECT_EQ(zoneLog->calls, (Calls{"Exit:Walker"}));
         Step();
         EXPECT_EQ(walkerLog->calls.size(), 1u) << "no stay or second exit after the exit";
-        EXPECT_EQ(world.TouchingPairCount(), 0u);
+        EXPECT_EQ(physics.TouchingPairCount(), 0u);
         // Back on: the contact starts again.
         zone->SetActive(true);
         zone->GetComponent<BoxCollider2D>()->SetEnabled(true);
@@ -114,8 +114,8 @@ TEST_F(TriggerTest, DestroyedZoneGivesOneExitToTheWalker) {
     Step();  // the zone is gone at the end of this frame
     Step();
     EXPECT_EQ(walkerLog->calls, (Calls{"Exit:Zone"}));
-    EXPECT_EQ(world.ColliderCount(), 1u);
-    EXPECT_EQ(world.TouchingPairCount(), 0u);
+    EXPECT_EQ(physics.ColliderCount(), 1u);
+    EXPECT_EQ(physics.TouchingPairCount(), 0u);
 }
 
 TEST_F(TriggerTest, DestroyedOutsideAFrameStillGivesExit) {
@@ -248,7 +248,7 @@ TEST_F(DebugOutlineTest, EveryColliderIsOutlinedWhileDebugDrawingIsOn) {
     Step();
     EXPECT_TRUE(DebugDraw::Lines().empty());
     DebugDraw::SetEnabled(true);
-    world.OnAdvance(0.f);
+    physics.OnAdvance(0.f);
     // Two boxes of four edges, in two colours.
     ASSERT_EQ(DebugDraw::Lines().size(), 8u);
     EXPECT_FALSE(DebugDraw::Lines()[0].color == DebugDraw::Lines()[4].color);

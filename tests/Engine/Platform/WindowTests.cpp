@@ -14,13 +14,12 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/InputDevices.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Input/PointerEvents.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/DrawContext.h"
-#include "Engine/Storage/TempFolder.h"
-#include "Managers/GameManager.h"
 
 using namespace Engine;
 
@@ -57,11 +56,10 @@ protected:
         // The dummy window never has the focus; controllers must still report.
         SDL_SetHintWithPriority(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1", SDL_HINT_OVERRIDE);
     }
+    // Each case of a table gets a fresh world and window: TearDown(), then SetUp().
     void SetUp() override {
-        Application::ResetForTests();
-        PointerRouter::Reset();
-        InputDevices::Reset();
-        window = Window::Create(loop);
+        world.emplace();
+        window = Window::Create(world->Loop());
         ASSERT_NE(window, nullptr) << SDL_GetError();
         window->OnInput();  // the window's own start-up events
         pauses.clear();
@@ -71,9 +69,7 @@ protected:
         Application::PauseChanged().Unsubscribe(pauseSubscription);
         window.reset();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        Application::ResetForTests();
-        PointerRouter::Reset();
-        InputDevices::Reset();
+        world.reset();
     }
 
     Uint32 windowId() { return SDL_GetWindowID(nativeWindow()); }
@@ -149,8 +145,7 @@ protected:
         ASSERT_EQ(ah, h);
     }
 
-    SceneManager scenes;
-    GameLoop loop{scenes};
+    std::optional<World> world;
     std::unique_ptr<Window> window;
     std::vector<bool> pauses;
     SubscriptionId pauseSubscription = 0;
@@ -223,31 +218,6 @@ TEST_F(WindowTest, NothingIsDrawnWhileMinimised) {
     ScreenLayers::Remove(&counter);
 }
 
-TEST_F(WindowTest, TheGameRootSavesWhenTheWindowGoesToTheBackground) {
-    StorageTest::TempFolder dir;
-    GameManager::ConfigureSaveFolder(dir.path);
-    GameManager* game = scenes.CreateGameObject("GameManager")->AddComponent<GameManager>();
-    const auto saveFile = dir.path / "save.json";
-    auto storedGold = [&] {
-        return nlohmann::json::parse(StorageTest::ReadBytes(saveFile))["SaveRecord"]["Gold"].get<int>();
-    };
-    ASSERT_FALSE(std::filesystem::exists(saveFile));
-
-    game->SaveRecord().Gold = 777;
-    Send(Win(SDL_WINDOWEVENT_MINIMIZED));
-    ASSERT_TRUE(std::filesystem::exists(saveFile));
-    EXPECT_EQ(storedGold(), 777);
-
-    game->SaveRecord().Gold = 778;
-    Send(Win(SDL_WINDOWEVENT_HIDDEN));  // the same trip to the background: no second save
-    Send(Win(SDL_WINDOWEVENT_RESTORED));
-    EXPECT_EQ(storedGold(), 777) << "coming back writes nothing";
-
-    Send(App(SDL_APP_WILLENTERBACKGROUND));
-    EXPECT_EQ(storedGold(), 778);
-    GameManager::ConfigureSaveFolder(std::nullopt);
-}
-
 TEST_F(WindowTest, ClosingTheWindowRequestsQuit) {
     struct Case {
         const char* name;
@@ -263,12 +233,12 @@ TEST_F(WindowTest, ClosingTheWindowRequestsQuit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameLoop freshLoop{scenes};
-        auto w = Window::Create(freshLoop);
+        World fresh;
+        auto w = Window::Create(fresh.Loop());
         ASSERT_NE(w, nullptr);
         SDL_Event e = c.event();
         w->HandleEvent(&e);
-        EXPECT_EQ(freshLoop.QuitRequested(), c.quits);
+        EXPECT_EQ(fresh.Loop().QuitRequested(), c.quits);
     }
 }
 
@@ -351,9 +321,9 @@ class WindowWithControls : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        joystick = scenes.CreateGameObject("Joystick")->AddComponent<Joystick>();
+        joystick = world->Scenes().CreateGameObject("Joystick")->AddComponent<Joystick>();
         // A button low on the screen, where presses would otherwise start the stick.
-        buttonCentre = AddLowCanvasButton(scenes, [this] { ++clicks; });
+        buttonCentre = AddLowCanvasButton(world->Scenes(), [this] { ++clicks; });
         ASSERT_GT(buttonCentre.y, .35f * LogicalHeight) << "the button must sit in the stick's area";
     }
     // The default window shows the layout at 0.625.
@@ -396,37 +366,39 @@ TEST_F(WindowWithControls, APressInTheLowerScreenSteersAndAButtonTapDoesNot) {
     EXPECT_FALSE(joystick->Held());
 }
 
-TEST_F(WindowWithControls, LeavingTheWindowLetsGoOfTheStickAndTheKeys) {
-    struct Case {
-        const char* name;
-        std::function<SDL_Event()> event;
-    };
-    const std::vector<Case> cases{
-        {"focus lost", [this] { return Win(SDL_WINDOWEVENT_FOCUS_LOST); }},
-        {"minimised", [this] { return Win(SDL_WINDOWEVENT_MINIMIZED); }},
-        {"will enter background", [] { return App(SDL_APP_WILLENTERBACKGROUND); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Send(Key(SDL_SCANCODE_D, true));
-        Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(200), ToWindow(900)));
-        Queue(Finger(SDL_FINGERDOWN, {500 * .625f, 1000 * .625f}, 3));
-        ASSERT_TRUE(joystick->Held());
-        Send(c.event());
-        EXPECT_FALSE(joystick->Held());
-        EXPECT_EQ(InputDevices::KeyboardDirection(), Vector2{});
-        // The button's release, when it comes after all, changes nothing.
-        Queue(Mouse(SDL_MOUSEBUTTONUP, ToWindow(200), ToWindow(900)));
-        Send(Win(SDL_WINDOWEVENT_RESTORED));
-        Send(App(SDL_APP_DIDENTERFOREGROUND));
-        EXPECT_EQ(joystick->Direction(), Vector2{});
-        // A fresh press works again.
-        Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(200), ToWindow(900)));
-        EXPECT_TRUE(joystick->Held());
-    }
+// How the app leaves the foreground: a window event, or else an app event.
+struct Leaving {
+    const char* name;
+    Uint8 windowEvent;
+    Uint32 appEvent;
+};
+
+class LeavingTheWindow : public WindowWithControls, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingTheWindow, LetsGoOfTheStickAndTheKeys) {
+    const Leaving& c = GetParam();
+    Send(Key(SDL_SCANCODE_D, true));
+    Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(200), ToWindow(900)));
+    Queue(Finger(SDL_FINGERDOWN, {500 * .625f, 1000 * .625f}, 3));
+    ASSERT_TRUE(joystick->Held());
+    Send(c.windowEvent ? Win(c.windowEvent) : App(c.appEvent));
+    EXPECT_FALSE(joystick->Held());
+    EXPECT_EQ(InputDevices::KeyboardDirection(), Vector2{});
+    // The button's release, when it comes after all, changes nothing.
+    Queue(Mouse(SDL_MOUSEBUTTONUP, ToWindow(200), ToWindow(900)));
+    Send(Win(SDL_WINDOWEVENT_RESTORED));
+    Send(App(SDL_APP_DIDENTERFOREGROUND));
+    EXPECT_EQ(joystick->Direction(), Vector2{});
+    // A fresh press works again.
+    Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(200), ToWindow(900)));
+    EXPECT_TRUE(joystick->Held());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheWindow,
+                         ::testing::Values(Leaving{"FocusLost", SDL_WINDOWEVENT_FOCUS_LOST, 0},
+                                           Leaving{"Minimised", SDL_WINDOWEVENT_MINIMIZED, 0},
+                                           Leaving{"WillEnterBackground", 0, SDL_APP_WILLENTERBACKGROUND}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- keys ----------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraView.h"
 #include "Engine/Render/SortingGroup.h"
@@ -69,7 +70,8 @@ TEST(Letterbox, WindowPointThroughLetterboxAndCameraReachesTheWorld) {
 }
 
 TEST(CameraComponent, MainCameraViewFollowsItsTransform) {
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     GameObject* go = scenes.CreateGameObject("Cam");
     auto* cam = go->AddComponent<Camera>();
     cam->SetOrthographicSize(4.f);
@@ -105,7 +107,8 @@ TEST(SortingLayers, OrderIsLayerThenOrderThenHigherYFirst) {
 TEST(SortingLayers, UnknownLayerNamesFallBackToDefault) {
     EXPECT_EQ(SortingLayers::IndexOf("Nope"), -1);
     EXPECT_EQ(SortingLayers::IndexOrDefault("Nope"), SortingLayers::IndexOf("Default"));
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     auto* sr = scenes.CreateGameObject("s")->AddComponent<SpriteRenderer>();
     sr->SetSortingLayerName("Characters");
     sr->SetSortingOrder(3);
@@ -120,7 +123,8 @@ TEST(SortingLayers, UnknownLayerNamesFallBackToDefault) {
 // building's foot point as one piece, whatever the pieces' own orders, and a pad on the
 // ground under the building stays on the ground.
 TEST(SortingGroup, PiecesSortAsOneAgainstOthersAndByTheirOwnOrderInside) {
-    SceneManager scenes;
+    World world;
+    SceneManager& scenes = world.Scenes();
     auto* building = scenes.CreateGameObject("Kitchen");
     building->Transform()->SetPosition(Vector3{0.f, 6.f, 0.f});
     building->AddComponent<SortingGroup>();

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DebugOverlay.h"
 #include "Engine/Render/ParticleCatalog.h"
@@ -19,23 +20,19 @@ namespace {
 class ParticleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        ParticleCatalog::Clear();
         std::vector<std::string> errors;
-        ASSERT_TRUE(ParticleCatalog::Load(nlohmann::json::parse(R"({
+        ASSERT_TRUE(ParticleCatalog::Current().Load(nlohmann::json::parse(R"({
             "burst": {"count": 5, "lifetime": 0.5, "speed": 0, "gravity": 10, "colors": ["#FF0000", "#0000FF"]}
         })"),
-                                          errors));
-        loop.AddSystem(&simulation);
+                                                    errors));
     }
-    void TearDown() override { ParticleCatalog::Clear(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.RunFrame(.1f);
     }
 
-    SceneManager scenes;
-    GameLoop loop{scenes};
-    ParticleSimulation simulation;
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
 };
 
 TEST_F(ParticleTest, SpawnedEffectPlaysOnceThenDestroysItsObject) {
@@ -97,29 +94,26 @@ TEST(ParticleCatalog, ErrorsNameFilePathAndField) {
           Case{R"({"a": {"sortingLayer": "Sky"}})",
                "content/particles.json: /a/sortingLayer: unknown sorting layer \"Sky\""},
           Case{R"({"a": {"speeed": 3}})", "content/particles.json: /a/speeed: unknown field"}}) {
-        ParticleCatalog::Clear();
+        ParticleCatalog catalog;
         std::vector<std::string> errors;
-        EXPECT_FALSE(ParticleCatalog::Load(nlohmann::json::parse(c.json), errors));
+        EXPECT_FALSE(catalog.Load(nlohmann::json::parse(c.json), errors));
         ASSERT_FALSE(errors.empty()) << c.json;
         EXPECT_EQ(errors[0], c.error);
-        EXPECT_EQ(ParticleCatalog::Find("a"), nullptr);
+        EXPECT_EQ(catalog.Find("a"), nullptr);
     }
 }
 
 TEST(ParticleCatalog, ShippedEffectsAreValidAgainstTheShippedSprites) {
-    SpriteCatalog::Clear();
-    ParticleCatalog::Clear();
+    SpriteCatalog sprites;
+    ParticleCatalog effects;
     std::vector<std::string> errors;
-    EXPECT_TRUE(SpriteCatalog::LoadFile(CANNERY_SOURCE_DIR "/content/sprites.json", errors));
-    EXPECT_TRUE(ParticleCatalog::LoadFile(CANNERY_SOURCE_DIR "/content/particles.json", errors));
+    EXPECT_TRUE(sprites.LoadFile(CANNERY_SOURCE_DIR "/content/sprites.json", errors));
+    EXPECT_TRUE(effects.LoadFile(CANNERY_SOURCE_DIR "/content/particles.json", errors, &sprites));
     for (const auto& e : errors) ADD_FAILURE() << e;
-    EXPECT_NE(ParticleCatalog::Find("coin_burst"), nullptr);
-    SpriteCatalog::Clear();
-    ParticleCatalog::Clear();
+    EXPECT_NE(effects.Find("coin_burst"), nullptr);
 }
 
 TEST_F(OffscreenFixture, OverlayDrawsDebugLinesAndPanelOnlyWhileVisible) {
-    SceneManager scenes;
     scenes.CreateGameObject("Cam")->AddComponent<Camera>()->SetOrthographicSize(8.f);
     DebugOverlay overlay(renderer.get());
     DebugDraw::DrawLine({-4.f, -3.f}, {4.f, -3.f}, Color::Red());  // off: dropped

@@ -5,21 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteCatalog.h"
 
-// A small catalog and an offscreen renderer; no display, no video subsystem.
+// A world with a small catalog and an offscreen renderer; no display, no video subsystem.
 class OffscreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        Engine::Time::Reset();
-        Engine::SpriteCatalog::Clear();
         std::vector<std::string> errors;
-        ASSERT_TRUE(Engine::SpriteCatalog::Load(nlohmann::json::parse(R"({
+        ASSERT_TRUE(Engine::SpriteCatalog::Current().Load(nlohmann::json::parse(R"({
             "apple": {"emoji": "🍎"},
             "cook": {"emoji": "🧑‍🍳"},
             "pad": {"shape": "roundedRect", "size": [64, 48], "radius": 12, "fill": "#2080F0", "outline": "#FFFFFF", "outlineWidth": 4},
@@ -29,15 +26,13 @@ protected:
                 {"sprite": "pad", "offset": [0, 0]},
                 {"sprite": "apple", "scale": 0.3, "offset": [30, -30]}]}
         })"),
-                                                errors))
+                                                          errors))
             << (errors.empty() ? "" : errors[0]);
         renderer = Engine::Renderer::CreateOffscreen(360, 640);
         ASSERT_NE(renderer, nullptr);
     }
-    void TearDown() override {
-        renderer.reset();
-        Engine::SpriteCatalog::Clear();
-    }
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     std::unique_ptr<Engine::Renderer> renderer;
 };
 

@@ -67,7 +67,6 @@ TEST_F(OffscreenFixture, CompositionLayersItsPartsAtTheirOffsets) {
 }
 
 TEST_F(OffscreenFixture, FrameHasTheOutputSizeAndShowsTheSprites) {
-    SceneManager scenes;
     scenes.CreateGameObject("Cam")->AddComponent<Camera>()->SetOrthographicSize(8.f);
     for (int i = 0; i < 4; ++i) {
         GameObject* go = scenes.CreateGameObject("s");
@@ -100,7 +99,7 @@ TEST_F(OffscreenFixture, UnknownSpriteDrawsThePlaceholderAndIsReportedOnce) {
 TEST_F(OffscreenFixture, CatalogChangesAreBakedAgain) {
     EXPECT_FALSE(renderer->HasSprite("late"));
     std::vector<std::string> errors;
-    SpriteCatalog::Load(nlohmann::json::parse(R"({"late": {"shape": "circle", "size": [8, 8]}})"), errors);
+    SpriteCatalog::Current().Load(nlohmann::json::parse(R"({"late": {"shape": "circle", "size": [8, 8]}})"), errors);
     renderer->BakeSprites();
     EXPECT_TRUE(renderer->HasSprite("late"));
     EXPECT_TRUE(renderer->HasSprite("apple"));
@@ -109,7 +108,6 @@ TEST_F(OffscreenFixture, CatalogChangesAreBakedAgain) {
 // A rounded pad stretched to a long path keeps its 12-pixel corners and 4-pixel outline;
 // stretching the whole texture would smear both over five times wider.
 TEST_F(OffscreenFixture, ShapeGivenASizeKeepsItsCornersAndOutline) {
-    SceneManager scenes;
     renderer->RenderFrame();  // a cleared frame
     const uint32_t background = renderer->CaptureFrame().Pixel(5, 5);
     // Logical pixels are twice the 360 x 640 output's: this lands on (20, 20) 300 x 48 there,

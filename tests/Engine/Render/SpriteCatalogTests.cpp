@@ -15,14 +15,12 @@ struct BadCase {
     const char* error;
 };
 
-class SpriteCatalogErrors : public ::testing::TestWithParam<BadCase> {
-protected:
-    void SetUp() override { SpriteCatalog::Clear(); }
-};
+class SpriteCatalogErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(SpriteCatalogErrors, NameTheFileThePathAndTheProblem) {
+    SpriteCatalog catalog;
     std::vector<std::string> errors;
-    EXPECT_FALSE(SpriteCatalog::Load(nlohmann::json::parse(GetParam().json), errors));
+    EXPECT_FALSE(catalog.Load(nlohmann::json::parse(GetParam().json), errors));
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors[0], GetParam().error);
 }
@@ -54,35 +52,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"([1, 2])", "content/sprites.json: : expected an object of sprites by name"}));
 
 TEST(SpriteCatalog, KeepsTheSoundSpritesWhenOthersAreBroken) {
-    SpriteCatalog::Clear();
+    SpriteCatalog catalog;
     std::vector<std::string> errors;
-    EXPECT_FALSE(SpriteCatalog::Load(nlohmann::json::parse(R"({
+    EXPECT_FALSE(catalog.Load(nlohmann::json::parse(R"({
         "apple": {"emoji": "🍎", "pixelsPerUnit": 64},
         "broken": {"emoji": 3},
         "badge": {"size": [10, 10], "parts": [{"sprite": "apple", "scale": [0.5, -0.5], "tint": [1, 0, 0]}]}
     })"),
-                                     errors));
+                              errors));
     EXPECT_EQ(errors.size(), 1u);
-    ASSERT_NE(SpriteCatalog::Find("apple"), nullptr);
-    EXPECT_FLOAT_EQ(SpriteCatalog::Find("apple")->pixelsPerUnit, 64.f);
-    EXPECT_EQ(SpriteCatalog::Find("broken"), nullptr);
-    const SpriteDef* badge = SpriteCatalog::Find("badge");
+    ASSERT_NE(catalog.Find("apple"), nullptr);
+    EXPECT_FLOAT_EQ(catalog.Find("apple")->pixelsPerUnit, 64.f);
+    EXPECT_EQ(catalog.Find("broken"), nullptr);
+    const SpriteDef* badge = catalog.Find("badge");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->parts[0].scale, (Vector2{.5f, -.5f}));
     EXPECT_EQ(badge->parts[0].tint, (Color{1, 0, 0, 1}));
 }
 
 TEST(SpriteCatalog, ShippedCatalogIsValidAndCoversTheGame) {
-    SpriteCatalog::Clear();
+    SpriteCatalog catalog;
     std::vector<std::string> errors;
-    EXPECT_TRUE(SpriteCatalog::LoadFile(CANNERY_SOURCE_DIR "/content/sprites.json", errors));
+    EXPECT_TRUE(catalog.LoadFile(CANNERY_SOURCE_DIR "/content/sprites.json", errors));
     for (const auto& e : errors) ADD_FAILURE() << e;
     for (const char* name :
          {"apple",      "orange",  "kiwifruit",    "can_apple", "coin",          "money_pile",    "diamond", "red_gem",
           "hero",       "guest_1", "delivery_man", "cashier",   "monster_ghost", "kitchen",       "stand",   "desk",
           "pad_locked", "tree",    "fence",        "shadow",    "joystick_base", "joystick_knob", "panel",   "hand"})
-        EXPECT_NE(SpriteCatalog::Find(name), nullptr) << name;
-    SpriteCatalog::Clear();
+        EXPECT_NE(catalog.Find(name), nullptr) << name;
 }
 
 TEST(ParseColor, ReadsHexAndListsAndRejectsTheRest) {

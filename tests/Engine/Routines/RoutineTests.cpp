@@ -7,6 +7,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Routines/Routine.h"
 #include "Engine/Routines/RoutineScheduler.h"
 
@@ -34,7 +35,6 @@ public:
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
         log.clear();
         host = scenes.CreateGameObject("Host")->AddComponent<Host>();
     }
@@ -56,8 +56,9 @@ protected:
         }
     }
 
-    SceneManager scenes;
-    GameLoop loop{scenes};
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
     Host* host = nullptr;
     std::vector<std::string> log;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Storage/JsonFile.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "TempFolder.h"
@@ -77,6 +78,7 @@ TEST_F(StoredSettingsTest, FailedWriteKeepsTheValueAndTheOldFileThenRetries) {
 }
 
 TEST_F(StoredSettingsTest, CurrentIsTheLastMadeCurrentAndClearsWhenItGoes) {
+    World world;
     {
         StoredSettings settings(dir.path);
         settings.MakeCurrent();

@@ -6,9 +6,9 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Tween/TweenRunner.h"
-#include "Engine/Tween/TweenSystem.h"
 
 using namespace Engine;
 
@@ -38,21 +38,14 @@ TEST(Ease, ValuesAtFixedPoints) {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        TweenRunner::Default().KillAll();
-        Random::InitState(7);
-        loop.AddSystem(&system);
-    }
-    void TearDown() override { TweenRunner::Default().KillAll(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.RunFrame(1.f / 60);
     }
     Transform* MakeTransform(const char* name = "T") { return scenes.CreateGameObject(name)->Transform(); }
 
-    SceneManager scenes;
-    GameLoop loop{scenes};
-    TweenSystem system;
+    World world{7};
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
 };
 
 TEST_F(TweenTest, ScaleReachesItsGoalExactlyAndCallsBackOnce) {

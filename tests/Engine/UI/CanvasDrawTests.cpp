@@ -156,10 +156,6 @@ protected:
         CanvasDraw::SetUp();
         IconSheet::Install(IconSheet{{{158, "coin"}, {104, "can_apple"}}});
     }
-    void TearDown() override {
-        IconSheet::Install({});
-        CanvasDraw::TearDown();
-    }
     Text* Label(const std::string& s, Vector2 size, ETextAlignment align) {
         auto* t = Box("Label", {0, 0}, size)->AddComponent<Text>();
         t->SetText(s);

@@ -128,10 +128,10 @@ TEST_F(CanvasInput, TapsOverGraphicsAreKeptFromTheJoystickOthersReachIt) {
 }
 
 TEST_F(CanvasInput, TheCanvasSortedOnTopGetsTheTapFirst) {
-    GameObject* popupRoot = scenes.CreateGameObject("Popup");
+    GameObject* popupRoot = Scenes().CreateGameObject("Popup");
     auto* popup = popupRoot->AddComponent<Canvas>();
     popup->SetSortOrder(10);
-    GameObject* okObject = scenes.CreateGameObject("Ok", popupRoot->Transform());
+    GameObject* okObject = Scenes().CreateGameObject("Ok", popupRoot->Transform());
     okObject->AddComponent<RectTransform>()->SetSizeDelta({300, 300});
     okObject->AddComponent<Image>();
     int ok = 0;
@@ -224,8 +224,8 @@ TEST_F(TapByPathTest, TapsTheControlAtThePath) {
     close->AddComponent<Image>();
     int closed = 0;
     close->AddComponent<Button>()->onClick.AddListener([&closed] { ++closed; });
-    EXPECT_TRUE(UI::TapButtonAtPath(scenes, "Canvas/Panel/Close"));
-    EXPECT_TRUE(UI::TapButtonAtPath(scenes, "Canvas/Button"));
+    EXPECT_TRUE(UI::TapButtonAtPath(Scenes(), "Canvas/Panel/Close"));
+    EXPECT_TRUE(UI::TapButtonAtPath(Scenes(), "Canvas/Button"));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(clicks, 1);
 }
@@ -254,19 +254,19 @@ TEST_F(TapByPathTest, RefusesWhatAFingerCouldNotTapAndSaysWhy) {
         canvas->SetEnabled(true);
         c.arrange();
         LogCapture log;
-        EXPECT_FALSE(UI::TapButtonAtPath(scenes, c.path));
+        EXPECT_FALSE(UI::TapButtonAtPath(Scenes(), c.path));
         EXPECT_TRUE(log.Contains(c.log)) << (log.Lines().empty() ? "no log line" : log.Lines().back().text);
     }
     EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(TapByPathTest, AShownObjectWinsOverAHiddenNamesake) {
-    GameObject* hiddenRoot = scenes.CreateGameObject("Canvas");
-    GameObject* hidden = scenes.CreateGameObject("Button", hiddenRoot->Transform());
+    GameObject* hiddenRoot = Scenes().CreateGameObject("Canvas");
+    GameObject* hidden = Scenes().CreateGameObject("Button", hiddenRoot->Transform());
     hiddenRoot->SetActive(false);
-    EXPECT_EQ(UI::FindByPath(scenes, "Canvas/Button"), buttonObject);
+    EXPECT_EQ(UI::FindByPath(Scenes(), "Canvas/Button"), buttonObject);
     canvasObject->SetActive(false);
-    EXPECT_EQ(UI::FindByPath(scenes, "Canvas/Button"), buttonObject) << "the first one found when none is shown";
+    EXPECT_EQ(UI::FindByPath(Scenes(), "Canvas/Button"), buttonObject) << "the first one found when none is shown";
     (void)hidden;
 }
 
@@ -276,7 +276,7 @@ namespace {
 
 TEST_F(CanvasInput, AButtonDestroyedUnderTheFingerIsForgotten) {
     Press(kOnButton, PointerPhase::Down);
-    scenes.DestroyImmediate(buttonObject);
+    Scenes().DestroyImmediate(buttonObject);
     EXPECT_TRUE(Press(kOnButton, PointerPhase::Up));
     EXPECT_EQ(clicks, 0);
     Tap(kOnButton);

@@ -57,7 +57,7 @@ TEST_F(UIFixture, ChildrenLayOutInsideTheirParentsRect) {
 
 TEST_F(UIFixture, AnObjectWithoutRectTransformFillsItsParent) {
     GameObject* panel = Box("Panel", {0, 0}, {400, 600});
-    GameObject* group = scenes.CreateGameObject("Group", panel->Transform());
+    GameObject* group = Scenes().CreateGameObject("Group", panel->Transform());
     GameObject* icon = Box("Icon", {0, 0}, {50, 50}, group);
     ExpectRect(ScreenOf(icon), {335, 615, 50, 50});
 }
@@ -88,7 +88,7 @@ TEST_F(UIFixture, PressedButtonDrawsSmallerAndDarker) {
 }
 
 TEST_F(UIFixture, ObjectsOutsideACanvasHaveNoScreenRect) {
-    GameObject* loose = scenes.CreateGameObject("Loose");
+    GameObject* loose = Scenes().CreateGameObject("Loose");
     EXPECT_FALSE(loose->AddComponent<RectTransform>()->ScreenRect().has_value());
 }
 

@@ -1,8 +1,12 @@
 #pragma once
-// A scene with one canvas (720 x 1280) and helpers to hang rect transforms under it.
+// A fresh world with one canvas (720 x 1280) and helpers to hang rect transforms under it. A
+// table of cases starts each case afresh with TearDown(), then SetUp().
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/PointerEvents.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -11,16 +15,17 @@
 class UIFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::PointerRouter::Reset();
-        canvasObject = scenes.CreateGameObject("Canvas");
+        world.emplace();
+        canvasObject = Scenes().CreateGameObject("Canvas");
         canvas = canvasObject->AddComponent<Engine::Canvas>();
     }
-    void TearDown() override { Engine::PointerRouter::Reset(); }
+    void TearDown() override { world.reset(); }
+    Engine::SceneManager& Scenes() { return world->Scenes(); }
 
     // A fixed-size box anchored at the parent's centre (or a stretch box with `stretch`).
     Engine::GameObject* Box(const std::string& name, Engine::Vector2 pos, Engine::Vector2 size,
                             Engine::GameObject* parent = nullptr) {
-        Engine::GameObject* go = scenes.CreateGameObject(name, (parent ? parent : canvasObject)->Transform());
+        Engine::GameObject* go = Scenes().CreateGameObject(name, (parent ? parent : canvasObject)->Transform());
         auto* rt = go->AddComponent<Engine::RectTransform>();
         rt->SetAnchoredPosition(pos);
         rt->SetSizeDelta(size);
@@ -39,7 +44,7 @@ protected:
         Press(p, Engine::PointerPhase::Up);
     }
 
-    Engine::SceneManager scenes;
+    std::optional<Engine::World> world;
     Engine::GameObject* canvasObject = nullptr;
     Engine::Canvas* canvas = nullptr;
     FakeDrawContext ctx;

@@ -5,6 +5,7 @@
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Modules/DesignPatterns/Singletons/CoroutineManager.h"
 
 using namespace Engine;
@@ -14,12 +15,12 @@ namespace {
 
 class CoroutineManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Time::Reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.RunFrame(0.1f);
     }
-    SceneManager scenes;
-    GameLoop loop{scenes};
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
 };
 
 TEST_F(CoroutineManagerTest, TimerCallsBackOnceWithTrueAfterItsGameSeconds) {

@@ -8,6 +8,7 @@
 #include "Creatures/ECreatureType.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Items/EItemType.h"
 #include "Items/EMaterialType.h"
 #include "Managers/ECurrencyType.h"
@@ -134,6 +135,7 @@ TEST(ListParerModuleTest, FirstEntryOfAKeyWins) {
 }
 
 TEST(LayerMaskParserModuleTest, MasksComeFromTheNamedLayers) {
+    Engine::World world;
     Engine::Layers::Define(6, "Collision");
     Engine::Layers::Define(7, "Monster");
     Engine::Layers::Define(9, "Unit");

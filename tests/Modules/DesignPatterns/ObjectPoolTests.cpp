@@ -7,7 +7,7 @@
 
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Modules/DesignPatterns/ObjectPools/ObjectPool.h"
 #include "Modules/DesignPatterns/ObjectPools/ObjectPoolManager.h"
 
@@ -50,18 +50,16 @@ public:
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        g_calls.clear();
-    }
+    void SetUp() override { g_calls.clear(); }
     std::function<Token*()> Tokens() {
         return [this] { return new Token("t" + std::to_string(_made++)); };
     }
     std::function<Crate*()> Crates() {
         return [this] { return scenes.CreateGameObject("Crate" + std::to_string(_made++))->AddComponent<Crate>(); };
     }
-    SceneManager scenes;
-    GameLoop loop{scenes};
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
     int _made = 0;
 };
 

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Modules/DesignPatterns/Singletons/PlacedSingleton.h"
 #include "Modules/DesignPatterns/Singletons/SceneSingleton.h"
 #include "Modules/DesignPatterns/Singletons/Singleton.h"
@@ -62,9 +62,9 @@ public:
 
 class SingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override { Time::Reset(); }
-    SceneManager scenes;
-    GameLoop loop{scenes};
+    World world;
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
 };
 
 TEST_F(SingletonTest, MonoInstanceCreatesOneObjectNamedAfterTheTypeThatSurvivesSceneChanges) {
@@ -110,11 +110,11 @@ TEST_F(SingletonTest, MonoDuplicateArrivingWithALoadedSceneRemovesItsObject) {
 TEST_F(SingletonTest, MonoSlotOfAFinishedRunReadsAsUnset) {
     RunManager* old = nullptr;
     {
-        SceneManager earlier;
+        World earlier;
         old = RunManager::Instance();
         ASSERT_NE(old, nullptr);
     }
-    scenes.MakeCurrent();
+    world.MakeCurrent();
     RunManager* fresh = RunManager::Instance();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->GameObject()->SceneManager(), &scenes);

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
 #include "Modules/DesignPatterns/MVVMs/BaseView.h"
 #include "Modules/DesignPatterns/MVVMs/BaseViewModel.h"
 #include "Modules/DesignPatterns/MVVMs/UIDataBinder.h"
@@ -128,7 +129,8 @@ TEST(SetFieldTest, WithNoHandlerTheValueIsStillStored) {
 
 class BindingTest : public ::testing::Test {
 protected:
-    Engine::SceneManager scenes;
+    Engine::World world;
+    Engine::SceneManager& scenes = world.Scenes();
     GaugeView* NewView() { return scenes.CreateGameObject("View")->AddComponent<GaugeView>(); }
 };
 

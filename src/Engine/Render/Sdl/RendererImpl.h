@@ -33,6 +33,7 @@ struct Renderer::Impl {
     std::map<std::string, BakedSprite, std::less<>> sprites;
     BakedSprite placeholder;
     std::set<std::string, std::less<>> reportedMissing;
+    const SpriteCatalog* bakedCatalog = nullptr;  // the catalog baked, and its generation then
     int bakedGeneration = -1;
     std::vector<SDL_Rect> clips;
     float frameMs = 0.f;

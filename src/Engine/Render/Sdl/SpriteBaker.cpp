@@ -114,7 +114,7 @@ SDL_Surface* SpriteBaker::BakeComposition(const SpriteDef& def, int depth) {
         return nullptr;
     }
     for (const SpritePart& part : def.parts) {
-        const SpriteDef* pd = part.inlineDef ? part.inlineDef.get() : SpriteCatalog::Find(part.sprite);
+        const SpriteDef* pd = part.inlineDef ? part.inlineDef.get() : SpriteCatalog::Current().Find(part.sprite);
         SDL_Surface* ps = pd ? BakeAny(*pd, depth + 1) : nullptr;
         if (!ps) ps = Placeholder();
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, ps);
