@@ -1,0 +1,8 @@
+#pragma once
+#include "Buildings/IBuildingZone.h"
+#include "Modules/DesignPatterns/Singletons/IRegisterReference.h"
+
+class IItemFactory;
+
+class IStand : public virtual IBuildingZone,
+               public Modules::DesignPatterns::Singletons::IRegisterReference<IItemFactory*> {};

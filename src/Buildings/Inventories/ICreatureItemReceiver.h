@@ -1,0 +1,15 @@
+#pragma once
+// A creature's inventory as a building sees it: it queues at a building's zone (by its
+// creature type, the player first) and takes what the building sends.
+#include "Buildings/Inventories/IItemReceiver.h"
+#include "Creatures/ECreatureType.h"
+
+class ITradeZone;
+
+class ICreatureItemReceiver : public virtual IItemReceiver {
+public:
+    virtual ECreatureType CreatureType() const = 0;
+    // The creature connects to (or leaves) a trade zone; the zone's access flags decide
+    // whether it gives there, takes there, or both.
+    virtual void RegisterItemReceiver(ITradeZone* zone, bool isConnected) = 0;
+};
