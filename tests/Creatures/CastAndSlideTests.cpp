@@ -35,6 +35,27 @@ TEST_F(CastAndSlideTest, StraightIntoAWallStopsShortAndStays) {
     }
 }
 
+// A body a few millimetres clear of a tree, pushed diagonally past its corner, is blocked on
+// the axis that heads into the tree and slides on along its side.
+TEST_F(CastAndSlideTest, DiagonalPastABoxCornerKeepsSliding) {
+    // The tree spans x -5.8..-5.2, y -10.5..-10.1; the shipped player's box (0.7 square,
+    // raised 0.35) casts a circle of 0.35 from 0.35 above the feet.
+    for (float gap : {0.002f, 0.0042f, 0.009f, 0.02f}) {
+        SCOPED_TRACE(gap);
+        GameObject* tree = Wall({-5.5f, -10.3f}, {0.6f, 0.4f});
+        const Vector3 start{-5.2f + 0.35f + gap, -10.1f - 0.35f + 0.013f, 0};
+        Player* player = MakePlayer(start, true, {0.7f, 0.7f}, {0, 0.35f});
+        joystick->SetScriptedDirection({0, 0});
+        FixedSteps(1);  // the world takes in the new tree
+        joystick->SetScriptedDirection({-1, -1});
+        FixedSteps(5);  // down along the tree's side, not yet below it
+        EXPECT_NEAR(Pos(player).x, start.x, 1e-4f);
+        EXPECT_NEAR(Pos(player).y, start.y - 5 * Step() / std::sqrt(2.f), 1e-4f);
+        scenes.DestroyImmediate(tree);
+        scenes.DestroyImmediate(player->GameObject());
+    }
+}
+
 TEST_F(CastAndSlideTest, DiagonalIntoAHorizontalWallSlidesAlongIt) {
     Wall({0, 1.03f}, {40, 0.2f});  // face at 0.93
     Player* player = MakePlayer({0, 0, 0});

@@ -39,6 +39,11 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 static void CreateFixture(ColliderProxy& p) {
     ColliderShape s = p.collider->Shape();
+    if (s.isCircle)
+        s.radius = std::max(s.radius, kMinExtent);
+    else
+        s.halfExtents = {std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent)};
+    p.shape = s;
     b2FixtureDef def;
     def.isSensor = true;  // the game moves bodies itself; the solver must never push them
     def.density = 0.f;
@@ -47,11 +52,10 @@ static void CreateFixture(ColliderProxy& p) {
     b2CircleShape circle;
     if (s.isCircle) {
         circle.m_p.Set(s.center.x, s.center.y);
-        circle.m_radius = std::max(s.radius, kMinExtent);
+        circle.m_radius = s.radius;
         def.shape = &circle;
     } else {
-        box.SetAsBox(std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent),
-                     b2Vec2(s.center.x, s.center.y), 0.f);
+        box.SetAsBox(s.halfExtents.x, s.halfExtents.y, b2Vec2(s.center.x, s.center.y), 0.f);
         def.shape = &box;
     }
     p.fixture = p.b2body->CreateFixture(&def);

@@ -1,7 +1,6 @@
 #pragma once
 // Private to the physics .cpp files: the Box2D side of PhysicsWorld. Nothing outside
 // src/Engine/Physics includes this header.
-#include <box2d/b2_distance.h>  // not part of box2d.h: shape casts
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -30,6 +29,7 @@ struct ColliderProxy {
     float angle = 0.f;
     Vector3 scale{1, 1, 1};
     int layer = 0;
+    ColliderShape shape;  // what the fixture was built from, in the body's frame, without Box2D's skin
     bool shapeDirty = false;
 };
 
