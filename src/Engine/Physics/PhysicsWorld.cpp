@@ -61,8 +61,29 @@ static void CreateFixture(ColliderProxy& p) {
     p.fixture = p.b2body->CreateFixture(&def);
 }
 
+namespace {
+void Remember(std::vector<detail::TransformLink>& chain, const Transform* t) {
+    chain.clear();
+    for (; t; t = t->Parent())
+        chain.push_back({t, t->Parent(), t->LocalPosition(), t->LocalScale(), t->LocalRotation()});
+}
+
+// Whether the world transform may differ from when the chain was remembered. Each link's
+// parent is checked before it is visited, so a re-parented or freed transform is never read.
+bool Moved(const std::vector<detail::TransformLink>& chain) {
+    for (const detail::TransformLink& link : chain) {
+        const Transform* t = link.transform;
+        if (t->Parent() != link.parent || !(t->LocalPosition() == link.position) ||
+            !(t->LocalRotation() == link.rotation) || !(t->LocalScale() == link.scale))
+            return true;
+    }
+    return chain.empty();
+}
+}  // namespace
+
 void PhysicsWorld::Impl::CreateBody(ColliderProxy& p) {
     Transform* t = p.collider->Transform();
+    Remember(p.chain, t);
     p.body = p.collider->AttachedRigidbody();
     p.position = Vector2(t->Position());
     p.angle = t->Rotation().zDegrees;
@@ -95,12 +116,15 @@ static void Refilter(ColliderProxy& p) {
 
 void PhysicsWorld::Impl::SyncProxy(ColliderProxy& p) {
     Collider2D* c = p.collider;
-    Transform* t = c->Transform();
     int layer = c->GameObject()->Layer();
     if (layer != p.layer) {
         p.layer = layer;
         Refilter(p);
     }
+    // Most colliders (walls, trees, zones) never move: only the chain is compared for them.
+    if (!p.shapeDirty && !Moved(p.chain)) return;
+    Transform* t = c->Transform();
+    Remember(p.chain, t);
     Vector3 scale = t->LossyScale();
     if (!(scale == p.scale)) {
         p.scale = scale;

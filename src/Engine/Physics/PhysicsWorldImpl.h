@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -15,6 +16,16 @@
 namespace Engine {
 
 namespace detail {
+
+// A transform's own values and parent as the world last read them. World transforms are
+// derived up the parent chain and cost trigonometry at every level; comparing the chain's
+// own values tells whether anything moved at a fraction of that.
+struct TransformLink {
+    const Transform* transform = nullptr;
+    const Transform* parent = nullptr;
+    Vector3 position, scale;
+    Quaternion rotation;
+};
 
 // One body and one fixture per active collider. The proxy outlives its collider when the
 // collider leaves while the world may not change bodies; it is freed after the step.
@@ -29,7 +40,8 @@ struct ColliderProxy {
     float angle = 0.f;
     Vector3 scale{1, 1, 1};
     int layer = 0;
-    ColliderShape shape;  // what the fixture was built from, in the body's frame, without Box2D's skin
+    std::vector<TransformLink> chain;  // the collider's transform, then each parent up to the root
+    ColliderShape shape;               // what the fixture was built from, in the body's frame, without Box2D's skin
     bool shapeDirty = false;
 };
 

@@ -222,6 +222,71 @@ TEST_F(CastTest, DisabledCollidersAreNotHit) {
     EXPECT_TRUE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f, Mask("Collision")));
 }
 
+// Walls that never move cost the step nothing, but a wall whose own transform or any of its
+// parents' changes is found at its new place from the next step on.
+TEST_F(CastTest, StandingCollidersFollowChangesOfThemselvesAndTheirParents) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject* wall, GameObject* parent, GameObject* other);
+        Vector2 seenAt;  // where the wall's middle now is
+        Vector2 size;    // its world size now
+    };
+    // The wall (1 x 1) sits at (3, 0) under a parent at the origin, under a grandparent.
+    const Case cases[] = {
+        {"own position",
+         [](GameObject* w, GameObject*, GameObject*) {
+             w->Transform()->SetLocalPosition({3, 4, 0});
+         },
+         {3, 4},
+         {1, 1}},
+        {"parent moved",
+         [](GameObject*, GameObject* p, GameObject*) {
+             p->Transform()->SetLocalPosition({0, -4, 0});
+         },
+         {3, -4},
+         {1, 1}},
+        {"parent turned",
+         [](GameObject*, GameObject* p, GameObject*) { p->Transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90)); },
+         {0, 3},
+         {1, 1}},
+        {"grandparent scaled",
+         [](GameObject*, GameObject* p, GameObject*) {
+             p->Transform()->Parent()->SetLocalScale({2, 2, 1});
+         },
+         {6, 0},
+         {2, 2}},
+        {"moved under another parent",
+         [](GameObject* w, GameObject*, GameObject* o) { w->Transform()->SetParent(o->Transform(), false); },
+         {3, 5},
+         {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* grandparent = scenes.CreateGameObject("Grandparent");
+        GameObject* parent = scenes.CreateGameObject("Parent", grandparent->Transform());
+        GameObject* other = scenes.CreateGameObject("Other");
+        other->Transform()->SetPosition({0, 5});
+        GameObject* wall = Box("Wall", {0, 0}, {1, 1});
+        wall->Transform()->SetParent(parent->Transform(), false);
+        wall->Transform()->SetLocalPosition({3, 0, 0});
+        for (int i = 0; i < 3; ++i) Step();  // long settled
+        ASSERT_TRUE(Physics2D::CircleCast({3, -2}, 0.25f, {0, 1}, 1.8f, Mask("Collision")));
+        c.change(wall, parent, other);
+        Step();
+        EXPECT_FALSE(Physics2D::CircleCast({3, -2}, 0.25f, {0, 1}, 1.4f, Mask("Collision")))
+            << "still at the old place";
+        // A circle dropped onto the wall from above meets its top face.
+        const Vector2 above = c.seenAt + Vector2(0, c.size.y * .5f + 1.f);
+        RaycastHit2D hit = Physics2D::CircleCast(above, 0.25f, {0, -1}, 2.f, Mask("Collision"));
+        EXPECT_TRUE(hit) << "not at the new place";
+        if (hit) {
+            EXPECT_NEAR(hit.point.y, c.seenAt.y + c.size.y * .5f, 1e-4f);
+        }
+        scenes.DestroyImmediate(grandparent);
+        scenes.DestroyImmediate(other);
+    }
+}
+
 using OverlapTest = PhysicsFixture;
 
 TEST_F(OverlapTest, OverlapBoxFillsAtMostTheBufferInCreationOrder) {
