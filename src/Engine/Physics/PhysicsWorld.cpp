@@ -6,6 +6,8 @@
 #include "Engine/Core/DebugDraw.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorldImpl.h"
 
@@ -310,6 +312,46 @@ void PhysicsWorld::OnRigidbodyChanged(Rigidbody2D* body) {
 
 void PhysicsWorld::QueueMove(Rigidbody2D* body) { _impl->moves.emplace_back(body); }
 
+namespace {
+constexpr double kStepSlack = 1e-9;  // the frame loop's: an accumulator this short of a step takes it
+}  // namespace
+
+void PhysicsWorld::OnInput() {
+    Impl& w = *_impl;
+    w.inLoop = true;
+    w.accumulator += Time::DeltaTime();
+    const double fixed = Time::FixedDeltaTime();
+    // A frame without a step is drawn from here; otherwise the frame's last step says.
+    if (!(fixed > 0 && w.accumulator + kStepSlack >= fixed))
+        w.drawFraction = fixed > 0 ? static_cast<float>(std::min(1.0, w.accumulator / fixed)) : 1.f;
+}
+
+float PhysicsWorld::DrawFraction() const { return _impl->drawFraction; }
+
+Vector2 PhysicsWorld::DrawOffset(const Transform* transform) const {
+    const Impl& w = *_impl;
+    if (w.gliding.empty() || Time::InFixedTimeStep()) return {};
+    for (const Transform* t = transform; t; t = t->Parent())
+        for (const Impl::Glide& g : w.gliding) {
+            if (g.transform != t) continue;
+            const Rigidbody2D* rb = g.body.Get();
+            // Placed by other means since the step (a teleport, a pooled body lent again): drawn
+            // where it is.
+            if (!rb || !rb->_gliding || Vector2(t->Position()) != rb->_stepTo) return {};
+            return (rb->_stepFrom - rb->_stepTo) * (1.f - w.drawFraction);
+        }
+    return {};
+}
+
+Vector3 DrawnPosition(const Transform* transform) {
+    if (!transform) return {};
+    const Vector3 p = transform->Position();
+    const PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return p;
+    const Vector2 offset = world->DrawOffset(transform);
+    return {p.x + offset.x, p.y + offset.y, p.z};
+}
+
 void PhysicsWorld::OnFixedStep(float dt) {
     Impl& w = *_impl;
     if (w.matrixVersion != Physics2D::MatrixVersion()) {
@@ -317,10 +359,25 @@ void PhysicsWorld::OnFixedStep(float dt) {
         for (auto& p : w.proxies)
             if (p->fixture) Refilter(*p);
     }
-    auto moves = std::move(w.moves);
-    w.moves.clear();
-    for (auto& rb : moves)
-        if (rb) rb->ApplyPendingMove();
+    // Bodies the previous step moved come to rest unless this one moves them again.
+    for (Impl::Glide& g : w.gliding)
+        if (Rigidbody2D* rb = g.body.Get()) rb->_gliding = false;
+    w.gliding.clear();
+    std::swap(w.applying, w.moves);
+    for (auto& ref : w.applying) {
+        Rigidbody2D* rb = ref.Get();
+        if (!rb) continue;
+        // From where the body stands now: a teleport since the last step is no part of the glide.
+        const Vector2 from = rb->Position();
+        rb->ApplyPendingMove();
+        const Vector2 to = rb->Position();
+        if (to == from) continue;
+        rb->_stepFrom = from;
+        rb->_stepTo = to;
+        rb->_gliding = true;
+        w.gliding.push_back({ref, rb->Transform()});
+    }
+    w.applying.clear();
     for (auto& p : w.proxies)
         if (p->collider) w.SyncProxy(*p);
 
@@ -346,6 +403,15 @@ void PhysicsWorld::OnFixedStep(float dt) {
     }
     std::swap(w.touching, w.next);
     w.Dispatch();
+
+    // The loop takes this step off its accumulator; after its last step of the frame, what is
+    // left says how far drawing is towards the next step.
+    if (!w.inLoop) return;
+    w.accumulator -= dt;
+    if (w.accumulator + kStepSlack < dt) {
+        w.accumulator = std::max(0.0, w.accumulator);
+        w.drawFraction = dt > 0 ? static_cast<float>(std::min(1.0, w.accumulator / dt)) : 1.f;
+    }
 }
 
 void PhysicsWorld::OnAdvance(float /*dt*/) {

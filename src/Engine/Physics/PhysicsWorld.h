@@ -3,6 +3,12 @@
 // objects' transforms, steps the simulation after FixedUpdate and then delivers trigger
 // enter/stay/exit to the components of both sides. Colliders made before the world exists
 // join it when it is created.
+//
+// Bodies move in fixed steps (50 a second) and frames come at their own pace (60 a second:
+// one frame in six has no step). Bodies are therefore drawn between the places of the last two
+// steps, by how far the frame is into the next step (see DrawnPosition); the simulation, casts
+// and saves keep the stepped places. The world follows the loop's fixed-step accumulator, so
+// it is added to its loop before the loop's first frame (App::WorldSystems does).
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -18,6 +24,7 @@ class Collider2D;
 class Component;
 class Rigidbody2D;
 class SceneManager;
+class Transform;
 
 class PhysicsWorld : public EngineSystem {
 public:
@@ -31,8 +38,17 @@ public:
     static PhysicsWorld* Current();
     void MakeCurrent();
 
+    void OnInput() override;  // the frame's time joins the fixed-step accumulator
     void OnFixedStep(float dt) override;
     void OnAdvance(float dt) override;  // debug outlines
+
+    // How far this frame is from the last fixed step towards the next one, 0 to 1.
+    float DrawFraction() const;
+    // How far from its position `transform` is drawn this frame: back along the last step of
+    // the body it is on (its own or a parent's) by the part of the step the frame has not yet
+    // reached. Zero off bodies, for bodies the last step did not move or that have been placed
+    // elsewhere since, and inside a fixed step.
+    Vector2 DrawOffset(const Transform* transform) const;
 
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layerMask,
                             const Component* ignore) const;

@@ -82,7 +82,19 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     PhysicsWorld* owner;
     b2World world{b2Vec2(0.f, 0.f)};
     std::vector<std::unique_ptr<detail::ColliderProxy>> proxies;  // registration order
-    std::vector<Ref<Rigidbody2D>> moves;
+    std::vector<Ref<Rigidbody2D>> moves, applying;
+    // Bodies the last step moved, drawn between where it took them from and to.
+    struct Glide {
+        Ref<Rigidbody2D> body;
+        const Transform* transform;
+    };
+    std::vector<Glide> gliding;
+    // The frame loop's fixed-step accumulator, followed step by step: what is left after a
+    // frame's steps, as a part of one step, is how far drawing is between the last two steps.
+    // A world stepped by hand, outside a frame loop, draws bodies where they are.
+    double accumulator = 0.0;
+    float drawFraction = 1.f;
+    bool inLoop = false;
     std::vector<detail::ContactPair> touching, next, enters, stays, exits;
     std::vector<Ref<Collider2D>> deferredAdds;
     std::vector<Ref<Rigidbody2D>> deferredBodies;

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Render/ParticleCatalog.h"
 
 namespace Engine {
@@ -51,7 +52,7 @@ void ParticleSystem::Play() {
     }
     _rng.seed(g_nextSeed++);
     auto range = [this](Vector2 r) { return std::uniform_real_distribution<float>(r.x, r.y)(_rng); };
-    Vector2 origin = Transform()->Position();
+    Vector2 origin = DrawnPosition(Transform());  // where its body is seen
     for (int i = 0; i < d->count; ++i) {
         Particle p;
         float angle = (d->direction + range({-d->spread * .5f, d->spread * .5f})) * Mathf::Deg2Rad;
@@ -90,7 +91,7 @@ void ParticleSystem::Advance(float dt) {
 
 SortKey ParticleSystem::SortKey() const {
     const ParticleEffectDef* d = Def();
-    return {SortingLayers::IndexOrDefault(d ? d->sortingLayer : "Effects"), 0, Transform()->Position().y, 0};
+    return {SortingLayers::IndexOrDefault(d ? d->sortingLayer : "Effects"), 0, DrawnPosition(Transform()).y, 0};
 }
 
 void ParticleSystem::DrawWorld(const CameraView& view, IDrawContext& ctx) {
