@@ -1,10 +1,13 @@
 // The player walking the shipped first stage at random for two game minutes: whatever the
-// stick does, the body never ends a step inside a solid collider.
+// stick does, the body never ends a step inside a solid collider, and it stands still only
+// where both parts of its step run into one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Layers.h"
@@ -16,17 +19,31 @@ namespace {
 
 using namespace Engine;
 
-// How deep a circle sits in a collider, by the collider's own shape; 0 or less when clear.
-float Depth(Vector2 centre, float radius, const Collider2D& c) {
+// How far a point is from a collider's own shape; 0 inside it.
+float Distance(Vector2 point, const Collider2D& c) {
     const ColliderShape s = c.Shape();
     const Engine::Transform* t = c.Transform();
     const Quaternion q = t->Rotation();
     const Vector2 middle = Vector2(t->Position()) + Vector2(q * Vector3(s.center));
-    const Vector2 local = Vector2(q.Inverse() * Vector3(centre - middle));
-    if (s.isCircle) return radius + s.radius - local.Magnitude();
+    const Vector2 local = Vector2(q.Inverse() * Vector3(point - middle));
+    if (s.isCircle) return std::max(0.f, local.Magnitude() - s.radius);
     const Vector2 closest{Mathf::Clamp(local.x, -s.halfExtents.x, s.halfExtents.x),
                           Mathf::Clamp(local.y, -s.halfExtents.y, s.halfExtents.y)};
-    return radius - (local - closest).Magnitude();
+    return (local - closest).Magnitude();
+}
+
+// The closest a point moving from `from` by `move` comes to the collider. The distance to a
+// convex shape along a straight line has one low point, so a ternary search finds it.
+float ClosestAlong(Vector2 from, Vector2 move, const Collider2D& c) {
+    float lo = 0.f, hi = 1.f;
+    for (int i = 0; i < 40; ++i) {
+        const float a = lo + (hi - lo) / 3.f, b = hi - (hi - lo) / 3.f;
+        if (Distance(from + move * a, c) <= Distance(from + move * b, c))
+            hi = b;
+        else
+            lo = a;
+    }
+    return std::min({Distance(from, c), Distance(from + move, c), Distance(from + move * lo, c)});
 }
 
 TEST(StageWalk, RandomWalkingNeverEndsAStepInsideASolidCollider) {
@@ -60,14 +77,33 @@ TEST(StageWalk, RandomWalkingNeverEndsAStepInsideASolidCollider) {
         const ColliderShape shape = box->Shape();
         const Vector2 centre = feet + shape.center;
         const float radius = shape.halfExtents.y;
-        for (Collider2D* c : stage.scenes->FindObjectsOfType<Collider2D>()) {
-            if (c->IsTrigger() || c->GameObject()->Layer() != collision || !c->IsActiveAndEnabled()) continue;
-            const float depth = Depth(centre, radius, *c);
+        std::vector<Collider2D*> solid;
+        for (Collider2D* c : stage.scenes->FindObjectsOfType<Collider2D>())
+            if (!c->IsTrigger() && c->GameObject()->Layer() == collision && c->IsActiveAndEnabled()) solid.push_back(c);
+        for (const Collider2D* c : solid) {
+            const float depth = radius - Distance(centre, *c);
             ASSERT_LT(depth, 1e-4f) << "at " << Time::Now() << " s the player at (" << feet.x << ", " << feet.y
                                     << ") is " << depth << " inside " << c->GameObject()->Name();
         }
-        if (stage.loop->FixedStepsLastFrame() > 0 && stage.joystick->Direction() != Vector2::Zero() &&
-            !stage.player->MovementModule()->IsSlowed() && Vector2::Distance(feet, last) < freeStep * 0.99f)
+
+        const Vector2 stick = stage.joystick->Direction();
+        const bool pushed = stage.loop->FixedStepsLastFrame() > 0 && stick != Vector2::Zero();
+        // Held still by the stick's step on both axes: each part that would move must run into
+        // a collider on its way (touching counts), or the body is stuck where it could slide.
+        if (pushed && stage.loop->FixedStepsLastFrame() == 1 && feet == last) {
+            const float step = stage.player->PlayerStatsModule->MovementSpeed() * Time::FixedDeltaTime() *
+                               (stage.player->MovementModule()->IsSlowed() ? 0.2f : 1.f);
+            const Vector2 d = stick.Normalized() * step;
+            for (const Vector2 part : {Vector2{d.x, 0.f}, Vector2{0.f, d.y}}) {
+                if (part.Magnitude() < 1e-4f) continue;  // a stick a hair off an axis: lost in rounding
+                float closest = 1e9f;
+                for (const Collider2D* c : solid) closest = std::min(closest, ClosestAlong(centre, part, *c));
+                EXPECT_LE(closest, radius + 1e-4f)
+                    << "at " << Time::Now() << " s the player at (" << feet.x << ", " << feet.y << ") could move by ("
+                    << part.x << ", " << part.y << ") but stands";
+            }
+        }
+        if (pushed && !stage.player->MovementModule()->IsSlowed() && Vector2::Distance(feet, last) < freeStep * 0.99f)
             ++heldBack;
         last = feet;
     }
