@@ -19,32 +19,40 @@ namespace {
 
 using namespace Engine;
 
-// How far a point is from a collider's own shape; 0 inside it.
-float Distance(Vector2 point, const Collider2D& c) {
-    const ColliderShape s = c.Shape();
-    const Engine::Transform* t = c.Transform();
-    const Quaternion q = t->Rotation();
-    const Vector2 middle = Vector2(t->Position()) + Vector2(q * Vector3(s.center));
-    const Vector2 local = Vector2(q.Inverse() * Vector3(point - middle));
-    if (s.isCircle) return std::max(0.f, local.Magnitude() - s.radius);
-    const Vector2 closest{Mathf::Clamp(local.x, -s.halfExtents.x, s.halfExtents.x),
-                          Mathf::Clamp(local.y, -s.halfExtents.y, s.halfExtents.y)};
-    return (local - closest).Magnitude();
-}
+// A solid collider's shape where it stands this frame.
+struct Solid {
+    const Collider2D* collider;
+    ColliderShape shape;
+    Vector2 middle;
+    Quaternion turn;
 
-// The closest a point moving from `from` by `move` comes to the collider. The distance to a
-// convex shape along a straight line has one low point, so a ternary search finds it.
-float ClosestAlong(Vector2 from, Vector2 move, const Collider2D& c) {
-    float lo = 0.f, hi = 1.f;
-    for (int i = 0; i < 40; ++i) {
-        const float a = lo + (hi - lo) / 3.f, b = hi - (hi - lo) / 3.f;
-        if (Distance(from + move * a, c) <= Distance(from + move * b, c))
-            hi = b;
-        else
-            lo = a;
+    explicit Solid(const Collider2D& c) : collider(&c), shape(c.Shape()) {
+        const Engine::Transform* t = c.Transform();
+        turn = t->Rotation();
+        middle = Vector2(t->Position()) + Vector2(turn * Vector3(shape.center));
     }
-    return std::min({Distance(from, c), Distance(from + move, c), Distance(from + move * lo, c)});
-}
+    // How far a point is from the shape; 0 inside it.
+    float Distance(Vector2 point) const {
+        const Vector2 local = turn.zDegrees == 0.f ? point - middle : Vector2(turn.Inverse() * Vector3(point - middle));
+        if (shape.isCircle) return std::max(0.f, local.Magnitude() - shape.radius);
+        const Vector2 closest{Mathf::Clamp(local.x, -shape.halfExtents.x, shape.halfExtents.x),
+                              Mathf::Clamp(local.y, -shape.halfExtents.y, shape.halfExtents.y)};
+        return (local - closest).Magnitude();
+    }
+    // The closest a point moving from `from` by `move` comes to the shape. The distance to a
+    // convex shape along a straight line has one low point, so a ternary search finds it.
+    float ClosestAlong(Vector2 from, Vector2 move) const {
+        float lo = 0.f, hi = 1.f;
+        for (int i = 0; i < 40; ++i) {
+            const float a = lo + (hi - lo) / 3.f, b = hi - (hi - lo) / 3.f;
+            if (Distance(from + move * a) <= Distance(from + move * b))
+                hi = b;
+            else
+                lo = a;
+        }
+        return std::min({Distance(from), Distance(from + move), Distance(from + move * lo)});
+    }
+};
 
 TEST(StageWalk, RandomWalkingNeverEndsAStepInsideASolidCollider) {
     TestSupport::FirstStage stage(7);
@@ -58,6 +66,7 @@ TEST(StageWalk, RandomWalkingNeverEndsAStepInsideASolidCollider) {
     const float freeStep = stage.player->PlayerStatsModule->MovementSpeed() * Time::FixedDeltaTime();
     double nextTurn = 0.0;
     int frames = 0, heldBack = 0;
+    std::vector<Ref<Collider2D>> colliders;
     Vector2 last = stage.player->Transform()->Position();
     while (Time::Now() < 120.0) {
         if (Time::Now() >= nextTurn) {
@@ -77,13 +86,20 @@ TEST(StageWalk, RandomWalkingNeverEndsAStepInsideASolidCollider) {
         const ColliderShape shape = box->Shape();
         const Vector2 centre = feet + shape.center;
         const float radius = shape.halfExtents.y;
-        std::vector<Collider2D*> solid;
-        for (Collider2D* c : stage.scenes->FindObjectsOfType<Collider2D>())
-            if (!c->IsTrigger() && c->GameObject()->Layer() == collision && c->IsActiveAndEnabled()) solid.push_back(c);
-        for (const Collider2D* c : solid) {
-            const float depth = radius - Distance(centre, *c);
+        // Buildings opened on the way bring their walls: the list is looked for anew twice a
+        // second, the shapes read every frame.
+        if (frames % 30 == 1) {
+            colliders.clear();
+            for (Collider2D* c : stage.scenes->FindObjectsOfType<Collider2D>(true))
+                if (!c->IsTrigger() && c->GameObject()->Layer() == collision) colliders.emplace_back(c);
+        }
+        std::vector<Solid> solid;
+        for (const Ref<Collider2D>& c : colliders)
+            if (c && c->IsActiveAndEnabled()) solid.emplace_back(*c);
+        for (const Solid& c : solid) {
+            const float depth = radius - c.Distance(centre);
             ASSERT_LT(depth, 1e-4f) << "at " << Time::Now() << " s the player at (" << feet.x << ", " << feet.y
-                                    << ") is " << depth << " inside " << c->GameObject()->Name();
+                                    << ") is " << depth << " inside " << c.collider->GameObject()->Name();
         }
 
         const Vector2 stick = stage.joystick->Direction();
@@ -97,7 +113,7 @@ TEST(StageWalk, RandomWalkingNeverEndsAStepInsideASolidCollider) {
             for (const Vector2 part : {Vector2{d.x, 0.f}, Vector2{0.f, d.y}}) {
                 if (part.Magnitude() < 1e-4f) continue;  // a stick a hair off an axis: lost in rounding
                 float closest = 1e9f;
-                for (const Collider2D* c : solid) closest = std::min(closest, ClosestAlong(centre, part, *c));
+                for (const Solid& c : solid) closest = std::min(closest, c.ClosestAlong(centre, part));
                 EXPECT_LE(closest, radius + 1e-4f)
                     << "at " << Time::Now() << " s the player at (" << feet.x << ", " << feet.y << ") could move by ("
                     << part.x << ", " << part.y << ") but stands";
