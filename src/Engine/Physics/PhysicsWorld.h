@@ -4,8 +4,8 @@
 // enter/stay/exit to the components of both sides. Colliders made before the world exists
 // join it when it is created.
 //
-// Bodies move in fixed steps (50 a second) and frames come at their own pace (60 a second:
-// one frame in six has no step). Bodies are therefore drawn between the places of the last two
+// Bodies move in fixed steps (the game's 50 a second) and frames come at their own pace (at 60
+// a second one frame in six has no step). Bodies are therefore drawn between the places of the last two
 // steps, by how far the frame is into the next step (see DrawnPosition); the simulation, casts
 // and saves keep the stepped places. The world follows the loop's fixed-step accumulator, so
 // it is added to its loop before the loop's first frame (App::WorldSystems does).
