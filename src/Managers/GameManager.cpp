@@ -15,18 +15,18 @@ std::filesystem::path GameManager::SaveFolder() {
     return s_saveFolder ? *s_saveFolder : Engine::SaveStore::DefaultFolder();
 }
 
-bool GameManager::ValidateSave(const nlohmann::json& root, std::string& why) {
+Engine::SaveStore::Verdict GameManager::ValidateSave(const nlohmann::json& root, std::string& why) {
     const std::string key = SaveKeyText(ESaveKey::SaveRecord);
-    if (!root.contains(key)) return true;
+    if (!root.contains(key)) return Engine::SaveStore::Verdict::Usable;
     try {
         (void)root.at(key).get<::SaveRecord>();
-        return true;
+        return Engine::SaveStore::Verdict::Usable;
     } catch (const nlohmann::json::exception& e) {
         why = "holds a SaveRecord that cannot be read (" + std::string(e.what()) + ")";
     } catch (const SaveRecordFormatError& e) {
         why = "holds a SaveRecord that cannot be read (" + std::string(e.what()) + ")";
     }
-    return false;
+    return Engine::SaveStore::Verdict::Unusable;
 }
 
 void GameManager::Reflect(Engine::FieldVisitor& v) {

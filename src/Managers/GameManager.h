@@ -35,7 +35,7 @@ public:
     void Reflect(Engine::FieldVisitor& v) override;
 
     // Accepts a save whose "SaveRecord" can be read back as a record.
-    static bool ValidateSave(const nlohmann::json& root, std::string& why);
+    static Engine::SaveStore::Verdict ValidateSave(const nlohmann::json& root, std::string& why);
 
     ~GameManager() override { Unsubscribe(); }
 

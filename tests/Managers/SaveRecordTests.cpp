@@ -94,7 +94,7 @@ class BadRecordTest : public ::testing::TestWithParam<BadRecord> {};
 TEST_P(BadRecordTest, MakesTheSaveCountAsBroken) {
     const json root = {{"SaveRecord", json::parse(GetParam().text)}};
     std::string why;
-    EXPECT_FALSE(GameManager::ValidateSave(root, why));
+    EXPECT_EQ(GameManager::ValidateSave(root, why), Engine::SaveStore::Verdict::Unusable);
     EXPECT_NE(why.find("SaveRecord"), std::string::npos) << why;
 }
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveRecordTest, ASaveWithoutARecordIsAcceptedForAFreshStart) {
     std::string why;
-    EXPECT_TRUE(GameManager::ValidateSave(json::object(), why));
+    EXPECT_EQ(GameManager::ValidateSave(json::object(), why), Engine::SaveStore::Verdict::Usable);
 }
 
 TEST(SaveRecordTest, ResetStageDataClearsTheStageAndKeepsTheRest) {
