@@ -34,7 +34,9 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override;
 
-    // Accepts a save whose "SaveRecord" can be read back as a record.
+    // Judges a save file: Usable when its "SaveRecord" reads back whole; Damaged when some
+    // fields are missing, of the wrong type or out of range (a whole backup is preferred);
+    // Unusable without a record or with none of its fields (a backup, else a fresh start).
     static Engine::SaveStore::Verdict ValidateSave(const nlohmann::json& root, std::string& why);
 
     ~GameManager() override { Unsubscribe(); }
@@ -46,11 +48,13 @@ protected:
 
 private:
     void LoadSaveRecordData();
+    void StoreRecord();
     void SaveData();
     void Unsubscribe();
 
     static constexpr float _saveInterval = 60.0f;
     float _saveTimer = 0.f;
+    size_t _encodedSize = 0;
     ::SaveRecord _saveRecord;
     std::unique_ptr<Engine::SaveStore> _saveStore;
     Engine::SubscriptionId _pauseSubscription = 0;

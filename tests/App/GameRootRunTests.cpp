@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Managers/SaveRecord.h"
 #include "Support/CanneryProcess.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,18 @@ TEST_F(GameRootRun, ABrokenSaveIsKeptAsideAndTheRunStartsFresh) {
         keptAside |= entry.path().filename().string().rfind("save.json.corrupt-", 0) == 0;
     EXPECT_TRUE(keptAside);
     EXPECT_NE(r.output.find("kept aside as"), std::string::npos) << r.output;
+}
+
+TEST_F(GameRootRun, ASaveNestedTooDeepToReadFallsBackToTheBackup) {
+    nlohmann::json good = {{"SaveRecord", SaveRecord{}}};
+    good["SaveRecord"]["Gold"] = 4321;
+    std::ofstream(_dir / "save" / "save.json.bak") << good.dump();
+    std::ofstream(_dir / "save" / "save.json")
+        << R"({"SaveRecord": {"Gold": 1, "x": )" + std::string(60000, '[') + std::string(60000, ']') + "}}";
+    auto r = Run(0.5);
+    ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+    EXPECT_EQ(Record().at("Gold"), 4321);
+    EXPECT_NE(r.output.find("nested deeper than"), std::string::npos) << r.output.substr(0, 2000);
 }
 
 // Started from some other folder without --content, the game finds the content of the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
@@ -7,6 +8,7 @@
 #include "Engine/Storage/TempFolder.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/CurrencyView.h"
+#include "Managers/FilledRecord.h"
 #include "Managers/GameManager.h"
 #include "Managers/VolatileDataManager.h"
 
@@ -79,13 +81,86 @@ TEST_F(GameManagerTest, AStoredRecordIsTakenAsItIs) {
     EXPECT_EQ(json::parse(ReadBytes(saveFile()))["Extra"], 1) << "other stored values survive a save";
 }
 
-TEST_F(GameManagerTest, ARecordWithWrongTypesIsKeptAsideAndTheRunStartsFresh) {
-    WriteBytes(saveFile(), R"({"SaveRecord": {"Gold": "lots"}})");
+TEST_F(GameManagerTest, EveryStoredFieldIsLoadedAndTheBalancesComeFromIt) {
+    const json stored = ManagersTest::Filled();
+    WriteBytes(saveFile(), json{{"SaveRecord", stored}}.dump());
+    GameManager* game = Start();
+    EXPECT_EQ(json(game->SaveRecord()), stored);
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), 1234);
+    EXPECT_EQ(CurrencyManager::Instance().Diamond(), 5);
+    EXPECT_EQ(CurrencyManager::Instance().RedGem(), 6);
+}
+
+// What the game starts from when save.json is not a whole record, with and without a whole
+// backup (Gold 999) beside it.
+struct StartCase {
+    const char* label;
+    std::string main;
+    bool backup;
+    int gold;             // of the record the run starts with
+    int diamond;          // likewise; 5 is the filled record's, 0 a fresh one's
+    const char* warning;  // part of a logged line
+};
+
+std::string FilledWith(const char* field, const json& value) {
+    json record = ManagersTest::Filled();
+    record[field] = value;
+    return json{{"SaveRecord", record}}.dump();
+}
+
+class StartFromDamageTest : public GameManagerTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartFromDamageTest, TakesTheWholeBackupOrRepairsOnlyTheBadField) {
+    const StartCase& c = GetParam();
+    WriteBytes(saveFile(), c.main);
+    if (c.backup) {
+        json record = ManagersTest::Filled();
+        record["Gold"] = 999;
+        WriteBytes(dir.path / "save.json.bak", json{{"SaveRecord", record}}.dump());
+    }
     Engine::LogCapture log;
     GameManager* game = Start();
-    EXPECT_EQ(game->SaveRecord().Gold, 200);
-    EXPECT_EQ(FilesStartingWith(dir.path, "save.json.corrupt-").size(), 1u);
-    EXPECT_TRUE(LogMentions(log, "holds a SaveRecord that cannot be read"));
+    EXPECT_EQ(game->SaveRecord().Gold, c.gold);
+    EXPECT_EQ(game->SaveRecord().Diamond, c.diamond);
+    EXPECT_TRUE(LogMentions(log, c.warning)) << c.warning;
+    EXPECT_GE(FilesKeptAside(dir.path), 1u) << "the file that was not taken whole is kept";
+
+    // Saving from here never replaces the last whole copy with the broken file.
+    for (int i = 0; i < 4; ++i) {
+        Engine::Application::RaisePause(true);
+        Engine::Application::RaisePause(false);
+    }
+    for (const char* name : {"save.json", "save.json.bak", "save.json.bak2", "save.json.bak3"}) {
+        std::string why;
+        EXPECT_EQ(GameManager::ValidateSave(json::parse(ReadBytes(dir.path / name)), why),
+                  Engine::SaveStore::Verdict::Usable)
+            << name << " " << why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartFromDamageTest,
+    ::testing::Values(
+        StartCase{"EmptyRecordWithBackup", R"({"SaveRecord": {}})", true, 999, 5, "without any of its fields"},
+        StartCase{"NoRecordWithBackup", R"({"Other": 1})", true, 999, 5, "holds no SaveRecord"},
+        StartCase{"BadFieldWithBackup", FilledWith("Gold", "lots"), true, 999, 5, "save restored from backup"},
+        StartCase{"WrappingFieldWithBackup", FilledWith("Gold", 2147483648LL), true, 999, 5, "2147483648 is outside"},
+        StartCase{"NestedTooDeepWithBackup",
+                  R"({"SaveRecord": {"Gold": 1, "x": )" + std::string(60000, '[') + std::string(60000, ']') + "}}",
+                  true, 999, 5, "nested deeper than"},
+        StartCase{"BadFieldAlone", FilledWith("Gold", 1.9), false, 200, 5, "Gold: 1.9 is not a whole number"},
+        StartCase{"BadRedGemAlone", FilledWith("RedGem", true), false, 1234, 5, "RedGem: true is not a whole number"},
+        StartCase{"EmptyRecordAlone", R"({"SaveRecord": {}})", false, 200, 0, "starting fresh"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(GameManagerTest, ARecordMissingFieldsKeepsTheRestAndNamesTheMissingOnes) {
+    WriteBytes(saveFile(), R"({"SaveRecord": {"Gold": 512, "RedGem": 3}})");
+    Engine::LogCapture log;
+    GameManager* game = Start();
+    EXPECT_EQ(game->SaveRecord().Gold, 512);
+    EXPECT_EQ(game->SaveRecord().RedGem, 3);
+    EXPECT_EQ(game->SaveRecord().CurrentPlayerLevel, 1);
+    EXPECT_TRUE(LogMentions(log, "save record lacks 43 field(s) (UpgradeZoneTrigger, first_CurrentStage"));
 }
 
 struct TimerCase {
