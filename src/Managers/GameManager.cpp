@@ -68,10 +68,11 @@ void GameManager::Awake() {
         Engine::Log::Info("GameManager: no stage root in this scene; stage start-up skipped");
     }
 
+    // Going to the background and quitting wait for the disk: the process may end soon after.
     _pauseSubscription = Engine::Application::PauseChanged().Subscribe([this](bool paused) {
-        if (paused) SaveData();
+        if (paused) SaveAndWait("(to the background)");
     });
-    _quitSubscription = Engine::Application::Quitting().Subscribe([this] { SaveData(); });
+    _quitSubscription = Engine::Application::Quitting().Subscribe([this] { SaveAndWait("(quit)"); });
 }
 
 void GameManager::LoadSaveRecordData() {
@@ -108,14 +109,28 @@ void GameManager::StoreRecord() {
 }
 
 void GameManager::SaveData() {
+    // Encoded here, so the file holds the record as it is at this moment; the store's writer
+    // thread does the slow part.
     StoreRecord();
+    _saveStore->RequestWrite();
+}
+
+void GameManager::SaveAndWait(const char* when) {
+    Engine::Log::Info(std::string("Saving the game ") + when);
+    SaveData();
+    OnSaveOutcome(_saveStore->WaitForWrites());
+}
+
+void GameManager::OnSaveOutcome(bool ok) {
     // A failure is logged by the store and the next save tries again.
-    if (_saveStore->WriteFile()) Engine::Log::Info("Saved the game to " + _saveStore->FilePath().string());
+    if (ok) Engine::Log::Info("Saved the game to " + _saveStore->FilePath().string());
 }
 
 void GameManager::Update() {
+    if (auto ok = _saveStore->TakeWriteOutcome()) OnSaveOutcome(*ok);
     _saveTimer += Engine::Time::DeltaTime();
     if (_saveTimer >= _saveInterval) {
+        Engine::Log::Info("Saving the game (autosave)");
         SaveData();
         _saveTimer = 0.f;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The game root: starts the game once, owns the save record for the whole run and writes it
-// every minute, when the app goes to the background and when it quits.
+// every minute, when the app goes to the background and when it quits. The record is encoded
+// on the main thread and written by the save store's writer thread; going to the background
+// and quitting wait for that write.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -50,6 +52,8 @@ private:
     void LoadSaveRecordData();
     void StoreRecord();
     void SaveData();
+    void SaveAndWait(const char* when);
+    void OnSaveOutcome(bool ok);
     void Unsubscribe();
 
     static constexpr float _saveInterval = 60.0f;

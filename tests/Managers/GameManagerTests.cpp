@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Storage/JsonFile.h"
+#include "Engine/Storage/SlowDisk.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/CurrencyView.h"
@@ -39,7 +43,10 @@ protected:
         Engine::Application::ResetForTests();
         GameManager::ConfigureSaveFolder(dir.path);
     }
-    void TearDown() override { GameManager::ConfigureSaveFolder(std::nullopt); }
+    void TearDown() override {
+        Engine::JsonFile::SetFaultHookForTests({});
+        GameManager::ConfigureSaveFolder(std::nullopt);
+    }
 
     GameManager* Start() {
         auto* view = scenes.CreateGameObject("MainPanel")->AddComponent<CurrencyView>();
@@ -175,6 +182,7 @@ TEST_P(AutosaveTest, SavesWhenTheMinuteIsFullAndDropsTheRest) {
     GameManager* game = Start();
     GameManagerTestAccess::SetSaveTimer(*game, GetParam().start);
     loop.RunFrame(GetParam().frame);
+    game->SaveStore()->WaitForWrites();
     EXPECT_EQ(std::filesystem::exists(saveFile()), GetParam().saves);
     EXPECT_NEAR(game->SaveTimer(), GetParam().after, 1e-4);
 }
@@ -188,6 +196,7 @@ TEST_F(GameManagerTest, StoppedClockDoesNotCountTowardsTheAutosave) {
     GameManagerTestAccess::SetSaveTimer(*game, 59.9f);
     Engine::Time::SetTimeScale(0.f);
     loop.RunFrame(0.5f);
+    game->SaveStore()->WaitForWrites();
     EXPECT_FALSE(std::filesystem::exists(saveFile()));
     Engine::Time::SetTimeScale(1.f);
 }
@@ -206,6 +215,23 @@ TEST_F(GameManagerTest, GoingToTheBackgroundAndQuittingSaveResumingDoesNot) {
     game->SaveRecord().RedGem = 4;
     Engine::Application::RaiseQuit();
     EXPECT_EQ(StoredRecord()["RedGem"], 4);
+}
+
+TEST_F(GameManagerTest, TheAutosaveLeavesTheDiskToTheWriterThread) {
+    GameManager* game = Start();
+    game->SaveRecord().Gold = 321;
+    {
+        SlowDisk disk;
+        GameManagerTestAccess::SetSaveTimer(*game, 59.9f);
+        loop.RunFrame(0.2f);  // returns with the write still held in its sync
+        ASSERT_TRUE(disk.WaitUntilWriting(1));
+        EXPECT_FALSE(std::filesystem::exists(saveFile()));
+        game->SaveRecord().Gold = 5;  // later changes do not reach the file being written
+        loop.RunFrame(0.1f);
+        disk.Release();
+        game->SaveStore()->WaitForWrites();
+    }
+    EXPECT_EQ(StoredRecord()["Gold"], 321);
 }
 
 TEST_F(GameManagerTest, AGoneGameRootNoLongerSavesOnPause) {
