@@ -124,6 +124,7 @@ void GameManager::SaveAndWait(const char* when) {
 void GameManager::OnSaveOutcome(bool ok) {
     // A failure is logged by the store and the next save tries again.
     if (ok) Engine::Log::Info("Saved the game to " + _saveStore->FilePath().string());
+    _saveFailing = !ok;
 }
 
 void GameManager::Update() {

@@ -29,6 +29,9 @@ public:
     void SetSaveRecord(::SaveRecord record) { _saveRecord = std::move(record); }
     Engine::SaveStore* SaveStore() { return _saveStore.get(); }
     float SaveTimer() const { return _saveTimer; }
+    // True from a save that could not be written until the next one that could (the heads-up
+    // display shows a notice meanwhile; a run that quits so ends with an error code).
+    bool SaveFailing() const { return _saveFailing; }
 
     // Set in the scene: the on-screen joystick, handed to the stage root, and the stage root.
     Engine::Joystick* joystick = nullptr;
@@ -58,6 +61,7 @@ private:
 
     static constexpr float _saveInterval = 60.0f;
     float _saveTimer = 0.f;
+    bool _saveFailing = false;
     size_t _encodedSize = 0;
     ::SaveRecord _saveRecord;
     std::unique_ptr<Engine::SaveStore> _saveStore;

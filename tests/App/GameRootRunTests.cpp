@@ -1,6 +1,6 @@
 // The game root through the command line: a first run creates the record, later runs keep it,
-// the autosave and the quit both write it, a broken save is kept aside, and a kill at any
-// moment leaves a whole save.
+// the autosave and the quit both write it, a broken save is kept aside, a failed last save
+// ends the run with an error, and a kill at any moment leaves a whole save.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -96,6 +96,15 @@ TEST_F(GameRootRun, ASaveNestedTooDeepToReadFallsBackToTheBackup) {
     ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
     EXPECT_EQ(Record().at("Gold"), 4321);
     EXPECT_NE(r.output.find("nested deeper than"), std::string::npos) << r.output.substr(0, 2000);
+}
+
+TEST_F(GameRootRun, ARunWhoseLastSaveFailedEndsWithExitCodeFour) {
+    std::ofstream(_dir / "not-a-folder") << "a file where the save folder should go";
+    auto r = RunCannery("--headless --seconds 0.5 --content \"" + (_dir / "content").string() + "\" --save-dir \"" +
+                        (_dir / "not-a-folder" / "save").string() + "\"");
+    EXPECT_EQ(r.exitCode, 4) << r.output;
+    EXPECT_NE(r.output.find("could not write save"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the last save could not be written"), std::string::npos) << r.output;
 }
 
 // The real game, killed at random moments while it saves back to back (a save every 60

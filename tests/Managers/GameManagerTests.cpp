@@ -234,6 +234,29 @@ TEST_F(GameManagerTest, TheAutosaveLeavesTheDiskToTheWriterThread) {
     EXPECT_EQ(StoredRecord()["Gold"], 321);
 }
 
+TEST_F(GameManagerTest, AFailedSaveIsFlaggedUntilTheNextGoodOne) {
+    GameManager* game = Start();
+    Engine::JsonFile::SetFaultHookForTests([](std::string_view step) { return step == "write"; });
+    Engine::LogCapture log;
+    Engine::Application::RaisePause(true);  // waits for the write, so the outcome is known
+    Engine::Application::RaisePause(false);
+    EXPECT_TRUE(game->SaveFailing());
+    EXPECT_TRUE(LogMentions(log, "could not write save"));
+    loop.RunFrame(0.1f);
+    EXPECT_TRUE(game->SaveFailing()) << "frames alone do not clear it";
+
+    // The next autosave works; a later frame learns of it.
+    Engine::JsonFile::SetFaultHookForTests({});
+    GameManagerTestAccess::SetSaveTimer(*game, 59.95f);
+    loop.RunFrame(0.1f);
+    for (int i = 0; i < 2000 && game->SaveFailing(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loop.RunFrame(0.01f);
+    }
+    EXPECT_FALSE(game->SaveFailing());
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
+}
+
 TEST_F(GameManagerTest, AGoneGameRootNoLongerSavesOnPause) {
     GameManager* game = Start();
     scenes.DestroyImmediate(game->GameObject());
