@@ -240,11 +240,11 @@ fs::path JsonFile::ResolveLinks(const fs::path& file, std::string& why) {
 int JsonFile::Depth(const json& value) { return Survey(value).first; }
 
 std::optional<std::string> JsonFile::Dump(const json& root, std::string_view fileLabel, std::string& why,
-                                          std::string_view at) {
+                                          std::string_view at, int depthLimit) {
     const auto [depth, nonFinite] = Survey(root);
-    if (depth > MaxDepth) {
-        why = "is nested " + std::to_string(depth) + " levels deep, more than the " + std::to_string(MaxDepth) +
-              " a stored file may have";
+    if (depth > depthLimit) {
+        why = "is nested " + std::to_string(depth) + " levels deep, more than the " + std::to_string(depthLimit) +
+              " it may have";
         return std::nullopt;
     }
     if (!nonFinite) return root.dump(-1, ' ', false, json::error_handler_t::replace);

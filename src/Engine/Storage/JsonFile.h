@@ -53,10 +53,11 @@ public:
 
     // Serialises without throwing: invalid UTF-8 is replaced, NaN and infinity become 0
     // (each one logged with the file label and its JSON pointer, `at` being the pointer of
-    // `root` in the file). Nothing when the value is nested deeper than MaxDepth (it could
-    // not be read back), with `why` set.
+    // `root` in the file). Nothing when the value is nested deeper than `depthLimit` (it
+    // could not be read back), with `why` set; a value stored under a file's root may be one
+    // level less deep than the file.
     static std::optional<std::string> Dump(const nlohmann::json& root, std::string_view fileLabel, std::string& why,
-                                           std::string_view at = "");
+                                           std::string_view at = "", int depthLimit = MaxDepth);
     // Levels of nesting of `value` (a scalar is 1), walked without recursion.
     static int Depth(const nlohmann::json& value);
 

@@ -117,7 +117,7 @@ json SaveStore::LoadValue(const std::string& key) const {
 
 bool SaveStore::SaveValue(const std::string& key, const json& value) {
     std::string why;
-    std::optional<std::string> text = JsonFile::Dump(value, "save.json", why, "/" + key);
+    std::optional<std::string> text = JsonFile::Dump(value, "save.json", why, "/" + key, JsonFile::MaxDepth - 1);
     if (!text) {
         Log::Error("save value \"" + key + "\" " + why + "; not stored");
         return false;

@@ -164,19 +164,26 @@ TEST_F(SaveStoreTest, NestingIsAcceptedUpToTheLimitAndRefusedBeyondIt) {
 }
 
 TEST_F(SaveStoreTest, AValueTooDeepToReadBackIsNeverStored) {
-    json deep = 1;
-    for (int i = 0; i < 200000; ++i) deep = json::array({std::move(deep)});  // walked, never recursed into
+    auto nested = [](int levels) {
+        json value = 1;
+        for (int i = 1; i < levels; ++i) value = json::array({std::move(value)});  // walked, never recursed into
+        return value;
+    };
     SaveStore store(dir.path);
     store.SaveValue("kept", 1);
     LogCapture log;
-    EXPECT_FALSE(store.SaveValue("deep", deep));
-    EXPECT_FALSE(store.SaveValue("kept", deep));
+    EXPECT_FALSE(store.SaveValue("deep", nested(200000)));
+    EXPECT_FALSE(store.SaveValue("kept", nested(200000)));
     EXPECT_TRUE(LogMentions(log, "levels deep"));
+    // Under the file's root object a value may be one level less deep than the file.
+    EXPECT_FALSE(store.SaveValue("limit", nested(JsonFile::MaxDepth)));
+    EXPECT_TRUE(store.SaveValue("limit", nested(JsonFile::MaxDepth - 1)));
     ASSERT_TRUE(store.WriteFile());
     SaveStore again(dir.path);
     ASSERT_EQ(again.LoadFile(), SaveStore::LoadResult::Loaded);
     EXPECT_FALSE(again.HasKey("deep"));
     EXPECT_EQ(again.LoadValue("kept"), 1) << "the old value stays";
+    EXPECT_EQ(JsonFile::Depth(again.LoadValue("limit")), JsonFile::MaxDepth - 1);
 }
 
 // Which of save.json, .bak, .bak2, .bak3 hold a whole record (the rest hold garbage).
