@@ -141,7 +141,8 @@ void Renderer::BakeSprites() {
 }
 
 size_t Renderer::BakedSpriteCount() const { return _impl->sprites.size(); }
-float Renderer::LastFrameMilliseconds() const { return _impl->frameMs; }
+float Renderer::LastDrawMilliseconds() const { return _impl->drawMs; }
+float Renderer::LastPresentMilliseconds() const { return _impl->presentMs; }
 int Renderer::LastDrawnWorldItems() const { return _impl->drawnItems; }
 bool Renderer::Offscreen() const { return _impl->offscreen; }
 void Renderer::SetSuspended(bool s) { _impl->suspended = s; }

@@ -64,8 +64,10 @@ public:
     void BakeSprites();
     PixelImage SpritePixels(std::string_view name);
     size_t BakedSpriteCount() const;
-    // Frame figures for the debug overlay.
-    float LastFrameMilliseconds() const;
+    // Frame figures for the debug overlay: drawing the last frame, and presenting it (which
+    // waits for the display's refresh when vsync is on).
+    float LastDrawMilliseconds() const;
+    float LastPresentMilliseconds() const;
     int LastDrawnWorldItems() const;
 
     // IDrawContext, in logical pixels.

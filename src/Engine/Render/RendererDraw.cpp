@@ -57,9 +57,15 @@ void Renderer::RenderFrame() {
     for (IScreenLayer* layer : ScreenLayers::Sorted()) layer->DrawScreen(*this);
     _impl->clips.clear();
     SDL_RenderSetClipRect(r, nullptr);
+    // SDL queues the frame's commands; running them here keeps the drawing out of the present,
+    // which also waits for the display's refresh.
+    SDL_RenderFlush(r);
+    auto drawn = std::chrono::steady_clock::now();
     SDL_RenderPresent(r);
     _impl->text->EndFrame();
-    _impl->frameMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    using Ms = std::chrono::duration<float, std::milli>;
+    _impl->drawMs = Ms(drawn - start).count();
+    _impl->presentMs = Ms(std::chrono::steady_clock::now() - drawn).count();
 }
 
 void Renderer::DrawWorld() {

@@ -35,7 +35,8 @@ struct Renderer::Impl {
     std::set<std::string, std::less<>> reportedMissing;
     int bakedGeneration = -1;
     std::vector<SDL_Rect> clips;
-    float frameMs = 0.f;
+    float drawMs = 0.f;     // building the frame, its commands run
+    float presentMs = 0.f;  // handing it to the display, waiting for the refresh included
     int drawnItems = 0;
 
     const BakedSprite* Find(std::string_view name);
