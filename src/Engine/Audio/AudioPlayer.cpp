@@ -15,6 +15,26 @@ namespace Engine {
 namespace {
 constexpr int kEffectChannel = 0;
 constexpr int kMusicChannel = 1;
+
+// ALSA's own error handler prints to the terminal whatever the program wants: a machine
+// without a sound card gets a screenful of "ALSA lib ..." lines before our one clear line.
+// SDL loads the library at run time, so we load the same one first and give it a handler
+// that keeps quiet; SDL's later load gets the same library, handler and all.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+    static void* alsa = [] {
+        void* lib = SDL_LoadObject("libasound.so.2");
+        if (!lib) return lib;  // no ALSA on this machine: nothing to quieten
+        using SetHandler = int (*)(AlsaErrorHandler);
+        if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(lib, "snd_lib_error_set_handler")))
+            set(&IgnoreAlsaError);
+        return lib;  // kept loaded for the run, so the handler stays in place
+    }();
+    (void)alsa;
+    SDL_ClearError();  // a missing library is not an error worth reporting later
+}
 }  // namespace
 
 // The mixer side: clips converted to the device's format once and kept for the run.
@@ -65,6 +85,7 @@ AudioPlayer::~AudioPlayer() = default;
 
 bool AudioPlayer::OpenDevice() {
     if (_device) return true;
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No sound device (") + SDL_GetError() + "); playing silently");
         return false;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -194,6 +197,43 @@ TEST(AudioPlayer, WithoutADeviceEverythingStillWorks) {
     EXPECT_EQ(player.CurrentEffect(), &b);
     player.StopMusic();
     EXPECT_EQ(player.CurrentMusic(), nullptr);
+}
+
+// Whatever reaches the terminal's error stream while `body` runs.
+template <class F>
+std::string StderrOf(F body) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    body();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(capture);
+    return text;
+}
+
+// On a machine without a sound card the sound library's own complaints stay out of the
+// terminal; the player says once, in its own words, that it plays silently.
+TEST(AudioPlayer, OpeningTheDeviceLeavesNoLibraryNoiseOnTheTerminal) {
+    AudioPlayer player;
+    bool opened = false;
+    LogCapture log;
+    const std::string err = StderrOf([&] { opened = player.OpenDevice(); });
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    if (opened) return;  // a machine with sound: nothing to report
+    auto saidSilent = [&log] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const LogCapture::Line& l) {
+            return l.text.starts_with("No sound device") && l.text.ends_with("playing silently");
+        });
+    };
+    EXPECT_EQ(saidSilent(), 1);
+    EXPECT_EQ(StderrOf([&] { EXPECT_FALSE(player.OpenDevice()); }).find("ALSA lib"), std::string::npos);
+    EXPECT_EQ(saidSilent(), 2) << "each failed attempt says so once";
 }
 
 }  // namespace
