@@ -24,6 +24,15 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, s.a);
 }
 
+// An opaque fill has nothing to blend with: the software renderer copies it several times
+// faster unblended, and the lawn covers the whole layout every frame.
+void FillOpaqueRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+    SDL_RenderFillRectF(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
 // Point where a ray from the centre of `r` at `angle` (radians, screen space) leaves it.
 SDL_FPoint RayToRectEdge(const ScreenRect& r, float angle) {
     float cx = r.x + r.w * .5f, cy = r.y + r.h * .5f;
@@ -49,9 +58,7 @@ void Renderer::RenderFrame() {
     SDL_RenderClear(r);
     Camera* cam = Camera::Main();
     SDL_Color bg = Sdl::ToSdl(cam ? cam->BackgroundColor() : Color::FromBytes(122, 196, 98));
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_FRect all{0, 0, LogicalWidth, LogicalHeight};
-    SDL_RenderFillRectF(r, &all);
+    FillOpaqueRect(r, {0, 0, LogicalWidth, LogicalHeight}, bg);
 
     DrawWorld();
     for (IScreenLayer* layer : ScreenLayers::Sorted()) layer->DrawScreen(*this);
