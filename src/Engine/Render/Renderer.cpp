@@ -39,6 +39,7 @@ uint32_t PixelImage::Pixel(int x, int y) const {
 
 Renderer::Impl::~Impl() {
     text.reset();
+    shapes.reset();
     for (auto& [n, b] : sprites) FreeBaked(b);
     FreeBaked(placeholder);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -75,6 +76,7 @@ Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
     SDL_RenderSetLogicalSize(_impl->renderer, static_cast<int>(LogicalWidth), static_cast<int>(LogicalHeight));
     _impl->baker = std::make_unique<Sdl::SpriteBaker>();
     _impl->text = std::make_unique<Sdl::TextCache>(_impl->renderer);
+    _impl->shapes = std::make_unique<Sdl::ShapeCache>(_impl->renderer);
     _impl->placeholder = Upload(_impl->renderer, Sdl::SpriteBaker::Placeholder());
     g_current = this;
     BakeSprites();
@@ -141,6 +143,7 @@ void Renderer::BakeSprites() {
 }
 
 size_t Renderer::BakedSpriteCount() const { return _impl->sprites.size(); }
+size_t Renderer::BakedShapeCount() const { return _impl->shapes->BakeCount(); }
 float Renderer::LastDrawMilliseconds() const { return _impl->drawMs; }
 float Renderer::LastPresentMilliseconds() const { return _impl->presentMs; }
 int Renderer::LastDrawnWorldItems() const { return _impl->drawnItems; }

@@ -64,6 +64,8 @@ public:
     void BakeSprites();
     PixelImage SpritePixels(std::string_view name);
     size_t BakedSpriteCount() const;
+    // Panel, outline and dot shapes baked so far (each radius and outline width once).
+    size_t BakedShapeCount() const;
     // Frame figures for the debug overlay: drawing the last frame, and presenting it (which
     // waits for the display's refresh when vsync is on).
     float LastDrawMilliseconds() const;

@@ -70,6 +70,7 @@ void Renderer::RenderFrame() {
     auto drawn = std::chrono::steady_clock::now();
     SDL_RenderPresent(r);
     _impl->text->EndFrame();
+    _impl->shapes->EndFrame();
     using Ms = std::chrono::duration<float, std::milli>;
     _impl->drawMs = Ms(drawn - start).count();
     _impl->presentMs = Ms(std::chrono::steady_clock::now() - drawn).count();
@@ -208,7 +209,7 @@ bool Renderer::DrawSpriteSliced(std::string_view name, const ScreenRect& dest, C
 }
 
 void Renderer::FillRoundedRect(const ScreenRect& r, float radius, Color fill) {
-    Sdl::FillRoundedRect(_impl->renderer, r, radius, fill, fill, Feather);
+    _impl->shapes->Fill(r, radius, fill, _impl->Detail());
 }
 
 void Renderer::FillRoundedRectGradient(const ScreenRect& r, float radius, Color top, Color bottom) {
@@ -216,11 +217,12 @@ void Renderer::FillRoundedRectGradient(const ScreenRect& r, float radius, Color 
 }
 
 void Renderer::StrokeRoundedRect(const ScreenRect& r, float radius, float thickness, Color color) {
-    Sdl::StrokeRoundedRect(_impl->renderer, r, radius, thickness, color, Feather);
+    _impl->shapes->Stroke(r, radius, thickness, color, _impl->Detail());
 }
 
 void Renderer::FillCircle(Vector2 c, float radius, Color color) {
-    Sdl::FillEllipse(_impl->renderer, {c.x, c.y}, radius, radius, color, color, Feather);
+    // A dot is a panel whose corners meet.
+    _impl->shapes->Fill({c.x - radius, c.y - radius, 2.f * radius, 2.f * radius}, radius, color, _impl->Detail());
 }
 
 void Renderer::FillEllipse(Vector2 c, Vector2 radii, Color inner, Color rim) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "../UI/FakeDrawContext.h"
 #include "Engine/Render/Camera.h"
@@ -45,6 +47,102 @@ TEST_F(OffscreenFixture, DrawingIsTimedApartFromPresenting) {
     bool shown = false;
     for (const DrawCall& c : ctx.calls) shown = shown || (c.kind == "text" && c.name == expected);
     EXPECT_TRUE(shown) << "the overlay shows both figures: " << expected;
+}
+
+// Draws whatever the test puts in `draw` over the world, as the canvas does.
+class ScreenDrawing : public IScreenLayer {
+public:
+    explicit ScreenDrawing(std::function<void(IDrawContext&)> draw) : _draw(std::move(draw)) {
+        ScreenLayers::Add(this);
+    }
+    ~ScreenDrawing() override { ScreenLayers::Remove(this); }
+    ScreenDrawing(const ScreenDrawing&) = delete;
+    ScreenDrawing& operator=(const ScreenDrawing&) = delete;
+    void DrawScreen(IDrawContext& ctx) override { _draw(ctx); }
+
+private:
+    std::function<void(IDrawContext&)> _draw;
+};
+
+class PanelDrawTest : public OffscreenFixture {
+protected:
+    void SetUp() override {
+        OffscreenFixture::SetUp();
+        renderer = Renderer::CreateOffscreen(720, 1280);  // one output pixel per layout pixel
+        ASSERT_NE(renderer, nullptr);
+        Camera* cam = scenes.CreateGameObject("Cam")->AddComponent<Camera>();
+        cam->SetBackgroundColor(Color::FromBytes(0, 0, 0));
+    }
+    PixelImage Frame() {
+        renderer->RenderFrame();
+        return renderer->CaptureFrame();
+    }
+    SceneManager scenes;
+};
+
+// Panels and outlines come out where the layout puts them, at any size: filled to their
+// edge, round at their corners, hollow inside an outline.
+TEST_F(PanelDrawTest, PanelsOutlinesAndDotsCoverExactlyTheirShape) {
+    struct Case {
+        const char* what;
+        ScreenRect rect;
+        float radius;
+    };
+    const Case cases[] = {
+        {"wide pill", {100, 100, 300, 60}, 30},
+        {"tall card", {500, 200, 120, 400}, 24},
+        {"square corners", {100, 700, 200, 100}, 0},
+        {"radius larger than the panel allows", {400, 800, 100, 40}, 60},
+    };
+    const Color fill = Color::FromBytes(250, 200, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenDrawing layer([&](IDrawContext& ctx) { ctx.FillRoundedRect(c.rect, c.radius, fill); });
+        PixelImage img = Frame();
+        const int x0 = static_cast<int>(c.rect.x), y0 = static_cast<int>(c.rect.y);
+        const int x1 = static_cast<int>(c.rect.x + c.rect.w) - 1, y1 = static_cast<int>(c.rect.y + c.rect.h) - 1;
+        const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        for (auto [x, y] : {std::pair{cx, cy}, std::pair{x0 + 1, cy}, std::pair{x1 - 1, cy}, std::pair{cx, y0 + 1},
+                            std::pair{cx, y1 - 1}})
+            EXPECT_EQ(img.Pixel(x, y), 0xFAC828FFu) << "inside at " << x << "," << y;
+        for (auto [x, y] : {std::pair{x0 - 3, cy}, std::pair{x1 + 3, cy}, std::pair{cx, y0 - 3}, std::pair{cx, y1 + 3}})
+            EXPECT_EQ(img.Pixel(x, y), 0x000000FFu) << "outside at " << x << "," << y;
+        const bool round = c.radius >= 8.f;
+        EXPECT_EQ(Red(img.Pixel(x0 + 1, y0 + 1)) < 40, round) << "corner pixel";
+        EXPECT_EQ(Red(img.Pixel(x1 - 1, y1 - 1)) < 40, round) << "corner pixel";
+    }
+
+    ScreenDrawing outline([](IDrawContext& ctx) {
+        ctx.StrokeRoundedRect({100, 100, 300, 200}, 20, 6, Color::White());
+        ctx.FillCircle({600, 1000}, 40, Color::White());
+    });
+    PixelImage img = Frame();
+    EXPECT_EQ(img.Pixel(250, 102), 0xFFFFFFFFu) << "the band along the top edge";
+    EXPECT_EQ(img.Pixel(102, 200), 0xFFFFFFFFu) << "and the left one";
+    EXPECT_EQ(img.Pixel(250, 200), 0x000000FFu) << "hollow inside";
+    EXPECT_EQ(img.Pixel(250, 112), 0x000000FFu) << "the band is 6 pixels, not more";
+    EXPECT_EQ(img.Pixel(600, 1000), 0xFFFFFFFFu);
+    EXPECT_EQ(img.Pixel(600, 962), 0xFFFFFFFFu) << "a dot reaches its radius";
+    EXPECT_EQ(img.Pixel(600 + 30, 1000 + 30), 0x000000FFu) << "and is round";
+}
+
+// The heads-up display's panels are baked once per corner radius and outline width, not
+// triangulated anew every frame; panels of any size share their radius's bake.
+TEST_F(PanelDrawTest, PanelShapesAreBakedOncePerRadius) {
+    float width = 100.f;
+    ScreenDrawing layer([&](IDrawContext& ctx) {
+        for (int i = 0; i < 5; ++i) {
+            ctx.FillRoundedRect({20, 20 + 60.f * i, width + 30.f * i, 50}, 12, Color{0, 0, 1, .5f});
+            ctx.StrokeRoundedRect({20, 20 + 60.f * i, width + 30.f * i, 50}, 12, 3, Color::White());
+        }
+    });
+    Frame();
+    EXPECT_EQ(renderer->BakedShapeCount(), 2u) << "one fill and one outline";
+    for (int frame = 0; frame < 30; ++frame) {
+        width += 3.f;  // a panel growing in, as a pop-up does
+        Frame();
+    }
+    EXPECT_EQ(renderer->BakedShapeCount(), 2u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sdl/ShapeCache.h"
 #include "Engine/Render/Sdl/SpriteBaker.h"
 #include "Engine/Render/Sdl/TextCache.h"
 
@@ -30,6 +31,7 @@ struct Renderer::Impl {
     bool suspended = false;
     std::unique_ptr<Sdl::SpriteBaker> baker;
     std::unique_ptr<Sdl::TextCache> text;
+    std::unique_ptr<Sdl::ShapeCache> shapes;  // panels, outlines and dots drawn every frame
     std::map<std::string, BakedSprite, std::less<>> sprites;
     BakedSprite placeholder;
     std::set<std::string, std::less<>> reportedMissing;
