@@ -85,6 +85,8 @@ void Renderer::DrawWorld() {
         std::vector<std::pair<SortKey, IWorldDrawable*>> items;
         items.reserve(all.size());
         for (size_t i = 0; i < all.size(); ++i) {
+            // A disabled renderer, text or bar draws nothing, like a hidden object.
+            if (auto* c = dynamic_cast<const Component*>(all[i]); c && !c->Enabled()) continue;
             SortKey k = all[i]->SortKey();
             k.seq = i;
             items.emplace_back(k, all[i]);

@@ -8,6 +8,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DebugOverlay.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/WorldBar.h"
+#include "Engine/Render/WorldText.h"
 #include "RenderTestSupport.h"
 
 using namespace Engine;
@@ -143,6 +145,41 @@ TEST_F(PanelDrawTest, PanelShapesAreBakedOncePerRadius) {
         Frame();
     }
     EXPECT_EQ(renderer->BakedShapeCount(), 2u);
+}
+
+// Switching a renderer, a world text or a bar off hides it, as hiding its object does.
+TEST_F(PanelDrawTest, DisabledWorldDrawablesDrawNothing) {
+    auto lit = [](const PixelImage& img) {
+        int n = 0;
+        for (int y = 540; y < 740; ++y)
+            for (int x = 260; x < 460; ++x) n += img.Pixel(x, y) != 0x000000FFu;
+        return n;
+    };
+    auto add = [&](const char* kind) -> Component* {
+        GameObject* go = scenes.CreateGameObject(kind);
+        if (std::string(kind) == "sprite") {
+            auto* sr = go->AddComponent<SpriteRenderer>();
+            sr->SetSprite("ball");
+            sr->SetSize({1.f, 1.f});
+            return sr;
+        }
+        if (std::string(kind) == "text") {
+            auto* t = go->AddComponent<WorldText>();
+            t->SetText("300");
+            return t;
+        }
+        auto* bar = go->AddComponent<WorldBar>();
+        bar->SetFill(.5f);
+        return bar;
+    };
+    for (const char* kind : {"sprite", "text", "bar"}) {
+        SCOPED_TRACE(kind);
+        Component* c = add(kind);
+        EXPECT_GT(lit(Frame()), 100) << "drawn while enabled";
+        c->SetEnabled(false);
+        EXPECT_EQ(lit(Frame()), 0);
+        scenes.DestroyImmediate(c->GameObject());
+    }
 }
 
 }  // namespace
