@@ -209,3 +209,15 @@ static void BM_LoadSoundBank(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadSoundBank)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What a run with a sound device pays over its play time: every clip and the music made.
+static void BM_SynthesiseWholeSoundBank(benchmark::State& state) {
+    for (auto _ : state) {
+        SoundBank bank;
+        std::vector<std::string> errors;
+        bank.LoadFile(ContentFolder() + "/sounds.json", errors);
+        for (int index : bank.Indices()) benchmark::DoNotOptimize(bank.Clip(index)->Samples().data());
+        benchmark::DoNotOptimize(bank.Music()->Samples().data());
+    }
+}
+BENCHMARK(BM_SynthesiseWholeSoundBank)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

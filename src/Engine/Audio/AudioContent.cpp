@@ -1,5 +1,5 @@
-// The effect clips and the music are synthesised from content/sounds.json when the content
-// set loads, into the default bank that the game's sound player reads.
+// The effect clips and the music are read from content/sounds.json when the content set
+// loads, into the default bank that the game's sound player reads.
 #include "Engine/Audio/SoundBank.h"
 #include "Engine/Content/ContentSections.h"
 #include "Engine/Content/SectionErrors.h"

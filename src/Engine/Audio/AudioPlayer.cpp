@@ -58,15 +58,17 @@ struct AudioPlayer::Device {
         auto it = chunks.find(clip);
         if (it != chunks.end()) return it->second.chunk;
         Converted c;
+        const std::vector<float>& samples = clip->Samples();  // synthesised now, on its first play
+        if (samples.empty()) return nullptr;
         // Linear resampling is plenty for these soft synthesised sounds.
-        const double ratio = static_cast<double>(clip->sampleRate) / frequency;
-        const size_t frames = static_cast<size_t>(static_cast<double>(clip->samples.size()) / ratio);
+        const double ratio = static_cast<double>(clip->SampleRate()) / frequency;
+        const size_t frames = static_cast<size_t>(static_cast<double>(samples.size()) / ratio);
         c.pcm.resize(frames * static_cast<size_t>(channels));
         for (size_t i = 0; i < frames; ++i) {
             double src = static_cast<double>(i) * ratio;
             size_t k = static_cast<size_t>(src);
-            float a = clip->samples[std::min(k, clip->samples.size() - 1)];
-            float b = clip->samples[std::min(k + 1, clip->samples.size() - 1)];
+            float a = samples[std::min(k, samples.size() - 1)];
+            float b = samples[std::min(k + 1, samples.size() - 1)];
             float v = a + (b - a) * static_cast<float>(src - static_cast<double>(k));
             auto s = static_cast<Sint16>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f));
             for (int ch = 0; ch < channels; ++ch)
@@ -108,9 +110,11 @@ bool AudioPlayer::OpenDevice() {
 bool AudioPlayer::HasDevice() const { return _device != nullptr; }
 
 void AudioPlayer::PlayEffect(const AudioClip* clip) {
-    if (!clip || clip->samples.empty()) return;
+    if (!clip) return;
     _effect = clip;
-    if (_device) Mix_PlayChannel(kEffectChannel, _device->ChunkFor(clip), 0);  // takes over the channel
+    if (!_device) return;  // silent: the clip is never synthesised
+    if (Mix_Chunk* chunk = _device->ChunkFor(clip))
+        Mix_PlayChannel(kEffectChannel, chunk, 0);  // takes over the channel
 }
 
 void AudioPlayer::StopEffect() {
@@ -119,9 +123,10 @@ void AudioPlayer::StopEffect() {
 }
 
 void AudioPlayer::PlayMusic(const AudioClip* clip) {
-    if (!clip || clip->samples.empty() || clip == _music) return;
+    if (!clip || clip == _music) return;
     _music = clip;
-    if (_device) Mix_PlayChannel(kMusicChannel, _device->ChunkFor(clip), -1);
+    if (!_device) return;
+    if (Mix_Chunk* chunk = _device->ChunkFor(clip)) Mix_PlayChannel(kMusicChannel, chunk, -1);
 }
 
 void AudioPlayer::StopMusic() {

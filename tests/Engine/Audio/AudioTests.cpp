@@ -97,7 +97,7 @@ TEST(SoundBank, ShippedSoundsHaveEveryIndexTheGamePlays) {
         const AudioClip* clip = bank.Clip(index);
         ASSERT_NE(clip, nullptr);
         EXPECT_LT(clip->Length(), 1.f) << "short";
-        ExpectPleasant(clip->samples, 0.4f);
+        ExpectPleasant(clip->Samples(), 0.4f);
     }
     ASSERT_NE(bank.Music(), nullptr);
     EXPECT_NEAR(bank.Music()->Length(), 16.f, 0.01f);
@@ -181,6 +181,29 @@ TEST_F(PreferencesTest, VolumesOutOfRangeAreClamped) {
     auto p = AudioPreferences::Load(folder.string());
     EXPECT_FLOAT_EQ(p.masterVolume, 1.f);
     EXPECT_FLOAT_EQ(p.musicVolume, 0.f);
+}
+
+// Reading the sound list makes no sound: a run that opens no sound device (headless,
+// screenshots, a machine without one) never synthesises a clip, and a clip played with a
+// device is made on its first play, once.
+TEST(SoundBank, ClipsAreSynthesisedOnlyWhenFirstPlayed) {
+    SoundBank bank;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(bank.LoadFile(std::string(CANNERY_SOURCE_DIR) + "/content/sounds.json", errors));
+    std::vector<const AudioClip*> clips{bank.Music()};
+    for (int index : bank.Indices()) clips.push_back(bank.Clip(index));
+    for (const AudioClip* clip : clips) EXPECT_FALSE(clip->Synthesised()) << clip->Name();
+
+    AudioPlayer silent;  // never opened, as in headless runs
+    silent.PlayEffect(bank.Clip(36));
+    silent.PlayMusic(bank.Music());
+    EXPECT_EQ(silent.CurrentEffect(), bank.Clip(36));
+    EXPECT_FALSE(bank.Clip(36)->Synthesised());
+    EXPECT_FALSE(bank.Music()->Synthesised());
+
+    EXPECT_FALSE(bank.Clip(36)->Samples().empty());
+    EXPECT_TRUE(bank.Clip(36)->Synthesised());
+    EXPECT_FALSE(bank.Clip(49)->Synthesised()) << "the others wait for their turn";
 }
 
 TEST(AudioPlayer, WithoutADeviceEverythingStillWorks) {
