@@ -83,6 +83,7 @@ public:
         _scenes.LoadScene(scene);
         for (int i = 0; i < 30; ++i) _loop->RunFrame(1.f / 60.f);
     }
+    void Frame() { _loop->RunFrame(1.f / 60.f); }
     SceneManager& Scenes() { return _scenes; }
     ContentSet& Content() { return _content; }
 
@@ -186,18 +187,52 @@ static void BM_HudOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_HudOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Baking the shipped catalog: what a renderer costs to create before its first frame.
+// Baking the shipped catalog: what a renderer costs to create before its first frame, with
+// no sprite cache (cache:0, every sprite drawn) and with a cache from an earlier start (cache:1).
 static void BM_BakeShippedSprites(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::vector<std::string> errors;
     SpriteCatalog::Clear();
     SpriteCatalog::LoadFile(ContentFolder() + "/sprites.json", errors);
+    const bool cached = state.range(0) != 0;
+    const std::filesystem::path cache = TempFolder("cannery-bake-bench");
+    if (cached) Renderer::CreateOffscreen(720, 1280, cache);  // the earlier start
     for (auto _ : state) {
-        auto renderer = Renderer::CreateOffscreen();
+        auto renderer = Renderer::CreateOffscreen(720, 1280, cached ? cache : std::filesystem::path());
         benchmark::DoNotOptimize(renderer->BakedSpriteCount());
+        if (cached && !renderer->SpritesFromCache()) state.SkipWithError("the cache was not used");
     }
+    std::filesystem::remove_all(cache);
 }
-BENCHMARK(BM_BakeShippedSprites)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BakeShippedSprites)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cache")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A rendered start in one process, as far as the game's own work goes: the content read, the
+// renderer made (sprites from the cache of an earlier start), the first stage built and its
+// first frame updated and drawn. The libraries' one-time start (SDL, fonts) is warm after the
+// first repetition; the process's own start and a window's are measured by hand (README).
+static void BM_RenderedStartToFirstFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::filesystem::path cache = TempFolder("cannery-start-bench");
+    {
+        Stage warm(state);
+        Renderer::CreateOffscreen(720, 1280, cache);
+    }
+    for (auto _ : state) {
+        Stage stage(state);
+        auto renderer = Renderer::CreateOffscreen(720, 1280, cache);
+        stage.Scenes().LoadScene("stage1");
+        stage.Frame();
+        renderer->RenderFrame();
+    }
+    std::filesystem::remove_all(cache);
+}
+BENCHMARK(BM_RenderedStartToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Reading the shipped sound list, as every run does when its content loads.
 static void BM_LoadSoundBank(benchmark::State& state) {

@@ -17,17 +17,23 @@ constexpr int kRenderOrder = 1000;
 std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::GameLoop& loop,
                                          const std::string& saveFolder, std::string& error) {
     std::unique_ptr<Backend> b(new Backend());
+    // Baked sprites are kept in the user's cache folder, or beside saves kept somewhere of
+    // their own, so a run with its own save folder leaves nothing elsewhere.
+    const std::filesystem::path spriteCache = options.saveDir.empty() ? Engine::Renderer::DefaultSpriteCacheFolder()
+                                                                      : std::filesystem::path(saveFolder) / "cache";
     if (!options.screenshot.empty()) {
         // Drawn once, at the end, by the software renderer: no display needed.
         b->_kind = EKind::Offscreen;
-        b->_offscreen = Engine::Renderer::CreateOffscreen();
+        b->_offscreen = Engine::Renderer::CreateOffscreen(720, 1280, spriteCache);
         if (!b->_offscreen) {
             error = "cannery: the offscreen renderer could not start";
             return nullptr;
         }
     } else if (!options.headless) {
         b->_kind = EKind::Window;
-        b->_window = Engine::Window::Create(loop);
+        Engine::WindowSettings settings;
+        settings.spriteCache = spriteCache;
+        b->_window = Engine::Window::Create(loop, settings);
         if (!b->_window) {
             error =
                 "cannery: no window could be opened (is there a display?). "

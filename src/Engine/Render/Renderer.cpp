@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Sdl/Fonts.h"
 #include "Engine/Render/Sdl/RendererImpl.h"
@@ -18,14 +20,18 @@ void FreeBaked(Renderer::Impl::BakedSprite& b) {
     b = {};
 }
 
-Renderer::Impl::BakedSprite Upload(SDL_Renderer* r, SDL_Surface* s) {
-    Renderer::Impl::BakedSprite b;
-    b.surface = s;
-    b.texture = SDL_CreateTextureFromSurface(r, s);
+void MakeTexture(SDL_Renderer* r, Renderer::Impl::BakedSprite& b) {
+    b.texture = SDL_CreateTextureFromSurface(r, b.surface);
     if (b.texture) {
         SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeLinear);
     }
+}
+
+// The texture waits for the sprite's first draw: a scene rarely shows every sprite.
+Renderer::Impl::BakedSprite Baked(SDL_Surface* s) {
+    Renderer::Impl::BakedSprite b;
+    b.surface = s;
     b.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
     return b;
 }
@@ -49,7 +55,10 @@ Renderer::Impl::~Impl() {
 
 const Renderer::Impl::BakedSprite* Renderer::Impl::Find(std::string_view name) {
     auto it = sprites.find(name);
-    if (it != sprites.end()) return &it->second;
+    if (it != sprites.end()) {
+        if (!it->second.texture && it->second.surface) MakeTexture(renderer, it->second);
+        return &it->second;
+    }
     if (!reportedMissing.contains(name)) {
         reportedMissing.emplace(name);
         Log::Warning("Unknown sprite \"" + std::string(name) + "\"");
@@ -74,10 +83,10 @@ void Renderer::Impl::ApplyClip() {
 Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetLogicalSize(_impl->renderer, static_cast<int>(LogicalWidth), static_cast<int>(LogicalHeight));
-    _impl->baker = std::make_unique<Sdl::SpriteBaker>();
     _impl->text = std::make_unique<Sdl::TextCache>(_impl->renderer);
     _impl->shapes = std::make_unique<Sdl::ShapeCache>(_impl->renderer);
-    _impl->placeholder = Upload(_impl->renderer, Sdl::SpriteBaker::Placeholder());
+    _impl->placeholder = Baked(Sdl::SpriteBaker::Placeholder());
+    MakeTexture(_impl->renderer, _impl->placeholder);
     g_current = this;
     BakeSprites();
 }
@@ -88,10 +97,19 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() { return g_current; }
 
-std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+std::filesystem::path Renderer::DefaultSpriteCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg) return std::filesystem::path(xdg) / "CanneryVillage";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".cache" / "CanneryVillage";
+    return {};
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, const std::filesystem::path& spriteCache) {
     if (!Sdl::EnsureLibraries()) return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->offscreen = true;
+    if (!spriteCache.empty()) impl->bakeCache = std::make_unique<Sdl::BakeCache>(spriteCache);
     impl->target =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl->target) impl->renderer = SDL_CreateSoftwareRenderer(impl->target);
@@ -110,6 +128,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowSettings& setting
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto impl = std::make_unique<Impl>();
+    if (!settings.spriteCache.empty()) impl->bakeCache = std::make_unique<Sdl::BakeCache>(settings.spriteCache);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -136,11 +155,30 @@ void Renderer::BakeSprites() {
     for (auto& [n, b] : _impl->sprites) FreeBaked(b);
     _impl->sprites.clear();
     _impl->reportedMissing.clear();
+    std::vector<std::string> names;
+    std::vector<const SpriteDef*> defs;
     for (const std::string& name : SpriteCatalog::Names())
-        if (const SpriteDef* def = SpriteCatalog::Find(name))
-            _impl->sprites.emplace(name, Upload(_impl->renderer, _impl->baker->Bake(*def)));
+        if (const SpriteDef* def = SpriteCatalog::Find(name)) {
+            names.push_back(name);
+            defs.push_back(def);
+        }
+    std::map<std::string, SDL_Surface*, std::less<>> baked;
+    uint64_t key = 0;
+    if (_impl->bakeCache && !names.empty()) {
+        key = Sdl::BakeCache::KeyFor(defs, Sdl::EmojiFontPath());
+        baked = _impl->bakeCache->Load(key, names);
+    }
+    _impl->spritesFromCache = !baked.empty();
+    if (baked.empty() && !names.empty()) {
+        if (!_impl->baker) _impl->baker = std::make_unique<Sdl::SpriteBaker>();
+        for (size_t i = 0; i < names.size(); ++i) baked.emplace(names[i], _impl->baker->Bake(*defs[i]));
+        if (_impl->bakeCache) _impl->bakeCache->Save(key, baked);
+    }
+    for (auto& [name, surface] : baked) _impl->sprites.emplace(name, Baked(surface));
     _impl->bakedGeneration = SpriteCatalog::Generation();
 }
+
+bool Renderer::SpritesFromCache() const { return _impl->spritesFromCache; }
 
 size_t Renderer::BakedSpriteCount() const { return _impl->sprites.size(); }
 size_t Renderer::BakedShapeCount() const { return _impl->shapes->BakeCount(); }

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sdl/BakeCache.h"
 #include "Engine/Render/Sdl/ShapeCache.h"
 #include "Engine/Render/Sdl/SpriteBaker.h"
 #include "Engine/Render/Sdl/TextCache.h"
@@ -17,7 +18,7 @@ namespace Engine {
 
 struct Renderer::Impl {
     struct BakedSprite {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // made when the sprite is first drawn
         SDL_Surface* surface = nullptr;  // kept for pixel reads and rebuilding
         Vector2 size;
     };
@@ -29,7 +30,9 @@ struct Renderer::Impl {
     SDL_Surface* target = nullptr;  // offscreen only
     bool offscreen = false;
     bool suspended = false;
-    std::unique_ptr<Sdl::SpriteBaker> baker;
+    std::unique_ptr<Sdl::SpriteBaker> baker;    // made when a sprite must really be drawn
+    std::unique_ptr<Sdl::BakeCache> bakeCache;  // none: bake every start
+    bool spritesFromCache = false;
     std::unique_ptr<Sdl::TextCache> text;
     std::unique_ptr<Sdl::ShapeCache> shapes;  // panels, outlines and dots drawn every frame
     std::map<std::string, BakedSprite, std::less<>> sprites;
