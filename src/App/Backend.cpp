@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioPlayer.h"
 #include "Engine/Audio/AudioPreferences.h"
+#include "Engine/Core/EngineSystem.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Window.h"
@@ -13,6 +14,23 @@ namespace {
 // The window draws after everything else of the frame.
 constexpr int kRenderOrder = 1000;
 }  // namespace
+
+// Opens the sound device once the first frame is on the screen: finding out that a machine
+// has no sound card can take a tenth of a second, and the window should not wait for it.
+// Music asked for before then starts as the device opens.
+class Backend::DeferredAudio : public Engine::EngineSystem {
+public:
+    explicit DeferredAudio(Engine::AudioPlayer& player) : _player(player) {}
+    void OnEndOfFrame() override {
+        if (_opened) return;
+        _opened = true;
+        _player.OpenDevice();
+    }
+
+private:
+    Engine::AudioPlayer& _player;
+    bool _opened = false;
+};
 
 std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::GameLoop& loop,
                                          const std::string& saveFolder, std::string& error) {
@@ -42,9 +60,10 @@ std::unique_ptr<Backend> Backend::Create(const AppOptions& options, Engine::Game
         }
         loop.AddSystem(b->_window.get(), kRenderOrder);
         b->_audio = std::make_unique<Engine::AudioPlayer>();
-        b->_audio->OpenDevice();
         b->_audio->SetPreferences(Engine::AudioPreferences::Load(saveFolder));
         Engine::AudioPlayer::SetShared(b->_audio.get());
+        b->_deferredAudio = std::make_unique<DeferredAudio>(*b->_audio);
+        loop.AddSystem(b->_deferredAudio.get(), kRenderOrder + 1);
     }
     return b;
 }

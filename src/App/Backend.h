@@ -36,6 +36,8 @@ private:
     std::unique_ptr<Engine::Window> _window;
     std::unique_ptr<Engine::Renderer> _offscreen;
     std::unique_ptr<Engine::AudioPlayer> _audio;
+    class DeferredAudio;
+    std::unique_ptr<DeferredAudio> _deferredAudio;
 };
 
 }  // namespace App

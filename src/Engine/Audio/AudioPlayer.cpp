@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -104,6 +105,8 @@ bool AudioPlayer::OpenDevice() {
     Mix_AllocateChannels(2);
     _device = std::move(device);
     SetPreferences(_prefs);
+    // Music asked for while there was no device starts now.
+    if (const AudioClip* music = std::exchange(_music, nullptr)) PlayMusic(music);
     return true;
 }
 
