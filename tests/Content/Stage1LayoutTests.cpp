@@ -16,6 +16,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Managers/DataAssets/LevelTemplateSO.h"
 #include "Stages/BuildingController.h"
@@ -377,6 +378,73 @@ TEST_F(Stage1Content, MonstersSpawnInsideTheirFence) {
             BoxOf(root->Transform()->Find("UnlockZone_Player")->GameObject()->GetComponent<Engine::Collider2D>());
         EXPECT_FALSE(pad.Overlaps(BoxOf(area)));
     }
+}
+
+// A walker (the player, a guest, a monster inside its fence) against the pieces that stand
+// in its way: a post, a padlock or a sign covers the walker only when it stands nearer (its
+// foot lower on the screen), a rail across the screen when its line is nearer; a rail, a gate
+// bar or a hedge that runs up the screen never covers a walker beside it. Checked wherever a walker can stand around
+// every hunting zone, inside and out, and along the side hedges.
+TEST_F(Stage1Content, WalkersSortAgainstFencesGatesAndHedgesByWhereTheyStand) {
+    Load("stage1_preview");
+    auto* body = scenes_.CreateGameObject("Walker")->AddComponent<Engine::SpriteRenderer>();
+    body->SetSprite("hero");
+    struct Piece {
+        std::string path;
+        Engine::SpriteRenderer* sprite;
+        Engine::Rect rect;
+    };
+    auto check = [&](GameObject* root, Box area) {
+        std::vector<Piece> pieces;
+        std::vector<Box> solids;
+        Walk(root, [&](GameObject* go) {
+            if (!go->ActiveInHierarchy()) return;
+            if (auto* sr = go->GetComponent<Engine::SpriteRenderer>(); sr && sr->SortingLayerName() == "Default")
+                pieces.push_back({PathOf(go), sr, sr->WorldRect()});
+            if (auto* c = go->GetComponent<Engine::Collider2D>(); c && !c->IsTrigger()) solids.push_back(BoxOf(c));
+        });
+        int checked = 0;
+        std::vector<std::string> wrong;
+        // Off the pieces' own grid, so no walker stands exactly level with a piece.
+        for (float y = area.y0 + .013f; y <= area.y1; y += .25f)
+            for (float x = area.x0 + .013f; x <= area.x1; x += .25f) {
+                const Box feet{x - .35f, y, x + .35f, y + .7f};  // the player's collider
+                if (std::any_of(solids.begin(), solids.end(), [&](const Box& b) { return b.Overlaps(feet); })) continue;
+                body->Transform()->SetPosition({x, y, 0.f});
+                const Engine::Rect w = body->WorldRect();
+                for (const Piece& p : pieces) {
+                    const float ox = std::min(w.x + w.width, p.rect.x + p.rect.width) - std::max(w.x, p.rect.x);
+                    const float oy = std::min(w.y + w.height, p.rect.y + p.rect.height) - std::max(w.y, p.rect.y);
+                    if (ox <= .02f || oy <= .02f) continue;
+                    // A piece running up the screen is as near as its near end, across the
+                    // screen as its middle line, and an upright piece as its foot.
+                    const bool runsUp = p.rect.height > 2.f * p.rect.width;
+                    const bool across = p.rect.width > 2.f * p.rect.height;
+                    const float depth = runsUp   ? p.rect.y + p.rect.height
+                                        : across ? p.rect.y + p.rect.height * .5f
+                                                 : p.rect.y;
+                    const bool walkerInFront = y < depth;
+                    const bool drawnInFront = Engine::SortingLayers::DrawsBefore(p.sprite->SortKey(), body->SortKey());
+                    ++checked;
+                    if (drawnInFront != walkerInFront)
+                        wrong.push_back("walker at " + std::to_string(x) + "," + std::to_string(y) +
+                                        (walkerInFront ? " should be in front of " : " should be behind ") + p.path);
+                }
+            }
+        EXPECT_GT(checked, 50) << "walkers were placed against the pieces";
+        EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, the first: " << wrong.front();
+    };
+    for (const char* zone : {"HuntingZone_A", "HuntingZone_B", "HuntingZone_C"}) {
+        SCOPED_TRACE(zone);
+        GameObject* root = Named(zone);
+        ASSERT_NE(root, nullptr);
+        const Box a = BoxOf(root->Transform()->Find("Area")->GameObject()->GetComponent<Engine::Collider2D>());
+        check(root, {a.x0 - 2.f, a.y0 - 2.f, a.x1 + 2.f, a.y1 + 2.f});
+    }
+    SCOPED_TRACE("walls");
+    const Box inner = Inner();
+    check(Named("Walls"), {inner.x0 - .5f, inner.y0 - .5f, inner.x0 + 1.f, inner.y1});
+    check(Named("Walls"), {inner.x1 - 1.f, inner.y0 - .5f, inner.x1 + .5f, inner.y1});
 }
 
 }  // namespace
