@@ -33,6 +33,42 @@ void FillOpaqueRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color c) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
+// The middle of a sliced shape is its fill: one colour, or a top-to-bottom blend of two. When
+// it is opaque it is filled unblended instead of stretched from the texture, which the
+// software renderer does several times faster (ground patches can cover half the screen).
+bool FillOpaqueMiddle(SDL_Renderer* r, SDL_Surface* surface, const SDL_Rect& src, const SDL_FRect& dst, Color tint) {
+    if (tint.a < 1.f || !surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    auto at = [surface](int x, int y) {
+        return static_cast<const Uint32*>(surface->pixels)[static_cast<size_t>(y) * (surface->pitch / 4) + x];
+    };
+    const int mx = src.x + src.w / 2;
+    const Uint32 top = at(mx, src.y), bottom = at(mx, src.y + src.h - 1);
+    // Opaque down the middle column and the same across a row: a plain fill, no pattern.
+    if ((top >> 24) != 255 || (bottom >> 24) != 255 || at(src.x, src.y) != top ||
+        at(src.x + src.w - 1, src.y + src.h - 1) != bottom)
+        return false;
+    const SDL_Color t = Sdl::ToSdl(tint);
+    auto shade = [&t](Uint32 p) {
+        auto ch = [](Uint32 v, Uint8 m) { return static_cast<Uint8>((v * m + 127) / 255); };
+        return SDL_Color{ch((p >> 16) & 255, t.r), ch((p >> 8) & 255, t.g), ch(p & 255, t.b), 255};
+    };
+    const SDL_Color c0 = shade(top), c1 = shade(bottom);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    if (top == bottom) {
+        SDL_SetRenderDrawColor(r, c0.r, c0.g, c0.b, 255);
+        SDL_RenderFillRectF(r, &dst);
+    } else {
+        const SDL_Vertex v[4] = {{{dst.x, dst.y}, c0, {0, 0}},
+                                 {{dst.x + dst.w, dst.y}, c0, {0, 0}},
+                                 {{dst.x + dst.w, dst.y + dst.h}, c1, {0, 0}},
+                                 {{dst.x, dst.y + dst.h}, c1, {0, 0}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 // Point where a ray from the centre of `r` at `angle` (radians, screen space) leaves it.
 SDL_FPoint RayToRectEdge(const ScreenRect& r, float angle) {
     float cx = r.x + r.w * .5f, cy = r.y + r.h * .5f;
@@ -205,6 +241,7 @@ bool Renderer::DrawSpriteSliced(std::string_view name, const ScreenRect& dest, C
             SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
             SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0.f || dst.h <= 0.f) continue;
+            if (row == 1 && col == 1 && FillOpaqueMiddle(_impl->renderer, s->surface, src, dst, tint)) continue;
             SDL_RenderCopyF(_impl->renderer, s->texture, &src, &dst);
         }
     return true;

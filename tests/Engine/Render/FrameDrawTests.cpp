@@ -182,4 +182,31 @@ TEST_F(PanelDrawTest, DisabledWorldDrawablesDrawNothing) {
     }
 }
 
+// A shape stretched over a large patch (a path, the woods' floor) keeps its fill in the middle
+// whether that is filled directly (opaque) or blended from the texture (see-through).
+TEST_F(PanelDrawTest, AStretchedShapeKeepsItsFillAndTint) {
+    struct Case {
+        const char* what;
+        Color tint;
+        uint32_t middle;
+    };
+    const Case cases[] = {
+        {"as drawn", Color::White(), 0x2080F0FFu},
+        {"tinted", Color{.5f, 1.f, .5f, 1.f}, 0x108078FFu},
+        {"see-through over black", Color{1.f, 1.f, 1.f, .5f}, 0x104078FFu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenDrawing layer([&](IDrawContext& ctx) { ctx.DrawSpriteSliced("pad", {100, 200, 500, 700}, c.tint, 1.f); });
+        PixelImage img = Frame();
+        for (auto [x, y] : {std::pair{350, 550}, std::pair{120, 220}, std::pair{580, 880}}) {
+            const uint32_t p = img.Pixel(x, y);
+            EXPECT_NEAR(Red(p), Red(c.middle), 2) << x << "," << y;
+            EXPECT_NEAR(Green(p), Green(c.middle), 2) << x << "," << y;
+            EXPECT_NEAR(Blue(p), Blue(c.middle), 2) << x << "," << y;
+        }
+        EXPECT_GT(Red(img.Pixel(350, 202)), 100) << "the white outline stays at the edge";
+    }
+}
+
 }  // namespace
