@@ -17,6 +17,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Joystick.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteCatalog.h"
@@ -154,6 +155,31 @@ static void BM_Stage1Draw(benchmark::State& state) {
     state.counters["world_items"] = renderer->LastDrawnWorldItems();
 }
 BENCHMARK(BM_Stage1Draw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame with the player in the village's south-west corner: half the screen is the
+// woods and the lake beyond the hedges.
+static void BM_Stage1DrawInTheCorner(benchmark::State& state) {
+    Stage stage(state);
+    auto renderer = Renderer::CreateOffscreen();
+    if (!renderer) return state.SkipWithError("no offscreen renderer");
+    stage.Load("stage1");
+    auto* joystick = stage.Scenes().FindObjectOfType<Joystick>(true);
+    if (!joystick) return state.SkipWithError("no joystick");
+    joystick->SetScriptedDirection({-1.f, 0.f});
+    for (int i = 0; i < 6 * 60; ++i) stage.Frame();
+    joystick->SetScriptedDirection({0.f, -1.f});
+    for (int i = 0; i < 5 * 60; ++i) stage.Frame();
+    joystick->SetScriptedDirection({});
+    for (int i = 0; i < 2 * 60; ++i) stage.Frame();  // the camera catches up
+    renderer->RenderFrame();
+    for (auto _ : state) renderer->RenderFrame();
+    state.counters["world_items"] = renderer->LastDrawnWorldItems();
+    if (Camera* cam = Camera::Main()) {
+        state.counters["camera_x"] = cam->Transform()->Position().x;
+        state.counters["camera_y"] = cam->Transform()->Position().y;
+    }
+}
+BENCHMARK(BM_Stage1DrawInTheCorner)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The bare frame: the bars, the lawn (the camera's clear colour over the whole layout) and
 // nothing on it.

@@ -400,6 +400,7 @@ def stage_objects(preview):
     objs.append(paths())
     objs.append(walls())
     objs.append(decor())
+    objs.append(border())
     objs.append(stage_root(not preview))
     if not preview:
         # The game root starts the stage; the joystick comes with the heads-up display.
@@ -471,6 +472,102 @@ def decor():
     for i, p in enumerate(ROCKS):
         kids.append(visual(f"Rock_{i}", "rock", p, "Default", 0, scale=0.8))
     return obj("Decorations", children=kids)
+
+
+# Beyond the walls: what the camera shows when the player walks along them. The camera follows
+# the player's feet anywhere inside the walls and sees CAMERA_SIZE units up and down and
+# CAMERA_SIZE * 9 / 16 to each side (the layout is always portrait 720 x 1280), so the border
+# reaches that far past the walls and a margin more.
+BORDER_MARGIN = 1.5
+
+
+def border_extent():
+    half_w, half_h = CAMERA_SIZE * 720 / 1280, CAMERA_SIZE
+    w = WALL
+    return (w["minX"] - half_w - BORDER_MARGIN, w["minY"] - half_h - BORDER_MARGIN,
+            w["maxX"] + half_w + BORDER_MARGIN, w["maxY"] + half_h + BORDER_MARGIN)
+
+
+FOREST_FLOOR = [0.72, 0.86, 0.70, 1]  # the lawn's sprite, darker under the trees
+
+
+def border():
+    x0, y0, x1, y1 = border_extent()
+    w = WALL
+    t = w["thick"]
+    rnd = random.Random(23)
+    kids = []
+
+    def ground(name, lo, hi, sprite_name="grass", order=0, tint=None):
+        c = ((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2)
+        kids.append(visual(name, sprite_name, c, "Ground", order, size=(hi[0] - lo[0], hi[1] - lo[1]), tint=tint))
+
+    # Woods on three sides, a lake with a sandy shore in the south.
+    inner_x0, inner_x1 = w["minX"] - t, w["maxX"] + t
+    # The woods overlap where they meet, so no seam shows between them.
+    ground("WestWoods", (x0, y0), (inner_x0 + 0.2, y1), tint=FOREST_FLOOR)
+    ground("EastWoods", (inner_x1 - 0.2, y0), (x1, y1), tint=FOREST_FLOOR)
+    ground("NorthWoods", (x0, w["maxY"] + t - 0.2), (x1, y1), tint=FOREST_FLOOR)
+    ground("SouthMeadow", (inner_x0, y0), (inner_x1, w["minY"] - t + 0.2), tint=[0.9, 0.97, 0.86, 1])
+    lake_c, lake_size = (0.0, (w["minY"] - t + y0) / 2 - 0.5), (24.0, 5.6)
+    ground("Shore", (lake_c[0] - lake_size[0] / 2 - 0.6, lake_c[1] - lake_size[1] / 2 - 0.6),
+           (lake_c[0] + lake_size[0] / 2 + 0.6, lake_c[1] + lake_size[1] / 2 + 0.6), "path", 1)
+    ground("Lake", (lake_c[0] - lake_size[0] / 2, lake_c[1] - lake_size[1] / 2),
+           (lake_c[0] + lake_size[0] / 2, lake_c[1] + lake_size[1] / 2), "water", 2)
+
+    def scatter(prefix, lo, hi, step, keep_out=None, kinds=("tree", "pine"), scale=(2.0, 2.6)):
+        """Trees on a jittered grid over a rect, none inside `keep_out`."""
+        n = 0
+        y = lo[1] + step[1] / 2
+        row = 0
+        while y < hi[1]:
+            x = lo[0] + step[0] / 2 + (step[0] / 2 if row % 2 else 0)
+            while x < hi[0]:
+                p = (x + rnd.uniform(-0.35, 0.35) * step[0], y + rnd.uniform(-0.3, 0.3) * step[1])
+                if not keep_out or not (keep_out[0] <= p[0] <= keep_out[2] and keep_out[1] <= p[1] <= keep_out[3]):
+                    kind = kinds[rnd.randrange(len(kinds))]
+                    kids.append(visual(f"{prefix}_{n}", kind, p, "Default", 0, scale=round(rnd.uniform(*scale), 2)))
+                    n += 1
+                x += step[0]
+            y += step[1]
+            row += 1
+
+    # Trees start a little away from the hedges so no crown reaches over into the village.
+    scatter("WestTree", (x0, y0), (inner_x0 - 0.9, y1), (2.6, 2.0), scale=(2.2, 2.8))
+    scatter("EastTree", (inner_x1 + 0.9, y0), (x1, y1), (2.6, 2.0), scale=(2.2, 2.8))
+    scatter("NorthTree", (inner_x0, w["maxY"] + t + 0.4), (inner_x1, y1), (2.6, 2.0), scale=(2.2, 2.8))
+    # South: trees round the lake, rocks and reeds on its shore, bushes along the hedge.
+    lake_lo = (lake_c[0] - lake_size[0] / 2 - 1.2, lake_c[1] - lake_size[1] / 2 - 1.6)
+    lake_hi = (lake_c[0] + lake_size[0] / 2 + 1.2, lake_c[1] + lake_size[1] / 2 + 0.8)
+    scatter("SouthTree", (inner_x0, y0), (inner_x1, w["minY"] - t - 2.2), (2.4, 1.8),
+            keep_out=(lake_lo[0], lake_lo[1], lake_hi[0], lake_hi[1]))
+    for i in range(16):
+        x = -17.0 + i * 2.25 + rnd.uniform(-0.4, 0.4)
+        kids.append(visual(f"HedgeBush_{i}", "bush", (x, w["minY"] - t - 0.55), "Default", 0,
+                           scale=round(rnd.uniform(0.9, 1.2), 2)))
+    for i in range(10):
+        side = -1 if i % 2 else 1
+        x = lake_c[0] + side * rnd.uniform(2, lake_size[0] / 2 - 1)
+        y = lake_c[1] + side * (lake_size[1] / 2 + 0.15)
+        kids.append(visual(f"ShoreRock_{i}", "rock", (x, y), "Default", 0, scale=round(rnd.uniform(0.6, 1.0), 2)))
+    for i in range(14):
+        x = lake_c[0] + rnd.uniform(-lake_size[0] / 2 + 1, lake_size[0] / 2 - 1)
+        y = lake_c[1] + rnd.choice([-1, 1]) * (lake_size[1] / 2 - 0.2)
+        kids.append(visual(f"Reeds_{i}", rnd.choice(["tuft", "clover"]), (x, y), "Decor", 1, scale=0.6))
+    for i in range(12):
+        x, y = rnd.uniform(inner_x0, inner_x1), rnd.uniform(w["minY"] - t - 1.6, w["minY"] - t - 1.0)
+        kids.append(visual(f"MeadowFlower_{i}", ["flower_tulip", "flower_sunflower", "flower_blossom"][i % 3], (x, y),
+                           "Decor", 1, scale=0.55))
+    for i in range(18):  # rocks and mushrooms under the trees
+        side = i % 3
+        if side == 0:
+            p = (rnd.uniform(x0 + 0.5, inner_x0 - 1.0), rnd.uniform(y0 + 1, y1 - 1))
+        elif side == 1:
+            p = (rnd.uniform(inner_x1 + 1.0, x1 - 0.5), rnd.uniform(y0 + 1, y1 - 1))
+        else:
+            p = (rnd.uniform(inner_x0, inner_x1), rnd.uniform(w["maxY"] + t + 0.8, y1 - 0.5))
+        kids.append(visual(f"WoodsRock_{i}", "rock" if i % 2 else "mushroom", p, "Default", 0, scale=0.7))
+    return obj("Border", children=kids)
 
 
 def lawn():

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <queue>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameObject.h"
@@ -16,6 +19,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Render/Letterbox.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Managers/DataAssets/LevelTemplateSO.h"
@@ -445,6 +449,65 @@ TEST_F(Stage1Content, WalkersSortAgainstFencesGatesAndHedgesByWhereTheyStand) {
     const Box inner = Inner();
     check(Named("Walls"), {inner.x0 - .5f, inner.y0 - .5f, inner.x0 + 1.f, inner.y1});
     check(Named("Walls"), {inner.x1 - 1.f, inner.y0 - .5f, inner.x1 + .5f, inner.y1});
+}
+
+// The camera follows the player's feet anywhere inside the walls and always shows the whole
+// portrait layout (the window letterboxes it, whatever its shape). Whatever it can show beyond
+// the walls is dressed: ground of the border under every point, and no stretch of it without
+// something standing on it (a tree, a rock, a bush) unless it is water.
+TEST_F(Stage1Content, TheCameraNeverShowsBareGroundBeyondTheWalls) {
+    std::ifstream file(std::string(CANNERY_SOURCE_DIR) + "/content/scenes/stage1.json");
+    const nlohmann::json scene = nlohmann::json::parse(file);
+    float cameraSize = 0.f;
+    for (const auto& o : scene["objects"])
+        if (o.value("name", "") == "Main Camera")
+            for (const auto& c : o["components"])
+                if (c.value("type", "") == "Camera") cameraSize = c.value("orthographicSize", 0.f);
+    ASSERT_GT(cameraSize, 0.f);
+    const float halfH = cameraSize, halfW = cameraSize * Engine::LogicalWidth / Engine::LogicalHeight;
+
+    Load("stage1_preview");
+    const Box inner = Inner();
+    // The player's collider is 0.7 wide and stands on its feet; the camera sits on the feet.
+    const Box seen{inner.x0 + .35f - halfW, inner.y0 - halfH, inner.x1 - .35f + halfW, inner.y1 - .7f + halfH};
+    std::vector<Box> ground, water, standing;
+    if (GameObject* border = Named("Border"))
+        Walk(border, [&](GameObject* go) {
+            auto* sr = go->GetComponent<Engine::SpriteRenderer>();
+            if (!sr) return;
+            const Engine::Rect r = sr->WorldRect();
+            const Box b{r.x, r.y, r.x + r.width, r.y + r.height};
+            if (sr->SortingLayerName() == "Ground") (sr->Sprite() == "water" ? water : ground).push_back(b);
+            if (sr->SortingLayerName() == "Default") standing.push_back(b);
+        });
+    std::vector<Box> walls;
+    for (auto* t : Named("Walls")->Transform()->Children())
+        walls.push_back(BoxOf(t->GameObject()->GetComponent<Engine::Collider2D>()));
+    auto inAny = [](const std::vector<Box>& boxes, Vector2 p) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.Contains(p); });
+    };
+    int bare = 0, empty = 0, cells = 0;
+    std::string firstBare, firstEmpty;
+    for (float y = seen.y0; y < seen.y1; y += .5f)
+        for (float x = seen.x0; x < seen.x1; x += .5f) {
+            const Vector2 p{x + .25f, y + .25f};
+            if (inner.Contains(p) || inAny(walls, p) || inAny(ground, p)) continue;
+            if (bare++ == 0) firstBare = std::to_string(p.x) + "," + std::to_string(p.y);
+        }
+    // Cells of four by four units, wholly outside the walls.
+    for (float y = seen.y0; y + 4.f <= seen.y1 + .01f; y += 4.f)
+        for (float x = seen.x0; x + 4.f <= seen.x1 + .01f; x += 4.f) {
+            const Box cell{x, y, x + 4.f, y + 4.f};
+            if (cell.Overlaps({inner.x0 - 1.f, inner.y0 - 1.f, inner.x1 + 1.f, inner.y1 + 1.f})) continue;
+            ++cells;
+            const bool dressed =
+                inAny(water, {x + 2.f, y + 2.f}) ||
+                std::any_of(standing.begin(), standing.end(), [&](const Box& b) { return b.Overlaps(cell); });
+            if (!dressed && empty++ == 0) firstEmpty = std::to_string(x) + "," + std::to_string(y);
+        }
+    EXPECT_EQ(bare, 0) << "points with no ground beyond the walls, the first at " << firstBare;
+    EXPECT_GT(cells, 20);
+    EXPECT_EQ(empty, 0) << "empty stretches beyond the walls, the first at " << firstEmpty;
 }
 
 }  // namespace
