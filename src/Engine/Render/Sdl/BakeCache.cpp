@@ -226,7 +226,8 @@ bool BakeCache::Save(uint64_t key, const std::map<std::string, SDL_Surface*, std
 
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
-    const std::filesystem::path file = File(), temporary = file.string() + ".tmp";
+    // A file of its own per process, so two games starting at once never write into one.
+    const std::filesystem::path file = File(), temporary = file.string() + ".tmp" + std::to_string(getpid());
     {
         std::ofstream outFile(temporary, std::ios::binary | std::ios::trunc);
         outFile.write(reinterpret_cast<const char*>(&header), sizeof header);
