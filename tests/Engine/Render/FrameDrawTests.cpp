@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
 #include "../UI/FakeDrawContext.h"
+
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DebugOverlay.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -206,6 +208,33 @@ TEST_F(PanelDrawTest, AStretchedShapeKeepsItsFillAndTint) {
             EXPECT_NEAR(Blue(p), Blue(c.middle), 2) << x << "," << y;
         }
         EXPECT_GT(Red(img.Pixel(350, 202)), 100) << "the white outline stays at the edge";
+    }
+}
+
+// A blend from top to bottom over a large patch, at the layout's own size and in a window
+// whose size is no whole multiple of it: no seam, no step back, from one colour to the other.
+TEST_F(PanelDrawTest, AStretchedBlendHasNoSeamsAtAnyScale) {
+    std::vector<std::string> errors;
+    SpriteCatalog::Clear();
+    ASSERT_TRUE(SpriteCatalog::Load(nlohmann::json::parse(
+                                        R"({"band": {"shape": "roundedRect", "size": [256, 256], "radius": 80,
+                                                     "fill": "#FF0000", "fill2": "#0000FF", "outline": "#FFFFFF", "outlineWidth": 8}})"),
+                                    errors));
+    ScreenDrawing layer([](IDrawContext& ctx) {
+        ctx.DrawSpriteSliced("band", {100, 99, 500, 1001}, Color::White(), 1.f);
+    });
+    for (float scale : {1.f, .625f}) {
+        SCOPED_TRACE(scale);
+        renderer = Renderer::CreateOffscreen(static_cast<int>(720 * scale), static_cast<int>(1280 * scale));
+        PixelImage img = Frame();
+        int lastRed = 256;
+        for (int y = static_cast<int>(130 * scale); y < static_cast<int>(1070 * scale); ++y) {
+            const uint32_t p = img.Pixel(static_cast<int>(350 * scale), y);
+            ASSERT_GT(Red(p) + Blue(p), 230) << "a seam at output row " << y;
+            ASSERT_LE(Red(p), lastRed + 1) << "the blend steps back at output row " << y;
+            lastRed = Red(p);
+        }
+        EXPECT_LT(lastRed, 60) << "it comes down to the bottom colour";
     }
 }
 

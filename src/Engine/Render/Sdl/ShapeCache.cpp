@@ -13,9 +13,6 @@ constexpr unsigned long long kKeepFrames = 600;  // an unused shape is forgotten
 
 int Quarters(float pixels) { return static_cast<int>(std::lround(std::max(pixels, 0.f) * 4.f)); }
 
-// Whole logical pixels, so neighbouring pieces share their edges exactly (no seams).
-float Snap(float v) { return std::round(v); }
-
 void TintTexture(SDL_Texture* t, Color c) {
     SDL_Color s = ToSdl(c);
     SDL_SetTextureColorMod(t, s.r, s.g, s.b);
@@ -92,13 +89,16 @@ void ShapeCache::Draw(const Shape& s, const ScreenRect& rect, Color color, float
     const int srcX[4] = {0, scx, size - scx, size}, srcY[4] = {0, scy, size - scy, size};
     // The middle column and row of the texture is the straight edge; it stretches.
     const int midX[2] = {s.corner, s.corner + 1}, midY[2] = {s.corner, s.corner + 1};
-    const float dstX[4] = {Snap(out.x), Snap(out.x + cx), Snap(out.x + out.w - cx), Snap(out.x + out.w)};
-    const float dstY[4] = {Snap(out.y), Snap(out.y + cy), Snap(out.y + out.h - cy), Snap(out.y + out.h)};
+    // Whole output pixels, so neighbouring pieces share their edges exactly (no seams).
+    const float dstX[4] = {OutputEdge(out.x, detail), OutputEdge(out.x + cx, detail),
+                           OutputEdge(out.x + out.w - cx, detail), OutputEdge(out.x + out.w, detail)};
+    const float dstY[4] = {OutputEdge(out.y, detail), OutputEdge(out.y + cy, detail),
+                           OutputEdge(out.y + out.h - cy, detail), OutputEdge(out.y + out.h, detail)};
     TintTexture(s.texture, color);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (dst.w <= 0.f || dst.h <= 0.f) continue;
+            if (dstX[col + 1] <= dstX[col] || dstY[row + 1] <= dstY[row]) continue;
+            SDL_FRect dst = BetweenEdges(dstX[col], dstY[row], dstX[col + 1], dstY[row + 1], detail);
             if (row == 1 && col == 1) {
                 if (!solidMiddle) continue;
                 SDL_Color c = ToSdl(color);
