@@ -1,5 +1,6 @@
-// The effect clips and the music are synthesised from content/sounds.json when the content
-// set loads, into the set's bank, which the game's sound player reads.
+// The effect clips and the music are read from content/sounds.json when the content set
+// loads, into the set's bank, which the game's sound player reads (each clip is synthesised
+// when it is first played).
 #include "Engine/Audio/SoundBank.h"
 #include "Engine/Content/ContentSections.h"
 #include "Engine/Content/SectionErrors.h"
