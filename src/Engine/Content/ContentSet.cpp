@@ -1,5 +1,6 @@
 #include "Engine/Content/ContentSet.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -28,19 +29,6 @@ bool ReadText(const fs::path& p, std::string& out) {
     if (in.bad()) return false;
     out = s.str();
     return true;
-}
-
-// Line and column (from 1) of a byte offset, for JSON syntax errors.
-std::pair<size_t, size_t> LineColumn(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else
-            ++column;
-    }
-    return {line, column};
 }
 
 std::string Folder(const std::string& relative) {
@@ -114,23 +102,29 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
 
     // Other systems' files first: they define what the rest refers to (layer names).
     for (const auto& section : ContentSections::All())
-        for (const auto& [rel, doc] : _documents)
-            if (ContentSections::Matches(section.pattern, rel)) {
-                std::vector<std::string> lines;
-                ContentSections::SetCurrentFile(rel);
-                section.loader(doc, lines);
-                ContentSections::SetCurrentFile({});
-                for (auto& l : lines) Error(_shownNames[rel] + ": " + l);
-            }
-    for (const auto& [rel, doc] : _documents) {
+        for (const auto& entry : _documents) {
+            // Named, not bound: clang 14 lambdas cannot capture structured bindings.
+            const std::string& rel = entry.first;
+            const json& doc = entry.second;
+            if (!ContentSections::Matches(section.pattern, rel)) continue;
+            std::vector<std::string> lines;
+            ContentSections::SetCurrentFile(rel);
+            Guarded(_shownNames[rel], [&] { section.loader(doc, lines); });
+            ContentSections::SetCurrentFile({});
+            for (auto& l : lines) Error(_shownNames[rel] + ": " + l);
+        }
+    for (const auto& entry : _documents) {
+        const std::string& rel = entry.first;  // named, as above
+        const json& doc = entry.second;
         const std::string stem = fs::path(rel).stem().string();
         const std::string folder = Folder(rel);
+        const std::string& shown = _shownNames[rel];
         if (folder == "data")
-            LoadDataAsset(rel, _shownNames[rel], doc);
+            Guarded(shown, [&] { LoadDataAsset(rel, shown, doc); });
         else if (folder == "templates")
-            LoadTemplate(_shownNames[rel], doc, stem);
+            Guarded(shown, [&] { LoadTemplate(shown, doc, stem); });
         else if (folder == "scenes")
-            LoadScene(_shownNames[rel], doc, stem);
+            Guarded(shown, [&] { LoadScene(shown, doc, stem); });
     }
 
     // Everything is known now, so references may point forward.
@@ -146,6 +140,16 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     for (auto& [name, t] : _templates) t->_broken = brokenFiles.count(t->_file) > 0;
     for (auto& s : _scenes) s->broken = brokenFiles.count(s->file) > 0;
     return _errors;
+}
+
+void ContentSet::Guarded(const std::string& shown, const std::function<void()>& load) {
+    // Every loader reports through the error list; a throw that slips past one still ends as
+    // one line naming the file, never as a crash of the whole check.
+    try {
+        load();
+    } catch (const std::exception& e) {
+        Error(shown + ": cannot be loaded: " + e.what());
+    }
 }
 
 void ContentSet::LoadFile(const std::string& rel, const std::string& shown) {
@@ -165,15 +169,12 @@ void ContentSet::LoadFile(const std::string& rel, const std::string& shown) {
         _tables[fs::path(rel).stem().string()] = std::move(table);
         return;
     }
-    try {
-        _documents[rel] = json::parse(text);
-    } catch (const json::parse_error& e) {
-        auto [line, column] = LineColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-        std::string what = e.what();
-        if (auto p = what.find(": "); p != std::string::npos) what = what.substr(p + 2);
-        Error(shown + ": invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-              what);
-    }
+    json doc;
+    std::string error;
+    if (JsonValues::Parse(text, doc, error))
+        _documents[rel] = std::move(doc);
+    else
+        Error(shown + ": " + error);
 }
 
 void ContentSet::LoadDataAsset(const std::string& rel, const std::string& shown, const json& doc) {
@@ -269,32 +270,43 @@ void CollectPlacements(const ObjectNode& n, std::vector<const ObjectNode*>& out)
 }  // namespace
 
 void ContentSet::CheckPlacementLoops() {
-    // Depth-first over "template A places template B"; a path back to a template on the
-    // stack would build forever.
-    std::function<bool(const ContentTemplate&, std::vector<std::string>&)> visit =
-        [&](const ContentTemplate& t, std::vector<std::string>& stack) -> bool {
+    // Depth-first over "template A places template B": a path back to a template on the stack
+    // would build forever, and a chain longer than the builder follows would not build at all.
+    // Each template is walked once (its height is remembered), so shared sub-templates cost
+    // nothing extra however often they are placed.
+    enum class Mark { New, OnStack, Done };
+    std::map<const ContentTemplate*, Mark> marks;
+    std::map<const ContentTemplate*, size_t> heights;  // placements nested below a template
+    std::vector<std::string> stack;
+    std::function<size_t(const ContentTemplate&)> visit = [&](const ContentTemplate& t) -> size_t {
+        marks[&t] = Mark::OnStack;
+        stack.push_back(t.Name());
         std::vector<const ObjectNode*> placements;
         CollectPlacements(t._root, placements);
+        size_t height = 0;
         for (const ObjectNode* p : placements) {
-            if (std::find(stack.begin(), stack.end(), p->templateName) != stack.end()) {
-                std::string chain;
-                for (const auto& s : stack) chain += s + " -> ";
-                Error(t._file + ": " + p->path + "/template: template placements loop: " + chain + p->templateName);
-                return true;
-            }
             const ContentTemplate* inner = FindContentTemplate(p->templateName);
-            if (!inner) continue;
-            stack.push_back(p->templateName);
-            bool loop = visit(*inner, stack);
-            stack.pop_back();
-            if (loop) return true;
+            if (!inner) continue;  // reported by the template check
+            const Mark mark = marks[inner];
+            if (mark == Mark::OnStack) {
+                std::string chain;
+                for (auto at = std::find(stack.begin(), stack.end(), inner->Name()); at != stack.end(); ++at)
+                    chain += *at + " -> ";
+                Error(t._file + ": " + p->path + "/template: template placements loop: " + chain + p->templateName);
+                continue;
+            }
+            height = std::max(height, 1 + (mark == Mark::Done ? heights[inner] : visit(*inner)));
         }
-        return false;
+        stack.pop_back();
+        marks[&t] = Mark::Done;
+        heights[&t] = height;
+        if (height > ObjectBuilder::MaxPlacementDepth)
+            Error(t._file + ": /: template placements nest " + std::to_string(height) + " deep; the builder follows " +
+                  std::to_string(ObjectBuilder::MaxPlacementDepth));
+        return height;
     };
-    for (const auto& [name, t] : _templates) {
-        std::vector<std::string> stack{name};
-        visit(*t, stack);
-    }
+    for (const auto& [name, t] : _templates)
+        if (marks[t.get()] == Mark::New) visit(*t);
 }
 
 const Prefab* ContentSet::FindTemplate(const std::string& name) const { return FindContentTemplate(name); }

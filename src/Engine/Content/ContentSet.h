@@ -95,6 +95,7 @@ public:
 
 private:
     void LoadFile(const std::string& relative, const std::string& shown);
+    void Guarded(const std::string& shown, const std::function<void()>& load);
     void LoadDataAsset(const std::string& relative, const std::string& shown, const nlohmann::json& doc);
     void LoadTemplate(const std::string& shown, const nlohmann::json& doc, const std::string& stem);
     void LoadScene(const std::string& shown, const nlohmann::json& doc, const std::string& stem);

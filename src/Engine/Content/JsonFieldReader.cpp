@@ -52,7 +52,9 @@ void JsonFieldReader::ReadValue(const char* name, T& v, Fn read, const char* exp
 
 void JsonFieldReader::Visit(const char* n, bool& v) { ReadValue(n, v, JV::ReadBool, "a bool"); }
 void JsonFieldReader::Visit(const char* n, int& v) { ReadValue(n, v, JV::ReadInt, "an integer"); }
-void JsonFieldReader::Visit(const char* n, float& v) { ReadValue(n, v, JV::ReadFloat, "a number"); }
+void JsonFieldReader::Visit(const char* n, float& v) {
+    ReadValue(n, v, JV::ReadFloat, "a number within the range of a float");
+}
 void JsonFieldReader::Visit(const char* n, double& v) { ReadValue(n, v, JV::ReadDouble, "a number"); }
 void JsonFieldReader::Visit(const char* n, std::string& v) { ReadValue(n, v, JV::ReadString, "a string"); }
 void JsonFieldReader::Visit(const char* n, Vector2& v) { ReadValue(n, v, JV::ReadVector2, "a vector [x, y]"); }

@@ -15,6 +15,25 @@ struct ErrorCase {
 };
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
 
+// A template whose children nest `levels` deep, each the first child of the one above.
+std::string NestedChildren(int levels) {
+    std::string text = R"({"name": "Deep")";
+    for (int i = 0; i < levels; ++i) text += R"(, "children": [{"name": "c")";
+    for (int i = 0; i < levels; ++i) text += "}]";
+    return text + "}";
+}
+
+// Templates t00 -> t01 -> ... each placing the next once, `links` placements in all.
+std::map<std::string, std::string> PlacementChain(int links) {
+    std::map<std::string, std::string> files;
+    auto name = [](int i) { return std::string(i < 10 ? "t0" : "t") + std::to_string(i); };
+    for (int i = 0; i <= links; ++i) {
+        std::string children = i < links ? R"(, "children": [{"template": ")" + name(i + 1) + R"("}])" : "";
+        files["templates/" + name(i) + ".json"] = R"({"name": ")" + name(i) + "\"" + children + "}";
+    }
+    return files;
+}
+
 // Each broken set yields exactly the one line that names the file, the JSON path and what was wrong.
 const ErrorCase kErrorCases[] = {
     {"UnknownComponentType",
@@ -95,7 +114,27 @@ const ErrorCase kErrorCases[] = {
     {"TemplatePlacementLoop",
      {{"templates/a.json", R"({"name": "A", "children": [{"template": "B"}]})"},
       {"templates/b.json", R"({"name": "B", "children": [{"template": "A"}]})"}},
-     "content/templates/a.json: /children/B/template: template placements loop: B -> A -> B"},
+     "content/templates/b.json: /children/A/template: template placements loop: A -> B -> A"},
+    {"PlacementsNestDeeperThanTheBuilderFollows", PlacementChain(33),
+     "content/templates/t00.json: /: template placements nest 33 deep; the builder follows 32"},
+    // Numbers and nesting are refused while the file is parsed, by their place in the file.
+    {"NumberBeyondADouble",
+     {{"data/P.json", R"({"type": "ContentTestDataSO", "fields": {"BaseHealth": 1e400}})"}},
+     "content/data/P.json: /fields/BaseHealth: expected a number within the range of a double, got 1e400"},
+    {"NegativeNumberBeyondADoubleInAList",
+     {{"templates/a.json",
+       R"({"name": "A", "components": [{"type": "ContentTestMover", "waypoints": [[1, 2], [3, -2e308]]}]})"}},
+     "content/templates/a.json: /components/0/waypoints/1/1: expected a number within the range of a double, got "
+     "-2e308"},
+    {"NumberBeyondAFloat",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "ContentTestMover", "speed": 1e300}]})"}},
+     "content/templates/a.json: /components/ContentTestMover/speed: expected a number within the range of a float, "
+     "got 1e+300"},
+    {"NestedTooDeep",
+     {{"templates/deep.json", NestedChildren(40)}},
+     "content/templates/deep.json: /children/0/children/0/children/0/children/0/children/0/children/0/children/0/"
+     "children/0/children/0/children/0/childr...: expected objects and lists nested at most 64 levels deep, got "
+     "deeper"},
 };
 
 class ContentErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -122,6 +161,23 @@ TEST(ContentErrors, EveryErrorOfTheSetIsReportedNotJustTheFirst) {
     });
     ContentSet set;
     EXPECT_EQ(folder.Load(set).size(), 4u) << ::testing::PrintToString(set.Errors());
+}
+
+TEST(ContentErrors, TemplatesPlacedFromManyPlacesAreCheckedOnce) {
+    // Each of 32 templates places the next one twice: 2^32 paths, one walk per template.
+    std::map<std::string, std::string> files;
+    for (int i = 0; i <= 32; ++i) {
+        const std::string next = "T" + std::to_string(i + 1);
+        files["templates/t" + std::to_string(i) + ".json"] =
+            "{\"name\": \"T" + std::to_string(i) + "\"" +
+            (i < 32 ? R"(, "children": [{"template": ")" + next + R"(", "name": "a"}, {"template": ")" + next +
+                          R"(", "name": "b"}])"
+                    : "") +
+            "}";
+    }
+    ContentFolder folder(files);
+    ContentSet set;
+    EXPECT_EQ(folder.Load(set), std::vector<std::string>{}) << ::testing::PrintToString(set.Errors());
 }
 
 TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
