@@ -22,6 +22,6 @@ SoundBank& SoundBank::Default() {
     return bank;
 }
 
-CANNERY_REGISTER_CONTENT_SECTION("sounds.json", LoadSoundsSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("sounds.json", LoadSoundsSection);
 
 }  // namespace Engine

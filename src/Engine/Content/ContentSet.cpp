@@ -100,6 +100,27 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
 
     for (const auto& rel : files) LoadFile(rel, shownRoot + "/" + rel);
 
+    // A required section that is missing or unreadable would turn every later check of the
+    // templates and scenes into an echo of it; its own line (or its parse error) is the whole
+    // report. A folder with neither (the bare folder some tools run on) leans on nothing.
+    const bool hasObjects = std::any_of(_shownNames.begin(), _shownNames.end(), [](const auto& entry) {
+        const std::string folder = Folder(entry.first);
+        return folder == "templates" || folder == "scenes";
+    });
+    bool sectionMissing = false;
+    for (const auto& section : ContentSections::All()) {
+        if (!section.required || !hasObjects) continue;
+        bool seen = false, parsed = false;
+        for (const auto& [rel, shown] : _shownNames)
+            if (ContentSections::Matches(section.pattern, rel)) {
+                seen = true;
+                parsed = parsed || _documents.count(rel) > 0;
+            }
+        if (!seen) Error(shownRoot + "/" + section.pattern + ": missing; every content folder needs this file");
+        sectionMissing = sectionMissing || !parsed;
+    }
+    if (sectionMissing) return _errors;
+
     // Other systems' files first: they define what the rest refers to (layer names).
     for (const auto& section : ContentSections::All())
         for (const auto& entry : _documents) {

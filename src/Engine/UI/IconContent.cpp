@@ -14,6 +14,6 @@ void LoadIconsSection(const nlohmann::json& doc, std::vector<std::string>& error
 
 }  // namespace
 
-CANNERY_REGISTER_CONTENT_SECTION("icons.json", LoadIconsSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("icons.json", LoadIconsSection);
 
 }  // namespace Engine

@@ -163,6 +163,52 @@ TEST(ContentErrors, EveryErrorOfTheSetIsReportedNotJustTheFirst) {
     EXPECT_EQ(folder.Load(set).size(), 4u) << ::testing::PrintToString(set.Errors());
 }
 
+// Without the physics settings every layer name is unknown, without the sprites every sprite:
+// the file's absence is said once, and nothing that only echoes it follows.
+TEST(ContentErrors, AMissingOrUnreadableRequiredFileIsTheWholeReport) {
+    const std::map<std::string, std::string> whole = {
+        {"physics.json", R"({"layers": ["Default", "Unit"]})"},
+        {"sprites.json", R"({"apple": {"emoji": "🍎"}})"},
+        {"particles.json", "{}"},
+        {"icons.json", "{}"},
+        {"sounds.json", R"({"clips": []})"},
+        {"templates/a.json",
+         R"({"name": "A", "layer": "Unit", "components": [{"type": "SpriteRenderer", "sprite": "apple"}]})"},
+    };
+    {
+        ContentFolder folder(whole, ContentFolder::Sections::Omitted);
+        ContentSet set;
+        EXPECT_EQ(folder.Load(set), std::vector<std::string>{}) << "the whole folder is fine";
+    }
+    struct Case {
+        const char* file;
+        const char* text;  // nullptr: the file is left out
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"physics.json", nullptr, "content/physics.json: missing; every content folder needs this file"},
+        {"sprites.json", nullptr, "content/sprites.json: missing; every content folder needs this file"},
+        {"particles.json", nullptr, "content/particles.json: missing; every content folder needs this file"},
+        {"icons.json", nullptr, "content/icons.json: missing; every content folder needs this file"},
+        {"sounds.json", nullptr, "content/sounds.json: missing; every content folder needs this file"},
+        {"physics.json", R"({"layers": ["Default", "Unit"])",
+         "content/physics.json: invalid JSON at line 1, column 31: syntax error while parsing object - unexpected "
+         "end of input; expected '}'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto files = whole;
+        if (c.text)
+            files[c.file] = c.text;
+        else
+            files.erase(c.file);
+        ContentFolder folder(files, ContentFolder::Sections::Omitted);
+        ContentSet set;
+        EXPECT_EQ(folder.Load(set), std::vector<std::string>{c.expected});
+        EXPECT_FALSE(set.Ok());
+    }
+}
+
 TEST(ContentErrors, TemplatesPlacedFromManyPlacesAreCheckedOnce) {
     // Each of 32 templates places the next one twice: 2^32 paths, one walk per template.
     std::map<std::string, std::string> files;
