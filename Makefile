@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 WERROR ?= ON
 
-.PHONY: deps build run test validate bench clean format
+.PHONY: deps build game run test validate bench clean format
 
 deps:
 	@scripts/install-deps
@@ -11,11 +11,19 @@ deps:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCANNERY_WERROR=$(WERROR)
 
+# Everything: the game, the tests and the benchmarks.
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone; the tests and benchmarks wait for `make test` and `make bench`.
+game: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target cannery
+
+run: game
 	$(BUILD)/cannery $(ARGS)
+
+validate: game
+	$(BUILD)/cannery --validate-content
 
 test: build
 	$(BUILD)/cannery --validate-content
