@@ -151,6 +151,7 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     // Everything is known now, so references may point forward.
     MakeTableAssets();
     ResolveAssetRefs();
+    CheckAssets();
     CheckPlacementLoops();
     for (const auto& [name, t] : _templates) TemplateValidator(*this, t->_file, _errors).CheckTemplate(t->_root);
     for (const auto& s : _scenes) TemplateValidator(*this, s->file, _errors).CheckScene(s->objects);
@@ -187,6 +188,7 @@ void ContentSet::LoadFile(const std::string& rel, const std::string& shown) {
         std::vector<std::string> lines;
         CsvTable table = ParseCsv(text, lines);
         for (auto& l : lines) Error(shown + ": " + l);
+        _tableFiles[fs::path(rel).stem().string()] = shown;
         _tables[fs::path(rel).stem().string()] = std::move(table);
         return;
     }
@@ -281,6 +283,18 @@ void ContentSet::ResolveAssetRefs() {
             if (!ResolveNamedRef(*this, ref, error)) Error(file + ": " + error);
         }
     _assetRefs.clear();
+}
+
+void ContentSet::CheckAssets() {
+    for (const auto& [name, asset] : _assets) {
+        std::vector<std::string> problems;
+        asset->CheckContent(problems);
+        // Authored assets name their fields under "/fields"; a table's asset speaks of rows.
+        if (auto file = _assetFiles.find(name); file != _assetFiles.end())
+            for (const auto& p : problems) Error(file->second + ": /fields/" + p);
+        else if (auto table = _tableFiles.find(name); table != _tableFiles.end())
+            for (const auto& p : problems) Error(table->second + ": " + p);
+    }
 }
 
 namespace {

@@ -42,6 +42,6 @@ public:
         Engine::Field(v, "template", Template);
         Engine::Field(v, "ItemSprites", ItemSprites);
         Engine::Field(v, "CurrencySptites", CurrencySptites);
-        Engine::Field(v, "BaseMovementSpeed", BaseMovementSpeed);
+        Engine::Field(v, "BaseMovementSpeed", BaseMovementSpeed, Engine::Above(0));  // 0 would never land
     }
 };

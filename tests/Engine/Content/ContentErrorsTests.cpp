@@ -115,6 +115,20 @@ const ErrorCase kErrorCases[] = {
      {{"templates/a.json", R"({"name": "A", "children": [{"template": "B"}]})"},
       {"templates/b.json", R"({"name": "B", "children": [{"template": "A"}]})"}},
      "content/templates/b.json: /children/A/template: template placements loop: A -> B -> A"},
+    // Ranges declared with the field, and what only the whole asset can say.
+    {"IntegerBelowItsRange",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "ContentTestMover", "capacity": -1}]})"}},
+     "content/templates/a.json: /components/ContentTestMover/capacity: expected an integer of 0 or more, got -1"},
+    {"NumberAboveItsRange",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "ContentTestMover", "delay": 10.5}]})"}},
+     "content/templates/a.json: /components/ContentTestMover/delay: expected a number from 0 to 10, got 10.5"},
+    {"VectorWithAComponentOnItsOpenBound",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "ContentTestMover", "size": [2, 0]}]})"}},
+     "content/templates/a.json: /components/ContentTestMover/size: expected a vector [x, y] with x and y above 0, "
+     "got [2,0]"},
+    {"AssetMaximumBelowItsMinimum",
+     {{"data/R.json", R"({"type": "ContentTestDataSO", "fields": {"low": 2, "high": 1.5}})"}},
+     "content/data/R.json: /fields/high: expected low (2) or more, got 1.5"},
     {"PlacementsNestDeeperThanTheBuilderFollows", PlacementChain(33),
      "content/templates/t00.json: /: template placements nest 33 deep; the builder follows 32"},
     // Numbers and nesting are refused while the file is parsed, by their place in the file.
@@ -207,6 +221,20 @@ TEST(ContentErrors, AMissingOrUnreadableRequiredFileIsTheWholeReport) {
         EXPECT_EQ(folder.Load(set), std::vector<std::string>{c.expected});
         EXPECT_FALSE(set.Ok());
     }
+}
+
+TEST(ContentErrors, ValuesOnTheEdgeOfTheirRangeAreTaken) {
+    ContentFolder folder({{"templates/a.json", R"({"name": "A", "components": [{"type": "ContentTestMover",
+                             "capacity": 0, "delay": 10, "size": [0.01, 3]}]})"},
+                          {"data/R.json", R"({"type": "ContentTestDataSO", "fields": {"low": 2, "high": 2}})"}});
+    ContentSet set;
+    ASSERT_EQ(folder.Load(set), std::vector<std::string>{});
+    Engine::SceneManager scenes;
+    auto* mover = scenes.Instantiate(*set.FindTemplate("A"))->GetComponent<ContentTestMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->capacity, 0);
+    EXPECT_EQ(mover->delay, 10.f);
+    EXPECT_EQ(mover->size, (Engine::Vector2{0.01f, 3.f}));
 }
 
 TEST(ContentErrors, TemplatesPlacedFromManyPlacesAreCheckedOnce) {
