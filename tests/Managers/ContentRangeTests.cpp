@@ -35,12 +35,13 @@ struct RangeCase {
 };
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.label; }
 
-// Sets `key` in the first object that has it (or, with `type`, the first component of that type).
-std::function<void(std::string&)> SetFirst(const char* key, json value, const char* type = nullptr) {
+// Sets `key` in the first object that has it and, when given, `with` as well ("ItemType") or
+// `with` naming its type ("BoxCollider2D": the first component of that type).
+std::function<void(std::string&)> SetFirst(const char* key, json value, const char* with = nullptr) {
     return [=](std::string& text) {
         json doc = json::parse(text);
         json* at = FindFirst(doc, [&](const json& j) {
-            return j.is_object() && j.contains(key) && (!type || j.value("type", "") == type);
+            return j.is_object() && j.contains(key) && (!with || j.contains(with) || j.value("type", "") == with);
         });
         ASSERT_NE(at, nullptr) << key;
         (*at)[key] = value;
@@ -67,6 +68,12 @@ const RangeCase kCases[] = {
      "/fields/BaseMovementSpeed: expected a number above 0, got 0"},
     {"DropRingInsideOut", "data/HuntingZoneData.json", SetFirst("ItemDropMinimumRange", 2),
      "/fields/ItemDropMaximumRange: expected ItemDropMinimumRange (2) or more, got 1.6"},
+    // The item data names sprites of the catalog, and a material has a variant past entry 0.
+    {"SpriteMissingFromTheCatalog", "data/ItemData.json",
+     SetFirst("Sprite", json::array({"apple", "aple"}), "ItemType"),
+     "/fields/ItemSprites/0/Sprite/1: expected a sprite of sprites.json, got \"aple\""},
+    {"MaterialWithoutAVariant", "data/ItemData.json", SetFirst("Sprite", json::array({"apple"}), "ItemType"),
+     "/fields/ItemSprites/0/Sprite: expected entry 0 and at least one variant (2 or more sprites), got 1"},
 };
 
 class ContentRangeTest : public ::testing::TestWithParam<RangeCase> {
