@@ -5,14 +5,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Engine/Content/JsonValues.h"
+
 namespace App {
 
 bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
     _events.clear();
     _next = 0;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = fileName + ": not valid JSON";
+    nlohmann::json doc;
+    std::string why;
+    if (!Engine::JsonValues::Parse(text, doc, why)) {
+        error = fileName + ": " + why;
         return false;
     }
     if (!doc.is_array()) {
@@ -34,12 +37,12 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
         ev.t = e["t"].get<double>();
         if (e.contains("joystick")) {
             const auto& j = e["joystick"];
-            if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
+            // [x, y] as floats: a number beyond a float's range is refused, not cast.
+            if (!Engine::JsonValues::ReadVector2(j, ev.direction)) {
                 error = at + "/joystick: expected [x, y]";
                 return false;
             }
             ev.kind = InputEvent::Kind::Joystick;
-            ev.direction = {j[0].get<float>(), j[1].get<float>()};
         } else if (e.contains("tap")) {
             if (!e["tap"].is_string()) {
                 error = at + "/tap: expected an object path";

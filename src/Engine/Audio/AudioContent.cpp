@@ -22,6 +22,6 @@ void LoadSoundsSection(const nlohmann::json& doc, const SectionFile& file, std::
 
 SoundBank& SoundBank::Default() { return World::Current().Catalogs().Get<SoundBank>(); }
 
-CANNERY_REGISTER_CONTENT_SECTION("sounds.json", LoadSoundsSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("sounds.json", LoadSoundsSection);
 
 }  // namespace Engine
