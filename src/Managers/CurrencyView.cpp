@@ -16,5 +16,3 @@ void CurrencyView::CanvasLabel::SetText(std::string text) {
 }
 
 void CurrencyView::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "GoldText", _goldLabel.label); }
-
-CANNERY_REGISTER_COMPONENT(CurrencyView);

@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Reflect.h"
 
-CANNERY_REGISTER_COMPONENT(CreatureController);
-
 void CreatureController::RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory,
                                            ::GuestFactory* guestFactory, ::DeliveryManFactory* deliveryManFactory) {
     _playerFactory = playerFactory;

@@ -5,8 +5,6 @@
 #include "Managers/DataManager.h"
 #include "Stages/SpawnAtPoint.h"
 
-CANNERY_REGISTER_COMPONENT(HuntingZoneController);
-
 void HuntingZoneController::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_huntingZoneSpawnData", _huntingZoneSpawnData);
 }

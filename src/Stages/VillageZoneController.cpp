@@ -4,8 +4,6 @@
 
 #include "Engine/Core/Reflect.h"
 
-CANNERY_REGISTER_COMPONENT(VillageZoneController);
-
 void VillageZoneController::RegisterReference(ICreatureController* creatureController,
                                               IBuildingController* buildingController,
                                               IHuntingZoneController* huntingZoneController,

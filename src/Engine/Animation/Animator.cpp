@@ -14,8 +14,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Animator);
-
 namespace {
 // Step sums drift in float; a mark this close counts as reached, and only once.
 constexpr float kTimeEpsilon = 1e-5f;

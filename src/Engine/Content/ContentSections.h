@@ -1,11 +1,12 @@
 #pragma once
 // Other systems read their own content files (physics settings, sprites, sounds, animations,
-// ...). They plug a loader in here, once, and the content set calls it for every matching file
-// it finds, before templates and scenes are checked (so layer names from the physics settings
-// are known by then). The content set knows none of them by name.
+// ...). Each names its file pattern and loader in its library's type list
+// (TypeRegistry::AddSection), and the content set calls the loader for every matching file it
+// finds, before templates and scenes are checked (so layer names from the physics settings are
+// known by then). The content set knows none of them by name.
 //
-//   ContentSections::Register("sprites.json", LoadSprites);
-//   ContentSections::Register("animations/*.json", LoadAnimation);
+//   types.AddSection("sprites.json", &SpriteCatalog::LoadSection);
+//   types.AddSection("animations/*.json", &AnimatorControllerLibrary::LoadSection);
 //
 // A loader gets the parsed file, where it is and the catalogs of the set being loaded (what it
 // reads goes there), and an error list; each error it adds is one line
@@ -33,18 +34,8 @@ public:
         std::string pattern;  // a path relative to the content folder; "*" matches within one name
         Loader loader;
     };
-    static bool Register(std::string pattern, Loader loader);
-    static void Unregister(const std::string& pattern);  // tests take their loaders back out
-    static const std::vector<Section>& All();
     // Whether `relativePath` ("animations/player.json") matches `pattern`.
     static bool Matches(const std::string& pattern, const std::string& relativePath);
 };
 
 }  // namespace Engine
-
-// At namespace scope in the system's .cpp: CANNERY_REGISTER_CONTENT_SECTION("sounds.json", LoadSounds);
-#define CANNERY_REGISTER_CONTENT_SECTION(Pattern, Fn)                                                       \
-    [[maybe_unused]] static const bool CANNERY_CONTENT_SECTION_CONCAT(cannery_content_section_, __LINE__) = \
-        ::Engine::ContentSections::Register(Pattern, Fn)
-#define CANNERY_CONTENT_SECTION_CONCAT_INNER(a, b) a##b
-#define CANNERY_CONTENT_SECTION_CONCAT(a, b) CANNERY_CONTENT_SECTION_CONCAT_INNER(a, b)

@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Camera);
-
 Camera* Camera::Main() {
     SceneManager* m = SceneManager::CurrentOrNull();
     return m ? m->FindObjectOfType<Camera>() : nullptr;

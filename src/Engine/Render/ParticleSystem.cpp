@@ -11,8 +11,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(ParticleSystem);
-
 namespace {
 Color ColorAt(const std::vector<Color>& colors, float t) {
     if (colors.empty()) return Color::White();

@@ -1,4 +1,4 @@
-// Registration of every data asset type, by its simple name as content spells it.
+// The fields of the level template asset (the other assets list theirs in their headers).
 #include "Engine/Core/Reflect.h"
 #include "Managers/DataAssets/BuildingDataSO.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
@@ -25,16 +25,3 @@ void LevelTemplateSO::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "timeLimit", timeLimit);
     Engine::Field(v, "isUnlocked", isUnlocked);
 }
-
-CANNERY_REGISTER_DATA_ASSET(GameData);
-CANNERY_REGISTER_DATA_ASSET(KitchenDataSO);
-CANNERY_REGISTER_DATA_ASSET(StandDataSO);
-CANNERY_REGISTER_DATA_ASSET(ManagementDeskDataSO);
-CANNERY_REGISTER_DATA_ASSET(PlayerDataSO);
-CANNERY_REGISTER_DATA_ASSET(GuestDataSO);
-CANNERY_REGISTER_DATA_ASSET(DeliveryManDataSO);
-CANNERY_REGISTER_DATA_ASSET(MonsterDataSO);
-CANNERY_REGISTER_DATA_ASSET(ItemDataSO);
-CANNERY_REGISTER_DATA_ASSET(HuntingZoneDataSO);
-CANNERY_REGISTER_DATA_ASSET(GuestSpawnZoneDataSo);
-CANNERY_REGISTER_DATA_ASSET(LevelTemplateSO);

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "Engine/Content/ContentSet.h"
-
 #include <stdexcept>
 
 void GameData::ApplyData(std::vector<std::string> newColumnNames, const Grid& newData) {
@@ -30,12 +28,8 @@ const GameData::Grid* GameData::GetData() const {
     return &*cachedData;
 }
 
-// Every table in content/tables becomes a GameData asset under the table's name.
-[[maybe_unused]] static const bool gameDataTablesRegistered = [] {
-    Engine::ContentSet::SetTableAssetMaker([](const std::string&, const Engine::CsvTable& table) {
-        auto data = std::make_unique<GameData>();
-        data->ApplyData(table.columns, table.rows);
-        return std::unique_ptr<Engine::DataAsset>(std::move(data));
-    });
-    return true;
-}();
+std::unique_ptr<Engine::DataAsset> GameData::FromTable(const std::string&, const Engine::CsvTable& table) {
+    auto data = std::make_unique<GameData>();
+    data->ApplyData(table.columns, table.rows);
+    return data;
+}

@@ -104,7 +104,7 @@ class ContentErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(ContentErrorTest, NamesFilePathAndWhatWasExpected) {
     const ErrorCase& c = GetParam();
     ContentFolder folder(c.files);
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     const auto& errors = folder.Load(set);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end()) << "got:\n"
@@ -121,14 +121,14 @@ TEST(ContentErrors, EveryErrorOfTheSetIsReportedNotJustTheFirst) {
         {"templates/b.json", "{ not json"},
         {"data/P.json", R"({"type": "ContentTestDataSO", "fields": {"BaseHealth": "many"}})"},
     });
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     EXPECT_EQ(folder.Load(set).size(), 4u) << ::testing::PrintToString(set.Errors());
 }
 
 TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
     ContentFolder folder(
         {{"templates/a.json", R"({"name": "A", "components": [{"type": "Nope"}]})"}, {"x.json", "{}"}});
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     folder.Load(set);
     Engine::World world;
     Engine::SceneManager& scenes = world.Scenes();
@@ -138,7 +138,7 @@ TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
 }
 
 TEST(ContentErrors, MissingFolderIsAnError) {
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     ASSERT_EQ(set.Load("no/such/folder").size(), 1u);
     EXPECT_EQ(set.Errors()[0], "no/such/folder: content folder not found or not a folder");
 }
