@@ -7,7 +7,7 @@ namespace Engine {
 
 Camera* Camera::Main() {
     SceneManager* m = SceneManager::CurrentOrNull();
-    return m ? m->FindObjectOfType<Camera>() : nullptr;
+    return m ? m->Live<Camera>().First() : nullptr;
 }
 
 CameraView Camera::View() const {

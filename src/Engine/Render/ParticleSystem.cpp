@@ -115,9 +115,8 @@ void ParticleSystem::Reflect(FieldVisitor& v) {
 }
 
 void ParticleSimulation::OnAdvance(float dt) {
-    SceneManager* m = SceneManager::CurrentOrNull();
-    if (!m) return;
-    for (ParticleSystem* ps : m->FindObjectsOfType<ParticleSystem>()) ps->Advance(dt);
+    if (SceneManager* m = SceneManager::CurrentOrNull())
+        m->Live<ParticleSystem>().ForEach([dt](ParticleSystem* ps) { ps->Advance(dt); });
 }
 
 void ParticleSystem::CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const {
