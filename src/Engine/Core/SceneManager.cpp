@@ -262,22 +262,18 @@ void SceneManager::OnObjectActivationChanged(GameObject* go, bool active) {
 }
 
 void SceneManager::RunPendingStarts() {
-    auto pending = std::move(_pendingStart);
-    _pendingStart.clear();
-    std::vector<Component*> keep;
-    for (Component* c : pending) {
-        if (c->IsDestroyRequested() || c->_started) continue;
-        if (!c->IsActiveAndEnabled()) {
-            keep.push_back(c);
-            continue;
-        }
+    if (_pendingStart.empty()) return;
+    // Starts may queue more components, which start at the next call. The queue and the list
+    // being started swap buffers, so starting allocates nothing once they have grown.
+    std::swap(_pendingStart, _startingNow);
+    for (Component* c : _startingNow) {
+        // Switched off by an earlier Start: it is queued again when it comes back.
+        if (c->IsDestroyRequested() || c->_started || !c->_onEnableCalled) continue;
         c->_started = true;
         c->Start();
         if (c->_onEnableCalled && !c->IsDestroyRequested()) ListPhases(c, FactsOf(c));
     }
-    // Starts may have queued new components; keep both lists.
-    keep.insert(keep.end(), _pendingStart.begin(), _pendingStart.end());
-    _pendingStart = std::move(keep);
+    _startingNow.clear();
 }
 
 // Each phase steps only its list: the started, live components whose type overrides it.

@@ -162,7 +162,8 @@ private:
     std::unique_ptr<Scene> _active;
     std::vector<Component*> _components;  // creation order; null slots compacted at frame end
     std::vector<Component*> _pendingAwake;
-    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _pendingStart;  // enabled, not started yet
+    std::vector<Component*> _startingNow;   // the queue being started, swapped with it
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;
     std::map<int, std::pair<std::string, SceneBuilder>> _registered;

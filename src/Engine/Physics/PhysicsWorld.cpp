@@ -284,10 +284,11 @@ void PhysicsWorld::OnFixedStep(float dt) {
         for (auto& p : w.proxies)
             if (p->fixture) Refilter(*p);
     }
-    auto moves = std::move(w.moves);
-    w.moves.clear();
-    for (auto& rb : moves)
+    // Swapped with a kept buffer, so a step allocates nothing; moves queued now wait a step.
+    std::swap(w.moves, w.movesNow);
+    for (auto& rb : w.movesNow)
         if (rb) rb->ApplyPendingMove();
+    w.movesNow.clear();
     for (auto& p : w.proxies)
         if (p->collider) w.SyncProxy(*p);
 

@@ -70,7 +70,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     PhysicsWorld* owner;
     b2World world{b2Vec2(0.f, 0.f)};
     std::vector<std::unique_ptr<detail::ColliderProxy>> proxies;  // registration order
-    std::vector<Ref<Rigidbody2D>> moves;
+    std::vector<Ref<Rigidbody2D>> moves, movesNow;
     std::vector<detail::ContactPair> touching, next, enters, stays, exits;
     std::vector<Ref<Collider2D>> deferredAdds;
     std::vector<Ref<Rigidbody2D>> deferredBodies;
