@@ -14,6 +14,7 @@ void AddNamed(Map& map, const std::string& name, Factory factory, const char* ki
 template <class Map>
 std::vector<std::string> NamesOf(const Map& map) {
     std::vector<std::string> out;
+    out.reserve(map.size());
     for (const auto& [name, factory] : map) out.push_back(name);
     return out;
 }
