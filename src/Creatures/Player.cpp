@@ -49,5 +49,3 @@ void Player::Update() {
 void Player::FixedUpdate() {
     if (_playerMovementModule) _playerMovementModule->FixedTick();
 }
-
-CANNERY_REGISTER_COMPONENT(Player);

@@ -3,13 +3,10 @@
 // optional bar image fills with the same share.
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Modules/DesignPatterns/MVVMs/BaseView.h"
 #include "UI/InventoryPanels/CurrentInventoryCountViewModel.h"
-
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
 
 namespace UI::InventoryPanels {
 
