@@ -12,8 +12,14 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorControllerLoader.h"
 #include "Engine/Audio/AudioPlayer.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "UI/InventoryPanels/CurrentInventoryCountView.h"
+#include "UI/InventoryPanels/InventoryView.h"
 #include "UI/MusicManager.h"
 #include "UI/TutorialReports.h"
+#include "UI/UIManager.h"
+#include "UI/UI_Panel_Main.h"
 
 namespace EconomyTest {
 namespace {
@@ -254,6 +260,29 @@ TEST_F(CreatureInventoryTest, ThePlayersBagIsTheSavedOneAndBothDisplaysShowIt) {
     EXPECT_EQ(Record().CreatureItems.at("Player").at("ProductC_C"), 2);
     EXPECT_EQ(row.BeanCanCount(), 2);
     EXPECT_EQ(restarted.CurrentInventoryCountViewModel().CurrentInventorySize(), 5);
+}
+
+TEST_F(CreatureInventoryTest, TheBagDrivesTheMainPanelsGoodsRowAndTheCountOverThePlayer) {
+    Engine::GameObject* hud = scenes.CreateGameObject("UI");
+    auto* panel = scenes.CreateGameObject("UI_Panel_Main", hud->Transform())->AddComponent<UI_Panel_Main>();
+    hud->AddComponent<UIManager>()->SetUI_Panel_Main(panel);
+    auto* row = scenes.CreateGameObject("InventoryView", panel->Transform())
+                    ->AddComponent<UI::InventoryPanels::InventoryView>();
+    row->TomatoText = scenes.CreateGameObject("TomatoText", row->Transform())->AddComponent<Engine::Text>();
+    panel->InventoryView = row;
+    auto* count =
+        scenes.CreateGameObject("CountView", hands)->AddComponent<UI::InventoryPanels::CurrentInventoryCountView>();
+    count->SetText(scenes.CreateGameObject("CountText", count->Transform())->AddComponent<Engine::Text>());
+
+    Record().CreatureItems["Player"] = {{"Material_A", 3}};
+    PlayerInventoryModule bag(hands, hands, &playerCapacity, factory.get(), ECreatureType::Player, count);
+    bag.Initialize();
+    EXPECT_EQ(row->TomatoText->GetText(), "<sprite=6> 3");
+    EXPECT_EQ(count->Text()->GetText(), "3/10");
+
+    bag.RemoveItem("Material_A");
+    EXPECT_EQ(row->TomatoText->GetText(), "<sprite=6> 2");
+    EXPECT_EQ(count->Text()->GetText(), "2/10");
 }
 
 TEST_F(CreatureInventoryTest, AGuestTakesOneProductJumpsAndSaysItHasWhatItCameFor) {
