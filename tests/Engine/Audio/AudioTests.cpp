@@ -153,7 +153,8 @@ TEST_F(PreferencesTest, RoundTripAndMissingFileGivesDefaults) {
 }
 
 TEST_F(PreferencesTest, BrokenFileIsKeptAsideLoggedAndDefaultsUsed) {
-    for (const char* text : {"{not json", R"({"masterVolume": "loud"})", R"([1, 2])", R"({"mute": 1})"}) {
+    const std::string deep = R"({"mute": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    for (const char* text : {"{not json", R"({"masterVolume": "loud"})", R"([1, 2])", R"({"mute": 1})", deep.c_str()}) {
         SCOPED_TRACE(text);
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -174,10 +175,11 @@ TEST_F(PreferencesTest, BrokenFileIsKeptAsideLoggedAndDefaultsUsed) {
 }
 
 TEST_F(PreferencesTest, VolumesOutOfRangeAreClamped) {
-    Write(R"({"masterVolume": 3, "musicVolume": -1})");
+    Write(R"({"masterVolume": 3, "musicVolume": -1, "effectsVolume": -1e300})");
     auto p = AudioPreferences::Load(folder.string());
     EXPECT_FLOAT_EQ(p.masterVolume, 1.f);
     EXPECT_FLOAT_EQ(p.musicVolume, 0.f);
+    EXPECT_FLOAT_EQ(p.effectsVolume, 0.f);
 }
 
 TEST(AudioPlayer, WithoutADeviceEverythingStillWorks) {
