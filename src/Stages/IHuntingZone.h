@@ -1,0 +1,16 @@
+#pragma once
+// A hunting zone as the hunting-zone controller sees it.
+#include <functional>
+
+#include "Buildings/Unlock/IUnlockZoneProperty.h"
+#include "Modules/DesignPatterns/Singletons/IInitializable.h"
+#include "Modules/DesignPatterns/Singletons/IRegisterReference.h"
+
+class ICreatureController;
+class IItem;
+class IItemFactory;
+
+class IHuntingZone : public Modules::DesignPatterns::Singletons::IRegisterReference<ICreatureController*, IItemFactory*,
+                                                                                    std::function<void(IItem*)>>,
+                     public Modules::DesignPatterns::Singletons::IInitializable<>,
+                     public virtual IUnlockZoneProperty {};
