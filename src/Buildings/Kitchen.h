@@ -62,6 +62,8 @@ private:
     void OnProcessingStateChanged(bool isProcessing);
     void UpdateViewModel();
     void HandleOnUpdateStackedItem(int value);
+    // The fruit heap beside the cook shows the material in store.
+    void ShowMaterialStock();
     bool IsOpen() const;
 
     KitchenDefaultSetting _kitchenDefaultSetting;
