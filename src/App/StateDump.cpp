@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/EconomyDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
@@ -63,6 +64,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
+    // The economy's buildings and hunting grounds.
+    dump["buildings"] = BuildingsDump(scenes);
+    dump["huntingZones"] = HuntingZonesDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

@@ -59,9 +59,13 @@ void HuntingZoneController::InstantiateHuntingZone(const ObjectTrackingTargetMod
 void HuntingZoneController::SetUpHuntingZone(Engine::GameObject* zoneObject) {
     HuntingZone* zone = zoneObject->GetComponent<HuntingZone>();
     if (!zone) return;
-    zone->RegisterReference(_creatureController.Get(), itemFactory.Get(), [this](IItem* item) {
-        if (item) _droppedItems.push_back(DropItem{0.f, item});
-    });
+    // The zone's key is only known once it is registered; the drop callback reads it then.
+    zone->RegisterReference(_creatureController.Get(), itemFactory.Get(),
+                            [this, zoneRef = Engine::Ref<HuntingZone>(zone)](IItem* item) {
+                                if (!item) return;
+                                _droppedItems.push_back(DropItem{0.f, item, zoneRef ? zoneRef->HuntingZoneKey() : ""});
+                                VolatileDataManager::Instance().Counters.fruitDropped += item->Count();
+                            });
     const std::string& key = zone->HuntingZoneKey();
     if (_huntingZones.contains(key)) {
         Engine::Log::Warning("HuntingZoneController: a second hunting zone with the key " + key + " is not listed");
@@ -88,6 +92,7 @@ void HuntingZoneController::ControlDroppedItem() {
         DropItem& drop = _droppedItems[i];
         drop.Timer += dt;
         if (drop.Timer < maintainedTime) continue;
+        VolatileDataManager::Instance().Counters.fruitExpired += drop.Item->Count();
         if (IItemFactory* factory = itemFactory.Get()) factory->ReturnItem(drop.Item);
         _droppedItems.erase(_droppedItems.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -107,6 +112,7 @@ void HuntingZoneController::SendDroppedItem() {
         // What does not fit stays on the ground and is tried again next frame.
         if (!bag->CanReceiveItem()) continue;
         bag->ReceiveItemThroughTransfer(item->Type(), item->Count(), where);
+        VolatileDataManager::Instance().Counters.fruitPickedUp += item->Count();
         if (IItemFactory* factory = itemFactory.Get()) factory->ReturnItem(item);
         _droppedItems.erase(_droppedItems.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -24,10 +24,11 @@ public:
     // Seconds a dropped item lies on the ground before it is taken away.
     static constexpr float maintainedTime = 60.0f;
 
-    // One item on the ground and how long it has lain there.
+    // One item on the ground, how long it has lain there and the hunting zone it fell in.
     struct DropItem {
         float Timer = 0.f;
         IItem* Item = nullptr;
+        std::string ZoneKey;
     };
 
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
