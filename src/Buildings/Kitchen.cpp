@@ -115,8 +115,10 @@ void Kitchen::Update() {
         _kitchenProductModule->Product();
         _kitchenProductInventoryModule->Tick();
     }
-    KeepUnlockRemainder();
 }
+
+// After every Update of the frame, so coins the player sent this frame count already.
+void Kitchen::LateUpdate() { KeepUnlockRemainder(); }
 
 int Kitchen::CoinsInFlightToPad() const {
     return _kitchenMaterialInventoryModule ? _kitchenMaterialInventoryModule->TempMoney() : 0;

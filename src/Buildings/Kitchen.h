@@ -35,6 +35,7 @@ public:
     void RegisterReference(IItemFactory* itemController) override;
     void Initialize() override;
     void Update() override;
+    void LateUpdate() override;
 
     EMaterialType MaterialType() const { return _materialType; }
     Engine::Animator* Animator() const override { return _kitchenDefaultSetting.Animator.Get(); }

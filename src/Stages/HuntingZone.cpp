@@ -49,7 +49,8 @@ void HuntingZone::Initialize() {
     if (HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get()) unlock->UpdateViewModel();
 }
 
-void HuntingZone::Update() { KeepUnlockRemainder(); }
+// After every Update of the frame, so coins the player sent this frame count already.
+void HuntingZone::LateUpdate() { KeepUnlockRemainder(); }
 
 EActiveStatus HuntingZone::ActiveStatus() const {
     const HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get();

@@ -32,7 +32,7 @@ public:
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                            std::function<void(IItem*)> action) override;
     void Initialize() override;
-    void Update() override;
+    void LateUpdate() override;
 
     // "HuntingZone_" and the material's name; empty before set-up.
     const std::string& HuntingZoneKey() const { return _huntingZoneKey; }
