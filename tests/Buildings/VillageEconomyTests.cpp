@@ -83,7 +83,7 @@ public:
         hands->AddComponent<BagTicker>()->tick = [this] { payer->Tick(); };
     }
     // A first run on a save prepared by `edit`, as a player who left it so would find it.
-    void StartWith(const std::function<void(SaveRecord&)>& edit) {
+    void StartWith(const std::function<void(SaveRecord&)>& edit, const nlohmann::json& settings = nullptr) {
         payer.reset();
         stage.reset();
         ForgetSaves();
@@ -92,6 +92,7 @@ public:
         record.CurrentPlayerLevel = 1;
         edit(record);
         std::ofstream(saves.path / "save.json") << nlohmann::json{{"SaveRecord", record}}.dump();
+        if (!settings.is_null()) std::ofstream(saves.path / "settings.json") << settings.dump();
         Start();
     }
     void ForgetSaves() {
@@ -323,6 +324,10 @@ TEST_F(VillageEconomy, TheKitchensPanelShowsTheFruitWaitingAndTheCurrentCansProg
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(RunUntil([&] { return kitchen->ProductModule()->IsProcessing(); }, 1.0));
     EXPECT_TRUE(view->GameObject()->ActiveSelf()) << "the panel shows while cooking";
+    Blender* machine = kitchen->DefaultSetting().blender.Get();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_TRUE(machine->IsWork()) << "the machine works";
+    EXPECT_TRUE(machine->workViusual->GameObject()->ActiveSelf()) << "and steams";
     const auto& heap = kitchen->CustomSetting().MaterialStock;
     ASSERT_EQ(heap.size(), 6u);
     for (size_t i = 0; i < heap.size(); ++i) EXPECT_EQ(heap[i]->ActiveSelf(), i < 5) << "fruit " << i;
@@ -338,6 +343,7 @@ TEST_F(VillageEconomy, TheKitchensPanelShowsTheFruitWaitingAndTheCurrentCansProg
 
     ASSERT_TRUE(RunUntil([&] { return !kitchen->ProductModule()->IsProcessing(); }, 10.0));
     EXPECT_FALSE(view->GameObject()->ActiveSelf()) << "and hides when the fruit is used up";
+    EXPECT_FALSE(machine->IsWork());
 }
 
 TEST_F(VillageEconomy, AFullCounterStopsTheCanInTheAirFromOverfillingIt) {
@@ -394,6 +400,24 @@ TEST_F(VillageEconomy, TheDeskShowsAPileForEveryTenCoinsAndHandsThemOverFourAFra
         RunFor(1.0);
         EXPECT_EQ(Gold(), 200 + c.coins) << "every coin once";
     }
+}
+
+TEST_F(VillageEconomy, TheCashierComesOutWhenUnlockedAndIsThereFromTheStartEverAfter) {
+    Start();
+    auto* desk = Building<ManagementDesk>("ManagementDesk");
+    Engine::GameObject* cashier = desk->CustomSetting().Cashier.at(0)->GameObject();
+    Engine::GameObject* machine = desk->CustomSetting().CashierMachine.Get();
+    EXPECT_FALSE(cashier->ActiveSelf());
+    EXPECT_FALSE(machine->ActiveSelf());
+    ManagementDesk::OnUnlockSale().Invoke();  // the worker panel's button
+    EXPECT_TRUE(cashier->ActiveSelf());
+    EXPECT_TRUE(machine->ActiveSelf());
+    EXPECT_EQ(stage->settings->GetInt("unlock_sale", 0), 1);
+
+    StartWith([](SaveRecord&) {}, {{"unlock_sale", 1}});
+    desk = Building<ManagementDesk>("ManagementDesk");
+    EXPECT_TRUE(desk->CustomSetting().Cashier.at(0)->GameObject()->ActiveSelf());
+    EXPECT_TRUE(desk->CustomSetting().CashierMachine->ActiveSelf());
 }
 
 TEST_F(VillageEconomy, AStandShowsItsCansAndItsCountUntilTheLastIsTaken) {
