@@ -278,8 +278,9 @@ DESK_PADS = {"playerTrade": (-2.35, 0.1), "npcTrade": (0, -1.1), "payment": (0, 
 
 
 def desk():
-    piles = [visual(f"Coins_{i}", "money_pile", (-0.9 + (i % 4) * 0.32, 0.05 + (i // 4) * 0.22), "Default", 20 + i,
-                    active=False) for i in range(8)]
+    # Coin piles stand on the desk top in two rows, the back row higher and behind.
+    piles = [visual(f"Coins_{i}", "money_pile", (-0.45 + (i % 4) * 0.3, 0.0 + (i // 4) * 0.2), "Default", 28 - i,
+                    active=False, scale=0.55) for i in range(8)]
     queue = [obj(f"QueuePoint_{i}", (0, -1.45 - 0.9 * i)) for i in range(4)]
     settings = {
         "type": "ManagementDesk",
