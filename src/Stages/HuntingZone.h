@@ -32,6 +32,8 @@ public:
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                            std::function<void(IItem*)> action) override;
     void Initialize() override;
+    // Keeps the zone's population topped up; called every frame through the controllers.
+    void SpawnMonsters();
     void LateUpdate() override;
 
     // "HuntingZone_" and the material's name; empty before set-up.

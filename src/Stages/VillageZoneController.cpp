@@ -25,8 +25,9 @@ void VillageZoneController::Initialize() {
 }
 
 void VillageZoneController::Update() {
-    // Delivery dispatch, guest spawning and monster refills come first, once they exist.
+    // TO WIRE with the guests and delivery men: delivery dispatch, then guest spawning, here.
     if (IHuntingZoneController* hunting = _huntingZoneController.Get()) {
+        hunting->SpawnMonsters();
         hunting->SendDroppedItem();
         hunting->ControlDroppedItem();
     }
