@@ -1,5 +1,7 @@
 #include "Creatures/Player.h"
 
+#include "Buildings/Trade/IPaymentZone.h"
+#include "Buildings/Trade/ITradeZone.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
@@ -21,8 +23,15 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
     // stats, item factory, count view) are built here, before the movement.
     _playerMovementModule = std::make_unique<MoveMentModles::PlayerMovementModule>(
         this, PlayerStatsModule.get(), _creatureStateMachine.get(), joystick, spriteTransform.Get());
-    // Then the collision module, the weapon's set-up, the three zone handlers and the
-    // movement's slow-down on the weapon's OnHitSuccessful.
+    _playerCollisionModule = std::make_unique<PlayerCollisionModule>(PlayerStatsModule.get());
+    // The weapon's set-up comes here.
+    _playerCollisionModule->OnTriggerTradeZone().Subscribe(
+        [this](ITradeZone* zone, bool entered) { HandleOnTriggerTradeZone(zone, entered); });
+    _playerCollisionModule->OnTriggerHuntingZone().Subscribe(
+        [this](bool inside) { HandleOnTriggerHuntingZone(inside); });
+    _playerCollisionModule->OnTriggerPaymentZone().Subscribe(
+        [this](IPaymentZone* zone, bool entered) { HandleOnTriggerPaymentZone(zone, entered); });
+    // Then the movement's slow-down on the weapon's OnHitSuccessful.
 }
 
 void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action*/) {
@@ -44,10 +53,35 @@ float Player::PaymentDelay() const { return PlayerStatsModule ? PlayerStatsModul
 void Player::Update() {
     // Inventory first (item transfers), then facing, then battle and collision.
     if (_playerMovementModule) _playerMovementModule->Tick();
+    if (_playerCollisionModule) _playerCollisionModule->Tick();
 }
 
 void Player::FixedUpdate() {
     if (_playerMovementModule) _playerMovementModule->FixedTick();
+}
+
+void Player::OnTriggerEnter2D(Engine::Collider2D* other) {
+    if (_playerCollisionModule) _playerCollisionModule->OnContactEnter(other);
+}
+
+void Player::OnTriggerStay2D(Engine::Collider2D* other) {
+    if (_playerCollisionModule) _playerCollisionModule->OnContactStay(other);
+}
+
+void Player::OnTriggerExit2D(Engine::Collider2D* other) {
+    if (_playerCollisionModule) _playerCollisionModule->OnContactExit(other);
+}
+
+void Player::HandleOnTriggerTradeZone(ITradeZone* /*zone*/, bool /*entered*/) {
+    // The inventory connects to the zone here.
+}
+
+void Player::HandleOnTriggerHuntingZone(bool /*inside*/) {
+    // The battle module turns the weapon on and off here.
+}
+
+void Player::HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered) {
+    if (zone) zone->RegisterPaymentTarget(this, entered);
 }
 
 CANNERY_REGISTER_COMPONENT(Player);

@@ -3,11 +3,14 @@
 // RegisterReference and runs them in a fixed order each frame:
 //   frame:      inventory, movement (facing), battle, collision
 //   fixed step: movement (motion and idle/run)
-// The inventory, battle and collision modules and the weapon take their places in that
-// order when they arrive; until then their slots are empty.
+// Its trigger contacts go to the collision module, whose zone events it answers: a trade
+// zone connects the inventory, a payment zone registers the player as the one who serves.
+// The inventory, battle module and weapon take their places in that order when they arrive;
+// until then their slots are empty.
 #include <functional>
 #include <memory>
 
+#include "Creatures/Collision/PlayerCollisionModule.h"
 #include "Creatures/Creature.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/IPlayer.h"
@@ -20,6 +23,8 @@
 
 class PlayerDataSO;
 class IItemFactory;
+class IPaymentZone;
+class ITradeZone;
 namespace Engine {
 class Joystick;
 }
@@ -45,12 +50,16 @@ public:
 
     void Update() override;
     void FixedUpdate() override;
+    void OnTriggerEnter2D(Engine::Collider2D* other) override;
+    void OnTriggerStay2D(Engine::Collider2D* other) override;
+    void OnTriggerExit2D(Engine::Collider2D* other) override;
 
     // The stats, public as the other modules' collaborators read them.
     std::unique_ptr<::PlayerStatsModule> PlayerStatsModule;
 
     CreatureStateMachine* StateMachine() const { return _creatureStateMachine.get(); }
     MoveMentModles::PlayerMovementModule* MovementModule() const { return _playerMovementModule.get(); }
+    PlayerCollisionModule* CollisionModule() const { return _playerCollisionModule.get(); }
     IItemFactory* ItemFactory() const { return _itemFactory.Get(); }
     const PlayerDataSO* PlayerDataSo() const { return _playerDataSo; }
 
@@ -58,9 +67,14 @@ protected:
     void SetAnimator(Engine::Animator* animator) override;
 
 private:
+    void HandleOnTriggerTradeZone(ITradeZone* zone, bool entered);
+    void HandleOnTriggerHuntingZone(bool inside);
+    void HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered);
+
     std::unique_ptr<CreatureStateMachine> _creatureStateMachine;
     // The stage root keeps the factory.
     Engine::Ref<IItemFactory> _itemFactory;
+    std::unique_ptr<PlayerCollisionModule> _playerCollisionModule;
     const PlayerDataSO* _playerDataSo = nullptr;
     std::unique_ptr<MoveMentModles::PlayerMovementModule> _playerMovementModule;
     // On the sprite child.
