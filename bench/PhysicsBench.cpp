@@ -1,19 +1,35 @@
 // One physics step of a stage-sized scene (60 walls, 40 trigger zones, 25 moving creatures)
-// and 1,000 circle casts, through our wrappers and on bare Box2D with the same shapes.
+// and 1,000 circle casts, through our wrappers and on bare Box2D with the same shapes; and one
+// step of the shipped first stage with the player walking, against bare Box2D holding the
+// same colliders. The bare worlds drop the same pairs ours does (two solid colliders never
+// touch), so both sides do the same work.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "Engine/Core/World.h"
+#include "Creatures/Player.h"
+#include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "Managers/AssetsManager.h"
+#include "Managers/GameManager.h"
 
 using namespace Engine;
 
@@ -106,11 +122,30 @@ BENCHMARK(BM_CircleCasts1000)->Unit(benchmark::kMicrosecond);
 
 // --- the same work on bare Box2D ---------------------------------------------------------------
 
+// The pairs our world keeps: at least one side a trigger, on layers that touch.
+struct BareFilter : b2ContactFilter {
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const auto fa = a->GetFilterData(), fb = b->GetFilterData();
+        if (fa.groupIndex == 0 && fb.groupIndex == 0) return false;  // groupIndex 1 marks a trigger
+        return !Physics2D::GetIgnoreLayerCollision(fa.categoryBits, fb.categoryBits);
+    }
+};
+
+// A bare fixture: the layer in categoryBits, groupIndex 1 for a trigger (read by BareFilter).
+b2Filter BareFilterData(int layer, bool trigger) {
+    b2Filter f;
+    f.categoryBits = static_cast<uint16>(layer);
+    f.maskBits = 0xFFFF;
+    f.groupIndex = trigger ? 1 : 0;
+    return f;
+}
+
 struct RawStage {
+    BareFilter filter;
     b2World world{b2Vec2(0, 0)};
     std::vector<b2Body*> movers;
     int step = 0;
-    b2Body* Add(b2BodyType type, Vector2 p, Vector2 size) {
+    b2Body* Add(b2BodyType type, Vector2 p, Vector2 size, int layer, bool trigger) {
         b2BodyDef def;
         def.type = type;
         def.position.Set(p.x, p.y);
@@ -123,13 +158,16 @@ struct RawStage {
         b2FixtureDef fd;
         fd.shape = &box;
         fd.isSensor = true;
+        fd.filter = BareFilterData(layer, trigger);
         b->CreateFixture(&fd);
         return b;
     }
     RawStage() {
-        for (int i = 0; i < kWalls; ++i) Add(b2_staticBody, WallPos(i), {1, 3});
-        for (int i = 0; i < kZones; ++i) Add(b2_staticBody, ZonePos(i), {3, 3});
-        for (int i = 0; i < kMovers; ++i) movers.push_back(Add(b2_dynamicBody, MoverPos(i, 0), {0.6f, 0.8f}));
+        world.SetContactFilter(&filter);
+        world.SetContinuousPhysics(false);
+        for (int i = 0; i < kWalls; ++i) Add(b2_staticBody, WallPos(i), {1, 3}, 1, false);
+        for (int i = 0; i < kZones; ++i) Add(b2_staticBody, ZonePos(i), {3, 3}, 4, true);
+        for (int i = 0; i < kMovers; ++i) movers.push_back(Add(b2_dynamicBody, MoverPos(i, 0), {0.6f, 0.8f}, 3, false));
         world.Step(0.02f, 1, 1);
     }
     int Step() {
@@ -198,5 +236,119 @@ void BM_RawBox2DCasts1000(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_RawBox2DCasts1000)->Unit(benchmark::kMicrosecond);
+
+// --- the shipped first stage ---------------------------------------------------------------------
+
+// The first stage as a headless run has it a second in, with the player walking a slow circle.
+struct FirstStage {
+    ContentSet content;
+    std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-physics-bench";
+    std::optional<StoredSettings> settings;
+    std::unique_ptr<World> world;
+    SceneManager* scenes = nullptr;
+    GameLoop* loop = nullptr;
+    Rigidbody2D* player = nullptr;
+    int step = 0;
+
+    bool Load() {
+        const char* folder = std::getenv("CANNERY_CONTENT");
+        if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) return false;
+        AssetsManager::Instance().SetLoader([this](const std::string& path) { return content.FindAsset(path); });
+        std::filesystem::create_directories(saves);
+        GameManager::ConfigureSaveFolder(saves);
+        settings.emplace(saves);
+        world = std::make_unique<World>(1);
+        world->UseContent(content);
+        world->SetSettings(&*settings);
+        scenes = &world->Scenes();
+        loop = &world->Loop();
+        content.RegisterScenes(*scenes);
+        scenes->LoadScene("stage1");
+        for (int i = 0; i < 60; ++i) loop->RunFrame(1.f / 60.f);
+        auto* p = scenes->FindObjectOfType<Player>();
+        player = p ? p->GetComponent<Rigidbody2D>() : nullptr;
+        return player != nullptr;
+    }
+    ~FirstStage() {
+        world.reset();
+        std::filesystem::remove_all(saves);
+    }
+    Vector2 PlayerAt(int k) const {
+        const float a = static_cast<float>(k) * 0.02f;
+        return Vector2{4.f, 0.f} + Vector2(std::cos(a) - 1.f, std::sin(a)) * 1.5f;
+    }
+    void Step() {
+        player->MovePosition(PlayerAt(++step));
+        world->Physics().OnFixedStep(0.02f);
+    }
+};
+
+void BM_Stage1PhysicsStep(benchmark::State& state) {
+    FirstStage stage;
+    if (!stage.Load()) {
+        state.SkipWithError("the first stage did not load");
+        return;
+    }
+    for (auto _ : state) stage.Step();
+    state.counters["colliders"] = static_cast<double>(stage.world->Physics().ColliderCount());
+    state.counters["pairs"] = static_cast<double>(stage.world->Physics().TouchingPairCount());
+}
+BENCHMARK(BM_Stage1PhysicsStep);
+
+// The same colliders, placed once, in a bare Box2D world; only the player's body moves.
+void BM_Stage1RawBox2DStep(benchmark::State& state) {
+    FirstStage stage;
+    if (!stage.Load()) {
+        state.SkipWithError("the first stage did not load");
+        return;
+    }
+    BareFilter filter;
+    b2World world(b2Vec2(0, 0));
+    world.SetContactFilter(&filter);
+    world.SetContinuousPhysics(false);
+    b2Body* player = nullptr;
+    int colliders = 0;
+    for (Collider2D* c : stage.scenes->FindObjectsOfType<Collider2D>()) {
+        ColliderShape s = c->Shape();
+        Rigidbody2D* rb = c->AttachedRigidbody();
+        b2BodyDef def;
+        def.type = rb && rb->BodyType() != ERigidbodyType2D::Static ? b2_dynamicBody : b2_staticBody;
+        const Vector3 p = c->Transform()->Position();
+        def.position.Set(p.x, p.y);
+        def.angle = c->Transform()->Rotation().zDegrees * Mathf::Deg2Rad;
+        def.fixedRotation = true;
+        def.gravityScale = 0;
+        def.allowSleep = false;
+        b2Body* body = world.CreateBody(&def);
+        b2PolygonShape box;
+        b2CircleShape circle;
+        b2FixtureDef fd;
+        if (s.isCircle) {
+            circle.m_p.Set(s.center.x, s.center.y);
+            circle.m_radius = std::max(s.radius, 0.001f);
+            fd.shape = &circle;
+        } else {
+            box.SetAsBox(std::max(s.halfExtents.x, 0.001f), std::max(s.halfExtents.y, 0.001f),
+                         b2Vec2(s.center.x, s.center.y), 0.f);
+            fd.shape = &box;
+        }
+        fd.isSensor = true;
+        fd.filter = BareFilterData(c->GameObject()->Layer(), c->IsTrigger());
+        body->CreateFixture(&fd);
+        if (rb == stage.player) player = body;
+        ++colliders;
+    }
+    world.Step(0.02f, 1, 1);
+    int touching = 0, step = 0;
+    for (auto _ : state) {
+        const Vector2 p = stage.PlayerAt(++step);
+        if (player) player->SetTransform(b2Vec2(p.x, p.y), 0);
+        world.Step(0.02f, 1, 1);
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(touching);
+    state.counters["colliders"] = colliders;
+}
+BENCHMARK(BM_Stage1RawBox2DStep);
 
 }  // namespace

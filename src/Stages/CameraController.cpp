@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Stages/SmoothDamp.h"
@@ -37,7 +38,9 @@ Engine::Transform* CameraController::CameraTransform() const {
 
 void CameraController::LateUpdate() {
     if (_specificCameraOnline || !_playerTransform) return;
-    const Engine::Vector3 player = _playerTransform->Position();
+    // Where the player is drawn, not where its last fixed step left it: following the stepped
+    // place would glide the camera evenly past a player that moves five frames in six.
+    const Engine::Vector3 player = Engine::DrawnPosition(_playerTransform);
     MoveToward({player.x, player.y, CameraTransform()->Position().z}, defaultSmoothTime);
     if (_isShaking) ShakeStep(Engine::Time::DeltaTime());
 }

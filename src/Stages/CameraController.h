@@ -1,7 +1,8 @@
 #pragma once
-// Sits on the stage's main camera: glides after the player once every frame's updates are
-// done, jolts briefly on request (monster kills) and offers two scripted moves that take the
-// camera to a point, optionally zooming in, and call back on arrival.
+// Sits on the stage's main camera: glides after the player (where the player is drawn, between
+// its fixed steps) once every frame's updates are done, jolts briefly on request (monster
+// kills) and offers two scripted moves that take the camera to a point, optionally zooming in,
+// and call back on arrival.
 #include <array>
 #include <functional>
 

@@ -8,29 +8,87 @@ namespace {
 
 using CastAndSlideTest = CreatureFixture;
 
-// The player's box is 0.5 high (cast radius 0.25) and moves 0.1 a step. A wall face 0.9 away
-// lets it step to 0.6; the next step would end in the wall and is dropped whole, though a
-// gap of 0.05 is left.
+// The player moves 0.1 a step; the cast is a circle as tall as its box, centred on the box. A
+// step that would end in the wall is dropped whole, so the player stops short of it.
 TEST_F(CastAndSlideTest, StraightIntoAWallStopsShortAndStays) {
     struct Case {
         const char* name;
-        Vector2 push, wallPos, wallSize;
+        Vector2 box, offset, push, wallPos, wallSize;
+        float stop;  // along the push
     };
     const Case cases[] = {
-        {"right", {1, 0}, {1.0f, 0}, {0.2f, 10}},
-        {"left", {-1, 0}, {-1.0f, 0}, {0.2f, 10}},
-        {"up", {0, 1}, {0, 1.0f}, {10, 0.2f}},
-        {"down", {0, -1}, {0, -1.0f}, {10, 0.2f}},
+        // Square box 0.5 (circle 0.25), wall face 0.9 away: the step to 0.7 would end in it.
+        {"right", {0.5f, 0.5f}, {}, {1, 0}, {1.0f, 0}, {0.2f, 10}, 0.6f},
+        {"left", {0.5f, 0.5f}, {}, {-1, 0}, {-1.0f, 0}, {0.2f, 10}, 0.6f},
+        {"up", {0.5f, 0.5f}, {}, {0, 1}, {0, 1.0f}, {10, 0.2f}, 0.6f},
+        {"down", {0.5f, 0.5f}, {}, {0, -1}, {0, -1.0f}, {10, 0.2f}, 0.6f},
+        // A wide, flat box: the circle is 0.2 (its height), not 0.5 (its width). Face at 1.05.
+        {"wide box right", {1.0f, 0.4f}, {}, {1, 0}, {1.15f, 0}, {0.2f, 10}, 0.8f},
+        {"wide box left", {1.0f, 0.4f}, {}, {-1, 0}, {-1.15f, 0}, {0.2f, 10}, 0.8f},
+        // Raised by 0.3, the circle reaches 0.5 above the feet and 0.1 above them below.
+        {"raised box up", {1.0f, 0.4f}, {0, 0.3f}, {0, 1}, {0, 1.15f}, {10, 0.2f}, 0.5f},
+        {"raised box down", {1.0f, 0.4f}, {0, 0.3f}, {0, -1}, {0, -1.15f}, {10, 0.2f}, 1.1f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* wall = Wall(c.wallPos, c.wallSize);
-        Player* player = MakePlayer({0, 0, 0});
+        Player* player = MakePlayer({0, 0, 0}, true, c.box, c.offset);
         joystick->SetScriptedDirection(c.push);
         FixedSteps(20);
-        EXPECT_NEAR(Pos(player).x, c.push.x * 0.6f, 1e-4f);
-        EXPECT_NEAR(Pos(player).y, c.push.y * 0.6f, 1e-4f);
+        EXPECT_NEAR(Pos(player).x, c.push.x * c.stop, 1e-4f);
+        EXPECT_NEAR(Pos(player).y, c.push.y * c.stop, 1e-4f);
         scenes.DestroyImmediate(wall);
+        scenes.DestroyImmediate(player->GameObject());
+    }
+}
+
+// The vertical part is cast from where the horizontal part took the body. Beside a box's top
+// corner, the horizontal step is clear and the vertical one only hits from the new place;
+// cast from the old place it would sink the body into the corner.
+TEST_F(CastAndSlideTest, TheVerticalCastStartsWhereTheHorizontalPartEnded) {
+    struct Case {
+        const char* name;
+        Vector2 start, stick, wallPos, end;
+    };
+    // Circle 0.25; the box corner is at (1, 0) for the first row, (-1, 0) mirrored.
+    const Case cases[] = {
+        {"right and down onto a top-left corner", {0.72f, 0.22f}, {1, -1}, {2, -1}, {0.72f + 0.1f, 0.22f}},
+        {"left and down onto a top-right corner", {-0.72f, 0.22f}, {-1, -1}, {-2, -1}, {-0.72f - 0.1f, 0.22f}},
+        {"right and up under a bottom-left corner", {0.72f, -0.22f}, {1, 1}, {2, 1}, {0.72f + 0.1f, -0.22f}},
+    };
+    data.BaseMovementSpeed = 5.f * std::sqrt(2.f);  // 0.1 on each axis per step
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* wall = Wall(c.wallPos, {2, 2});
+        Player* player = MakePlayer({c.start.x, c.start.y, 0});
+        joystick->SetScriptedDirection({0, 0});
+        FixedSteps(1);  // the world takes in the new wall
+        joystick->SetScriptedDirection(c.stick);
+        FixedSteps(1);
+        EXPECT_NEAR(Pos(player).x, c.end.x, 1e-4f);
+        EXPECT_NEAR(Pos(player).y, c.end.y, 1e-4f);
+        scenes.DestroyImmediate(wall);
+        scenes.DestroyImmediate(player->GameObject());
+    }
+}
+
+// A body a few millimetres clear of a tree, pushed diagonally past its corner, is blocked on
+// the axis that heads into the tree and slides on along its side.
+TEST_F(CastAndSlideTest, DiagonalPastABoxCornerKeepsSliding) {
+    // The tree spans x -5.8..-5.2, y -10.5..-10.1; the shipped player's box (0.7 square,
+    // raised 0.35) casts a circle of 0.35 from 0.35 above the feet.
+    for (float gap : {0.002f, 0.0042f, 0.009f, 0.02f}) {
+        SCOPED_TRACE(gap);
+        GameObject* tree = Wall({-5.5f, -10.3f}, {0.6f, 0.4f});
+        const Vector3 start{-5.2f + 0.35f + gap, -10.1f - 0.35f + 0.013f, 0};
+        Player* player = MakePlayer(start, true, {0.7f, 0.7f}, {0, 0.35f});
+        joystick->SetScriptedDirection({0, 0});
+        FixedSteps(1);  // the world takes in the new tree
+        joystick->SetScriptedDirection({-1, -1});
+        FixedSteps(5);  // down along the tree's side, not yet below it
+        EXPECT_NEAR(Pos(player).x, start.x, 1e-4f);
+        EXPECT_NEAR(Pos(player).y, start.y - 5 * Step() / std::sqrt(2.f), 1e-4f);
+        scenes.DestroyImmediate(tree);
         scenes.DestroyImmediate(player->GameObject());
     }
 }

@@ -50,13 +50,16 @@ inline void FillPlayerData(PlayerDataSO& data) {
 }
 
 // Builds the player tree (not yet set up) under no parent.
-inline GameObject* BuildPlayerObject(SceneManager& scenes, bool withAnimator, Vector2 boxSize = {0.5f, 0.5f}) {
+inline GameObject* BuildPlayerObject(SceneManager& scenes, bool withAnimator, Vector2 boxSize = {0.5f, 0.5f},
+                                     Vector2 boxOffset = {0.f, 0.f}) {
     SceneManager::ConstructionScope scope(scenes);
     GameObject* root = scenes.CreateGameObject("Player");
     root->SetLayer(Layers::NameToLayer("Unit"));
     root->SetTag("Player");
     root->AddComponent<Rigidbody2D>();
-    root->AddComponent<BoxCollider2D>()->SetSize(boxSize);
+    auto* box = root->AddComponent<BoxCollider2D>();
+    box->SetSize(boxSize);
+    box->SetOffset(boxOffset);
     auto* player = root->AddComponent<Player>();
     GameObject* sprite = scenes.CreateGameObject("Sprite", root->Transform());
     sprite->Transform()->SetLocalScale({1.5f, 1.5f, 1.f});
@@ -86,8 +89,9 @@ protected:
         return go;
     }
     // A set-up player at `position`.
-    Player* MakePlayer(Vector3 position, bool withAnimator = true) {
-        Player* player = BuildPlayerObject(scenes, withAnimator)->GetComponent<Player>();
+    Player* MakePlayer(Vector3 position, bool withAnimator = true, Vector2 boxSize = {0.5f, 0.5f},
+                       Vector2 boxOffset = {0.f, 0.f}) {
+        Player* player = BuildPlayerObject(scenes, withAnimator, boxSize, boxOffset)->GetComponent<Player>();
         player->RegisterReference(&data, joystick, nullptr);
         player->Initialize(position, nullptr);
         return player;

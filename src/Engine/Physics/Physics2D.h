@@ -28,10 +28,11 @@ struct LayerCollisionMatrix {
 class Physics2D {
 public:
     // Sweeps a circle from `origin` along `direction` for `distance` and returns the first
-    // collider on `layerMask` it meets. `ignore` (a collider or a Rigidbody2D) leaves out the
-    // caster: every collider on the same body. A hit at the start (fraction 0) counts only when
-    // the motion heads into the collider, so a body resting against a wall can slide along it
-    // or leave it. A cast with no direction reports what the circle overlaps at the start.
+    // collider on `layerMask` it meets. Colliders are taken at their exact shapes, with no skin:
+    // a circle 2 mm clear of a box passes it. `ignore` (a collider or a Rigidbody2D) leaves out
+    // the caster: every collider on the same body. A hit at the start (fraction 0) counts only
+    // when the motion heads into the collider, so a body resting against a wall can slide along
+    // it or leave it. A cast with no direction reports what the circle overlaps at the start.
     static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    LayerMask layerMask = LayerMask::Everything(), const Component* ignore = nullptr);
     // Colliders on `layerMask` that overlap the box (angle in degrees), written to `results`;

@@ -42,6 +42,97 @@ void PhysicsWorld::Impl::Candidates(const b2AABB& box) const {
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
 }
 
+namespace {
+
+// A circle swept against one collider, solved in the collider's own frame (its centre at the
+// origin, a box's sides along the axes). Box2D rounds every polygon with a skin and lets
+// circles sink into each other by as much; these answers are the shapes' own.
+struct SweepHit {
+    bool hit = false;
+    float t = 0.f;  // distance along the sweep; 0 for a start contact
+    Vector2 point, normal;
+};
+
+// The earliest t in [0, length] at which a point moving from `o` along unit `d` is `radius`
+// from `c`, when it starts farther than that.
+bool SweepToCircle(Vector2 o, Vector2 d, float length, Vector2 c, float radius, float& t) {
+    const Vector2 m = o - c;
+    const float b = Vector2::Dot(m, d);
+    const float k = m.SqrMagnitude() - radius * radius;
+    if (b >= 0.f) return false;  // moving away or past
+    const float disc = b * b - k;
+    if (disc < 0.f) return false;
+    // -b - sqrt(disc), written so that a start a hair away keeps its digits.
+    const float hit = std::max(0.f, k / (-b + std::sqrt(disc)));
+    if (hit > length) return false;
+    t = hit;
+    return true;
+}
+
+SweepHit SweepCircleAgainstBox(Vector2 o, float r, Vector2 d, float length, Vector2 h) {
+    SweepHit out;
+    const Vector2 closest{Mathf::Clamp(o.x, -h.x, h.x), Mathf::Clamp(o.y, -h.y, h.y)};
+    const Vector2 gap = o - closest;
+    const float gapLength = gap.Magnitude();
+    if (gapLength <= r) {
+        out.hit = true;
+        // Centre inside the box: no side to tell, so it blocks whatever way we go.
+        out.normal = gapLength > 0.f ? gap / gapLength : -d;
+        out.point = closest;
+        return out;
+    }
+    if (length <= 0.f) return out;
+    float best = length;
+    // The box grown by the radius: four sides pushed out by r, four corners rounded by r.
+    for (int axis = 0; axis < 2; ++axis) {
+        const float oa = axis == 0 ? o.x : o.y, da = axis == 0 ? d.x : d.y;
+        const float ob = axis == 0 ? o.y : o.x, db = axis == 0 ? d.y : d.x;
+        const float ha = axis == 0 ? h.x : h.y, hb = axis == 0 ? h.y : h.x;
+        for (float side : {1.f, -1.f}) {
+            if (da * side >= 0.f) continue;  // not heading at this side
+            const float t = (side * (ha + r) - oa) / da;
+            if (t < 0.f || t > best) continue;
+            const float across = ob + db * t;
+            if (across < -hb || across > hb) continue;  // passes beside it, maybe into a corner
+            best = t;
+            out.hit = true;
+            out.normal = axis == 0 ? Vector2{side, 0.f} : Vector2{0.f, side};
+            out.point = axis == 0 ? Vector2{side * ha, across} : Vector2{across, side * ha};
+        }
+    }
+    for (const Vector2 corner : {h, Vector2{-h.x, h.y}, -h, Vector2{h.x, -h.y}}) {
+        float t = 0.f;
+        if (!SweepToCircle(o, d, best, corner, r, t) || (out.hit && t >= best)) continue;
+        best = t;
+        out.hit = true;
+        out.normal = (o + d * t - corner) / r;
+        out.point = corner;
+    }
+    out.t = best;
+    return out;
+}
+
+SweepHit SweepCircleAgainstCircle(Vector2 o, float r, Vector2 d, float length, float radius) {
+    SweepHit out;
+    const float apart = o.Magnitude(), reach = radius + r;
+    if (apart <= reach) {
+        out.hit = true;
+        out.normal = apart > 0.f ? o / apart : -d;
+        out.point = out.normal * radius;
+        return out;
+    }
+    if (length <= 0.f || !SweepToCircle(o, d, length, Vector2::Zero(), reach, out.t)) return out;
+    out.hit = true;
+    out.normal = (o + d * out.t) / reach;
+    out.point = out.normal * radius;
+    return out;
+}
+
+Vector2 Rotate(const b2Rot& q, Vector2 v) { return {q.c * v.x - q.s * v.y, q.s * v.x + q.c * v.y}; }
+Vector2 Unrotate(const b2Rot& q, Vector2 v) { return {q.c * v.x + q.s * v.y, -q.s * v.x + q.c * v.y}; }
+
+}  // namespace
+
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                       LayerMask layerMask, const Component* ignore) const {
     RaycastHit2D best;
@@ -59,62 +150,28 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
     box.upperBound.Set(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
     _impl->Candidates(box);
 
-    b2CircleShape circle;
-    circle.m_radius = radius;
-    b2Transform xfCaster(ToB2(origin), b2Rot(0.f));
-    float bestFraction = 2.f;
+    float bestDistance = distance + 1.f;
     for (const ColliderProxy* p : _impl->candidates) {
         if (!Usable(p, layerMask)) continue;
         if (p->collider == ignoreCollider || (ignoreBody && p->body == ignoreBody)) continue;
-        const b2Shape* shape = p->fixture->GetShape();
         const b2Transform& xf = p->b2body->GetTransform();
-
-        b2ShapeCastInput in;
-        in.proxyA.Set(shape, 0);
-        in.proxyB.Set(&circle, 0);
-        in.transformA = xf;
-        in.transformB = xfCaster;
-        in.translationB = ToB2(dir * distance);
-
-        // Touching or overlapping at the start? Box2D's cast reports such hits with no usable
-        // normal (or not at all, for circles), so they are measured here.
-        b2DistanceInput di;
-        di.proxyA = in.proxyA;
-        di.proxyB = in.proxyB;
-        di.transformA = xf;
-        di.transformB = xfCaster;
-        di.useRadii = false;
-        b2SimplexCache cache;
-        cache.count = 0;
-        b2DistanceOutput dout;
-        b2Distance(&dout, &cache, &di);
-        float fraction;
-        Vector2 point, normal;
-        if (dout.distance < in.proxyA.m_radius + radius) {
-            fraction = 0.f;
-            Vector2 a = FromB2(dout.pointA), b = FromB2(dout.pointB);
-            // Centre inside the shape: no side to tell, so it blocks whatever way we go.
-            normal = dout.distance > b2_epsilon ? (b - a) / dout.distance : -dir;
-            point = a + normal * in.proxyA.m_radius;
-        } else {
-            b2ShapeCastOutput out;
-            if (distance <= 0.f || !b2ShapeCast(&out, &in)) continue;
-            fraction = out.lambda;
-            point = FromB2(out.point);
-            normal = FromB2(out.normal);
-        }
+        const Vector2 centre = FromB2(xf.p) + Rotate(xf.q, p->shape.center);
+        const Vector2 o = Unrotate(xf.q, origin - centre), d = Unrotate(xf.q, dir);
+        const SweepHit sweep = p->shape.isCircle ? SweepCircleAgainstCircle(o, radius, d, distance, p->shape.radius)
+                                                 : SweepCircleAgainstBox(o, radius, d, distance, p->shape.halfExtents);
+        if (!sweep.hit) continue;
+        const Vector2 normal = Rotate(xf.q, sweep.normal);
         // A start hit counts only when the motion heads into the collider: a body resting
         // against a wall must be able to slide along it or leave it.
-        if (fraction * distance < kStartTolerance && dir != Vector2::Zero() && Vector2::Dot(normal, dir) > -1e-3f)
-            continue;
-        if (fraction < bestFraction) {
-            bestFraction = fraction;
+        if (sweep.t < kStartTolerance && dir != Vector2::Zero() && Vector2::Dot(normal, dir) > -1e-3f) continue;
+        if (sweep.t < bestDistance) {
+            bestDistance = sweep.t;
             best.collider = p->collider;
-            best.fraction = fraction;
-            best.distance = fraction * distance;
-            best.point = point;
+            best.distance = sweep.t;
+            best.fraction = distance > 0.f ? sweep.t / distance : 0.f;
+            best.point = centre + Rotate(xf.q, sweep.point);
             best.normal = normal;
-            best.centroid = origin + dir * best.distance;
+            best.centroid = origin + dir * sweep.t;
         }
     }
     return best;

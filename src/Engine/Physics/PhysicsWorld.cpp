@@ -6,6 +6,9 @@
 #include "Engine/Core/DebugDraw.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorldImpl.h"
 
@@ -38,6 +41,11 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 static void CreateFixture(ColliderProxy& p) {
     ColliderShape s = p.collider->Shape();
+    if (s.isCircle)
+        s.radius = std::max(s.radius, kMinExtent);
+    else
+        s.halfExtents = {std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent)};
+    p.shape = s;
     b2FixtureDef def;
     def.isSensor = true;  // the game moves bodies itself; the solver must never push them
     def.density = 0.f;
@@ -46,18 +54,38 @@ static void CreateFixture(ColliderProxy& p) {
     b2CircleShape circle;
     if (s.isCircle) {
         circle.m_p.Set(s.center.x, s.center.y);
-        circle.m_radius = std::max(s.radius, kMinExtent);
+        circle.m_radius = s.radius;
         def.shape = &circle;
     } else {
-        box.SetAsBox(std::max(s.halfExtents.x, kMinExtent), std::max(s.halfExtents.y, kMinExtent),
-                     b2Vec2(s.center.x, s.center.y), 0.f);
+        box.SetAsBox(s.halfExtents.x, s.halfExtents.y, b2Vec2(s.center.x, s.center.y), 0.f);
         def.shape = &box;
     }
     p.fixture = p.b2body->CreateFixture(&def);
 }
 
+namespace {
+void Remember(std::vector<detail::TransformLink>& chain, const Transform* t) {
+    chain.clear();
+    for (; t; t = t->Parent())
+        chain.push_back({t, t->Parent(), t->LocalPosition(), t->LocalScale(), t->LocalRotation()});
+}
+
+// Whether the world transform may differ from when the chain was remembered. Each link's
+// parent is checked before it is visited, so a re-parented or freed transform is never read.
+bool Moved(const std::vector<detail::TransformLink>& chain) {
+    for (const detail::TransformLink& link : chain) {
+        const Transform* t = link.transform;
+        if (t->Parent() != link.parent || !(t->LocalPosition() == link.position) ||
+            !(t->LocalRotation() == link.rotation) || !(t->LocalScale() == link.scale))
+            return true;
+    }
+    return chain.empty();
+}
+}  // namespace
+
 void PhysicsWorld::Impl::CreateBody(ColliderProxy& p) {
     Transform* t = p.collider->Transform();
+    Remember(p.chain, t);
     p.body = p.collider->AttachedRigidbody();
     p.position = Vector2(t->Position());
     p.angle = t->Rotation().zDegrees;
@@ -90,12 +118,15 @@ static void Refilter(ColliderProxy& p) {
 
 void PhysicsWorld::Impl::SyncProxy(ColliderProxy& p) {
     Collider2D* c = p.collider;
-    Transform* t = c->Transform();
     int layer = c->GameObject()->Layer();
     if (layer != p.layer) {
         p.layer = layer;
         Refilter(p);
     }
+    // Most colliders (walls, trees, zones) never move: only the chain is compared for them.
+    if (!p.shapeDirty && !Moved(p.chain)) return;
+    Transform* t = c->Transform();
+    Remember(p.chain, t);
     Vector3 scale = t->LossyScale();
     if (!(scale == p.scale)) {
         p.scale = scale;
@@ -277,6 +308,46 @@ void PhysicsWorld::OnRigidbodyChanged(Rigidbody2D* body) {
 
 void PhysicsWorld::QueueMove(Rigidbody2D* body) { _impl->moves.emplace_back(body); }
 
+namespace {
+constexpr double kStepSlack = 1e-9;  // the frame loop's: an accumulator this short of a step takes it
+}  // namespace
+
+void PhysicsWorld::OnInput() {
+    Impl& w = *_impl;
+    w.inLoop = true;
+    w.accumulator += Time::DeltaTime();
+    const double fixed = Time::FixedDeltaTime();
+    // A frame without a step is drawn from here; otherwise the frame's last step says.
+    if (!(fixed > 0 && w.accumulator + kStepSlack >= fixed))
+        w.drawFraction = fixed > 0 ? static_cast<float>(std::min(1.0, w.accumulator / fixed)) : 1.f;
+}
+
+float PhysicsWorld::DrawFraction() const { return _impl->drawFraction; }
+
+Vector2 PhysicsWorld::DrawOffset(const Transform* transform) const {
+    const Impl& w = *_impl;
+    if (w.gliding.empty() || Time::InFixedTimeStep()) return {};
+    for (const Transform* t = transform; t; t = t->Parent())
+        for (const Impl::Glide& g : w.gliding) {
+            if (g.transform != t) continue;
+            const Rigidbody2D* rb = g.body.Get();
+            // Placed by other means since the step (a teleport, a pooled body lent again): drawn
+            // where it is.
+            if (!rb || !rb->_gliding || Vector2(t->Position()) != rb->_stepTo) return {};
+            return (rb->_stepFrom - rb->_stepTo) * (1.f - w.drawFraction);
+        }
+    return {};
+}
+
+Vector3 DrawnPosition(const Transform* transform) {
+    if (!transform) return {};
+    const Vector3 p = transform->Position();
+    const PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return p;
+    const Vector2 offset = world->DrawOffset(transform);
+    return {p.x + offset.x, p.y + offset.y, p.z};
+}
+
 void PhysicsWorld::OnFixedStep(float dt) {
     Impl& w = *_impl;
     if (w.matrixVersion != Physics2D::MatrixVersion()) {
@@ -284,10 +355,25 @@ void PhysicsWorld::OnFixedStep(float dt) {
         for (auto& p : w.proxies)
             if (p->fixture) Refilter(*p);
     }
-    auto moves = std::move(w.moves);
-    w.moves.clear();
-    for (auto& rb : moves)
-        if (rb) rb->ApplyPendingMove();
+    // Bodies the previous step moved come to rest unless this one moves them again.
+    for (Impl::Glide& g : w.gliding)
+        if (Rigidbody2D* rb = g.body.Get()) rb->_gliding = false;
+    w.gliding.clear();
+    std::swap(w.applying, w.moves);
+    for (auto& ref : w.applying) {
+        Rigidbody2D* rb = ref.Get();
+        if (!rb) continue;
+        // From where the body stands now: a teleport since the last step is no part of the glide.
+        const Vector2 from = rb->Position();
+        rb->ApplyPendingMove();
+        const Vector2 to = rb->Position();
+        if (to == from) continue;
+        rb->_stepFrom = from;
+        rb->_stepTo = to;
+        rb->_gliding = true;
+        w.gliding.push_back({ref, rb->Transform()});
+    }
+    w.applying.clear();
     for (auto& p : w.proxies)
         if (p->collider) w.SyncProxy(*p);
 
@@ -313,6 +399,15 @@ void PhysicsWorld::OnFixedStep(float dt) {
     }
     std::swap(w.touching, w.next);
     w.Dispatch();
+
+    // The loop takes this step off its accumulator; after its last step of the frame, what is
+    // left says how far drawing is towards the next step.
+    if (!w.inLoop) return;
+    w.accumulator -= dt;
+    if (w.accumulator + kStepSlack < dt) {
+        w.accumulator = std::max(0.0, w.accumulator);
+        w.drawFraction = dt > 0 ? static_cast<float>(std::min(1.0, w.accumulator / dt)) : 1.f;
+    }
 }
 
 void PhysicsWorld::OnAdvance(float /*dt*/) {

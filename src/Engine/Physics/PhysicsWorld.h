@@ -2,6 +2,12 @@
 // The physics world of one world's frame loop: keeps a body for every active collider, follows
 // the objects' transforms, steps the simulation after FixedUpdate and then delivers trigger
 // enter/stay/exit to the components of both sides.
+//
+// Bodies move in fixed steps (the game's 50 a second) and frames come at their own pace (at 60
+// a second one frame in six has no step). Bodies are therefore drawn between the places of the last two
+// steps, by how far the frame is into the next step (see DrawnPosition); the simulation, casts
+// and saves keep the stepped places. The world follows the loop's fixed-step accumulator, so
+// it is added to its loop before the loop's first frame (the World adds it when it is made).
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -16,6 +22,8 @@ namespace Engine {
 class Collider2D;
 class Component;
 class Rigidbody2D;
+class SceneManager;
+class Transform;
 
 class PhysicsWorld : public EngineSystem {
 public:
@@ -27,8 +35,17 @@ public:
     // The current world's (see World); null when no world runs.
     static PhysicsWorld* Current();
 
+    void OnInput() override;  // the frame's time joins the fixed-step accumulator
     void OnFixedStep(float dt) override;
     void OnAdvance(float dt) override;  // debug outlines
+
+    // How far this frame is from the last fixed step towards the next one, 0 to 1.
+    float DrawFraction() const;
+    // How far from its position `transform` is drawn this frame: back along the last step of
+    // the body it is on (its own or a parent's) by the part of the step the frame has not yet
+    // reached. Zero off bodies, for bodies the last step did not move or that have been placed
+    // elsewhere since, and inside a fixed step.
+    Vector2 DrawOffset(const Transform* transform) const;
 
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask layerMask,
                             const Component* ignore) const;

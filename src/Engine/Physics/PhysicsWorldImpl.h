@@ -1,7 +1,6 @@
 #pragma once
 // Private to the physics .cpp files: the Box2D side of PhysicsWorld. Nothing outside
 // src/Engine/Physics includes this header.
-#include <box2d/b2_distance.h>  // not part of box2d.h: shape casts
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -16,6 +16,16 @@
 namespace Engine {
 
 namespace detail {
+
+// A transform's own values and parent as the world last read them. World transforms are
+// derived up the parent chain and cost trigonometry at every level; comparing the chain's
+// own values tells whether anything moved at a fraction of that.
+struct TransformLink {
+    const Transform* transform = nullptr;
+    const Transform* parent = nullptr;
+    Vector3 position, scale;
+    Quaternion rotation;
+};
 
 // One body and one fixture per active collider. The proxy outlives its collider when the
 // collider leaves while the world may not change bodies; it is freed after the step.
@@ -30,6 +40,8 @@ struct ColliderProxy {
     float angle = 0.f;
     Vector3 scale{1, 1, 1};
     int layer = 0;
+    std::vector<TransformLink> chain;  // the collider's transform, then each parent up to the root
+    ColliderShape shape;               // what the fixture was built from, in the body's frame, without Box2D's skin
     bool shapeDirty = false;
 };
 
@@ -70,7 +82,19 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     PhysicsWorld* owner;
     b2World world{b2Vec2(0.f, 0.f)};
     std::vector<std::unique_ptr<detail::ColliderProxy>> proxies;  // registration order
-    std::vector<Ref<Rigidbody2D>> moves;
+    std::vector<Ref<Rigidbody2D>> moves, applying;
+    // Bodies the last step moved, drawn between where it took them from and to.
+    struct Glide {
+        Ref<Rigidbody2D> body;
+        const Transform* transform;
+    };
+    std::vector<Glide> gliding;
+    // The frame loop's fixed-step accumulator, followed step by step: what is left after a
+    // frame's steps, as a part of one step, is how far drawing is between the last two steps.
+    // A world stepped by hand, outside a frame loop, draws bodies where they are.
+    double accumulator = 0.0;
+    float drawFraction = 1.f;
+    bool inLoop = false;
     std::vector<detail::ContactPair> touching, next, enters, stays, exits;
     std::vector<Ref<Collider2D>> deferredAdds;
     std::vector<Ref<Rigidbody2D>> deferredBodies;

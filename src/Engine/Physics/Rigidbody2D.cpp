@@ -18,6 +18,7 @@ Vector2 Rigidbody2D::Position() const { return GameObject() ? Vector2(Transform(
 
 void Rigidbody2D::SetPosition(Vector2 p) {
     _hasPendingMove = false;
+    _gliding = false;
     if (!GameObject()) return;
     Vector3 old = Transform()->Position();
     Transform()->SetPosition(Vector3(p.x, p.y, old.z));

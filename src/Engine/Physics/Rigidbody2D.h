@@ -17,7 +17,8 @@ public:
 
     // The body's position is its object's world position.
     Vector2 Position() const;
-    // Teleports now: the next step sees the body only at the new place.
+    // Teleports now: the next step sees the body only at the new place, and it is drawn there
+    // at once (it does not glide from the old one).
     void SetPosition(Vector2 position);
     // Moves the body at the next fixed step (at once when no physics world runs). The last call
     // before the step wins.
@@ -36,6 +37,9 @@ private:
     Vector2 _pendingPosition;
     bool _hasPendingMove = false;
     bool _queuedInWorld = false;
+    // Where the last fixed step took the body from and to, while it is drawn between them.
+    Vector2 _stepFrom, _stepTo;
+    bool _gliding = false;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/World.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Render/ParticleCatalog.h"
 
 namespace Engine {
@@ -50,7 +51,7 @@ void ParticleSystem::Play() {
     }
     _rng.seed(GameObject()->SceneManager()->World().Particles().NextSeed());
     auto range = [this](Vector2 r) { return std::uniform_real_distribution<float>(r.x, r.y)(_rng); };
-    Vector2 origin = Transform()->Position();
+    Vector2 origin = DrawnPosition(Transform());  // where its body is seen
     for (int i = 0; i < d->count; ++i) {
         Particle p;
         float angle = (d->direction + range({-d->spread * .5f, d->spread * .5f})) * Mathf::Deg2Rad;
@@ -89,7 +90,7 @@ void ParticleSystem::Advance(float dt) {
 
 SortKey ParticleSystem::SortKey() const {
     const ParticleEffectDef* d = Def();
-    return {SortingLayers::IndexOrDefault(d ? d->sortingLayer : "Effects"), 0, Transform()->Position().y, 0};
+    return {SortingLayers::IndexOrDefault(d ? d->sortingLayer : "Effects"), 0, DrawnPosition(Transform()).y, 0};
 }
 
 void ParticleSystem::DrawWorld(const CameraView& view, IDrawContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteCatalog.h"
 
@@ -24,7 +25,7 @@ SortKey SpriteRenderer::SortKey() const { return SortingGroup::KeyFor(*this, _so
 void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (_sprite.empty() || _color.a <= 0.f) return;
     const Engine::Transform* t = Transform();
-    Vector3 pos = t->Position();
+    Vector3 pos = DrawnPosition(t);  // bodies glide between their fixed steps
     Vector3 scale = t->LossyScale();
     Vector2 ws = WorldSize();
     float w = ws.x * std::fabs(scale.x) * view.PixelsPerUnit(), h = ws.y * std::fabs(scale.y) * view.PixelsPerUnit();

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Render/SortingGroup.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ void WorldBar::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     Vector3 s = Transform()->LossyScale();
     float w = _size.x * std::fabs(s.x) * view.PixelsPerUnit(), h = _size.y * std::fabs(s.y) * view.PixelsPerUnit();
     if (w < 2.f || h < 2.f) return;
-    Vector2 c = view.WorldToScreen(Transform()->Position());
+    Vector2 c = view.WorldToScreen(DrawnPosition(Transform()));
     ScreenRect track{c.x - w * .5f, c.y - h * .5f, w, h};
     float radius = h * .5f;
     ctx.FillRoundedRect(track, radius, _backColor);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Render/SortingGroup.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ void WorldText::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     if (_text.empty() || _color.a <= 0.f) return;
     float px = _fontSize * view.PixelsPerUnit() * std::fabs(Transform()->LossyScale().y);
     if (px < 4.f) return;
-    Vector2 p = view.WorldToScreen(Transform()->Position());
+    Vector2 p = view.WorldToScreen(DrawnPosition(Transform()));
     Vector2 size = ctx.MeasureText(_text, px);
     ctx.DrawText(_text, {p.x - size.x * .5f, p.y - px * .5f}, px, _color, _outlineWidth, _outlineColor);
 }

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -32,8 +33,7 @@ TEST_F(CastTest, CircleCastAgainstAxisAlignedWallsGivesNormalAndDistance) {
         EXPECT_EQ(hit.collider->GameObject(), wall);
         EXPECT_NEAR(hit.normal.x, c.expectedNormal.x, 1e-3f);
         EXPECT_NEAR(hit.normal.y, c.expectedNormal.y, 1e-3f);
-        // Box2D keeps a skin of about a centimetre around polygons.
-        EXPECT_NEAR(hit.distance, c.expectedDistance, 0.03f);
+        EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-4f);
         EXPECT_NEAR(hit.fraction, hit.distance / 10.f, 1e-5f);
         EXPECT_NEAR(hit.centroid.x, c.direction.x * hit.distance, 1e-3f);
         scenes.DestroyImmediate(wall);
@@ -94,25 +94,97 @@ struct StartTouchCase {
     bool blocked;
 };
 
-// A body that ended its last move against a wall (gap well under the skin).
+// A body that ended its last move touching a wall, or a hair inside it.
 TEST_F(CastTest, StartingAgainstAWallBlocksOnlyMotionIntoIt) {
     Box("Wall", {1.5f, 0}, {1, 10});  // face at x = 1
     Step();
-    const Vector2 origin{0.505f, 0};  // radius 0.5: 5 mm from the face
     const StartTouchCase cases[] = {
         {"into the wall", {1, 0}, true},
         {"away from the wall", {-1, 0}, false},
         {"along the wall", {0, 1}, false},
         {"along and slightly away", Vector2(-0.05f, 1).Normalized(), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RaycastHit2D hit = Physics2D::CircleCast(origin, 0.5f, c.direction, 0.1f, Mask("Collision"));
-        EXPECT_EQ(static_cast<bool>(hit), c.blocked);
-        if (hit) {
-            EXPECT_NEAR(hit.normal.x, -1.f, 1e-3f);
-            EXPECT_NEAR(hit.distance, 0.f, 1e-3f);
+    for (float origin : {0.5f, 0.502f}) {  // radius 0.5: touching, 2 mm in
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " from x " + std::to_string(origin));
+            RaycastHit2D hit = Physics2D::CircleCast({origin, 0}, 0.5f, c.direction, 0.1f, Mask("Collision"));
+            EXPECT_EQ(static_cast<bool>(hit), c.blocked);
+            if (hit) {
+                EXPECT_NEAR(hit.normal.x, -1.f, 1e-3f);
+                EXPECT_EQ(hit.distance, 0.f);
+                EXPECT_NEAR(hit.point.x, 1.f, 1e-5f);
+            }
         }
+    }
+}
+
+// Box2D rounds polygons with a skin of a centimetre; the casts must not. A circle a few
+// millimetres clear of a box passes its corner and runs along its side, and one heading at
+// the box stops exactly at the gap.
+TEST_F(CastTest, CastsSeeTheBoxAsItIsNotItsSkin) {
+    const Vector2 centre{2.f, -3.f}, half{0.6f, 0.2f};
+    Box("Tree", centre, half * 2.f);
+    Step();
+    const float r = 0.35f;
+    for (float gap : {0.002f, 0.004f, 0.008f, 0.012f, 0.02f}) {
+        for (int axis = 0; axis < 2; ++axis) {
+            for (float way : {1.f, -1.f}) {
+                for (float side : {1.f, -1.f}) {
+                    // Moving along `axis` in direction `way`, beside the face on `side` of the other
+                    // axis; the start is before the corner, the end past it.
+                    auto along = [axis](float a, float b) { return axis == 0 ? Vector2{a, b} : Vector2{b, a}; };
+                    const float halfAlong = axis == 0 ? half.x : half.y, halfAcross = axis == 0 ? half.y : half.x;
+                    const Vector2 start = centre + along(-way * (halfAlong + 0.1f), side * (halfAcross + r + gap));
+                    const Vector2 dir = along(way, 0.f);
+                    SCOPED_TRACE("gap " + std::to_string(gap) + " axis " + std::to_string(axis) + " way " +
+                                 std::to_string(way) + " side " + std::to_string(side));
+                    EXPECT_FALSE(Physics2D::CircleCast(start, r, dir, 0.3f, Mask("Collision")));
+                    // The same circle turned towards the box meets it after exactly the gap.
+                    const Vector2 beside = centre + along(0.f, side * (halfAcross + r + gap));
+                    const Vector2 towards = along(0.f, -side);
+                    RaycastHit2D hit = Physics2D::CircleCast(beside, r, towards, 0.3f, Mask("Collision"));
+                    ASSERT_TRUE(hit);
+                    EXPECT_NEAR(hit.distance, gap, 2e-5f);
+                    EXPECT_NEAR(hit.normal.x, -towards.x, 1e-5f);
+                    EXPECT_NEAR(hit.normal.y, -towards.y, 1e-5f);
+                    // Coming at the corner on the diagonal, it stops where circle and corner touch.
+                    const Vector2 corner = centre + along(-way * halfAlong, side * halfAcross);
+                    const Vector2 out = (along(-way, side)).Normalized();
+                    RaycastHit2D cornerHit =
+                        Physics2D::CircleCast(corner + out * (r + gap), r, -out, 0.3f, Mask("Collision"));
+                    ASSERT_TRUE(cornerHit);
+                    EXPECT_NEAR(cornerHit.distance, gap, 2e-5f);
+                    EXPECT_NEAR(cornerHit.point.x, corner.x, 1e-5f);
+                    EXPECT_NEAR(cornerHit.point.y, corner.y, 1e-5f);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CastTest, CastsSeeCirclesAndTurnedBoxesAsTheyAre) {
+    GameObject* rock = scenes.CreateGameObject("Rock");
+    rock->SetLayer(L("Collision"));
+    rock->Transform()->SetPosition({0, 5});
+    rock->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    GameObject* crate = Box("Crate", {5, 0}, {1, 1});
+    crate->Transform()->SetRotation(Quaternion::Euler(0, 0, 45));  // a corner points at the origin
+    Step();
+    for (float gap : {0.002f, 0.01f}) {
+        SCOPED_TRACE(gap);
+        RaycastHit2D rockHit = Physics2D::CircleCast({0, 5.f - 0.85f - gap}, 0.35f, {0, 1}, 1.f, Mask("Collision"));
+        ASSERT_TRUE(rockHit);
+        EXPECT_NEAR(rockHit.distance, gap, 2e-5f);
+        EXPECT_NEAR(rockHit.point.y, 4.5f, 1e-5f);
+        // Passing the rock just clear of it.
+        EXPECT_FALSE(Physics2D::CircleCast({0.85f + gap, 4}, 0.35f, {0, 1}, 2.f, Mask("Collision")));
+
+        const float cornerX = 5.f - std::sqrt(0.5f);
+        RaycastHit2D crateHit =
+            Physics2D::CircleCast({cornerX - 0.35f - gap, 0}, 0.35f, {1, 0}, 1.f, Mask("Collision"));
+        ASSERT_TRUE(crateHit);
+        EXPECT_NEAR(crateHit.distance, gap, 2e-5f);
+        EXPECT_NEAR(crateHit.normal.x, -1.f, 1e-4f);
     }
 }
 
@@ -148,6 +220,71 @@ TEST_F(CastTest, DisabledCollidersAreNotHit) {
     EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f, Mask("Collision")));
     wall->GetComponent<BoxCollider2D>()->SetEnabled(true);
     EXPECT_TRUE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f, Mask("Collision")));
+}
+
+// Walls that never move cost the step nothing, but a wall whose own transform or any of its
+// parents' changes is found at its new place from the next step on.
+TEST_F(CastTest, StandingCollidersFollowChangesOfThemselvesAndTheirParents) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject* wall, GameObject* parent, GameObject* other);
+        Vector2 seenAt;  // where the wall's middle now is
+        Vector2 size;    // its world size now
+    };
+    // The wall (1 x 1) sits at (3, 0) under a parent at the origin, under a grandparent.
+    const Case cases[] = {
+        {"own position",
+         [](GameObject* w, GameObject*, GameObject*) {
+             w->Transform()->SetLocalPosition({3, 4, 0});
+         },
+         {3, 4},
+         {1, 1}},
+        {"parent moved",
+         [](GameObject*, GameObject* p, GameObject*) {
+             p->Transform()->SetLocalPosition({0, -4, 0});
+         },
+         {3, -4},
+         {1, 1}},
+        {"parent turned",
+         [](GameObject*, GameObject* p, GameObject*) { p->Transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90)); },
+         {0, 3},
+         {1, 1}},
+        {"grandparent scaled",
+         [](GameObject*, GameObject* p, GameObject*) {
+             p->Transform()->Parent()->SetLocalScale({2, 2, 1});
+         },
+         {6, 0},
+         {2, 2}},
+        {"moved under another parent",
+         [](GameObject* w, GameObject*, GameObject* o) { w->Transform()->SetParent(o->Transform(), false); },
+         {3, 5},
+         {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* grandparent = scenes.CreateGameObject("Grandparent");
+        GameObject* parent = scenes.CreateGameObject("Parent", grandparent->Transform());
+        GameObject* other = scenes.CreateGameObject("Other");
+        other->Transform()->SetPosition({0, 5});
+        GameObject* wall = Box("Wall", {0, 0}, {1, 1});
+        wall->Transform()->SetParent(parent->Transform(), false);
+        wall->Transform()->SetLocalPosition({3, 0, 0});
+        for (int i = 0; i < 3; ++i) Step();  // long settled
+        ASSERT_TRUE(Physics2D::CircleCast({3, -2}, 0.25f, {0, 1}, 1.8f, Mask("Collision")));
+        c.change(wall, parent, other);
+        Step();
+        EXPECT_FALSE(Physics2D::CircleCast({3, -2}, 0.25f, {0, 1}, 1.4f, Mask("Collision")))
+            << "still at the old place";
+        // A circle dropped onto the wall from above meets its top face.
+        const Vector2 above = c.seenAt + Vector2(0, c.size.y * .5f + 1.f);
+        RaycastHit2D hit = Physics2D::CircleCast(above, 0.25f, {0, -1}, 2.f, Mask("Collision"));
+        EXPECT_TRUE(hit) << "not at the new place";
+        if (hit) {
+            EXPECT_NEAR(hit.point.y, c.seenAt.y + c.size.y * .5f, 1e-4f);
+        }
+        scenes.DestroyImmediate(grandparent);
+        scenes.DestroyImmediate(other);
+    }
 }
 
 using OverlapTest = PhysicsFixture;

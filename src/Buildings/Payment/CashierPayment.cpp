@@ -1,0 +1,15 @@
+#include "Buildings/Payment/CashierPayment.h"
+
+#include "Engine/Animation/Animator.h"
+
+const int CashierPayment::IdleParameter = Engine::Animator::StringToHash("Idle");
+const int CashierPayment::RunParameter = Engine::Animator::StringToHash("Run");
+
+CashierPayment::CashierPayment(Engine::Animator* animator) : Animator(animator) {}
+
+void CashierPayment::RunPayment(bool value) {
+    Engine::Animator* animator = Animator.Get();
+    if (!animator) return;
+    animator->SetBool(IdleParameter, !value);
+    animator->SetBool(RunParameter, value);
+}

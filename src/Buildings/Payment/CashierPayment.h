@@ -1,0 +1,24 @@
+#pragma once
+// The desk's cashier slot: the guest it is serving, how far it has come, and the cashier's
+// animator, which runs while it has just taken a guest and idles otherwise.
+#include "Creatures/IGuest.h"
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+class Animator;
+}
+
+class CashierPayment {
+public:
+    static const int IdleParameter;
+    static const int RunParameter;
+
+    explicit CashierPayment(Engine::Animator* animator);
+
+    void RunPayment(bool value);
+
+    // Seconds spent on the current guest.
+    float Delay = 0.f;
+    Engine::Ref<IGuest> Guest;
+    Engine::Ref<Engine::Animator> Animator;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// Roots the family of payment modules.
+class IPaymentModule {
+public:
+    virtual ~IPaymentModule() = default;
+};

@@ -1,0 +1,166 @@
+#include "Buildings/Payment/ManagementDeskPaymentModule.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Buildings/Inventories/IManagementDeskInventoryModule.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Image.h"
+#include "Items/EItemType.h"
+#include "Items/EMaterialType.h"
+#include "Managers/DataManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/VolatileDataManager.h"
+#include "Modules/DesignPatterns/Keys/ParserModule.h"
+#include "UI/MusicManager.h"
+
+namespace {
+// The sound list's "the desk takes a payment".
+constexpr int PaymentClip = 49;
+}  // namespace
+
+ManagementDeskPaymentModule::ManagementDeskPaymentModule(const ManagementDeskStatsModule* /*statsModule*/,
+                                                         IManagementDeskInventoryModule* inventoryModule,
+                                                         std::string inputKey)
+    : _inputKey(std::move(inputKey)), _inventoryModule(inventoryModule) {}
+
+int ManagementDeskPaymentModule::QueuedGuestCount() const {
+    return static_cast<int>(std::ranges::count_if(_customerQueue, [](const auto& guest) { return bool(guest); }));
+}
+
+bool ManagementDeskPaymentModule::RegisterPaymentTarget(ICreature* creature, bool registered) {
+    if (!creature) return false;
+    switch (creature->CreatureType()) {
+        case ECreatureType::NPC: {
+            auto* guest = dynamic_cast<IGuest*>(creature);
+            if (!registered) {
+                RemoveFromQueue(guest);
+            } else if (guest && !IsWaitingOrServed(guest)) {
+                _customerQueue.emplace_back(guest);
+            }
+            return true;
+        }
+        case ECreatureType::Player: {
+            auto* player = dynamic_cast<IPlayer*>(creature);
+            if (registered) {
+                _player = player;
+                _playerPaymentDelay = player ? player->PaymentDelay() : 0.f;
+            } else {
+                _player = nullptr;
+                _playerPaymentElapsedTime = 0.f;
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool ManagementDeskPaymentModule::IsWaitingOrServed(const IGuest* guest) const {
+    // A guest is in one place only: a second registration must not let it pay twice.
+    return _playerTarget == guest || CashierTarget() == guest ||
+           std::ranges::any_of(_customerQueue, [guest](const auto& queued) { return queued == guest; });
+}
+
+void ManagementDeskPaymentModule::AddCashierPaymentSlot(int /*slotCount*/, Engine::Animator* animator,
+                                                        Engine::Animator* machine) {
+    _cashierPayments = std::make_unique<CashierPayment>(animator);
+    machineAnimator = machine;
+}
+
+void ManagementDeskPaymentModule::Tick() {
+    ServeAsPlayer();
+    ServeAsCashier();
+}
+
+void ManagementDeskPaymentModule::ServeAsPlayer() {
+    if (!_player) {
+        // The player left mid-service: the guest waits again, at the end of the queue.
+        if (IGuest* guest = _playerTarget.Get()) _customerQueue.emplace_back(guest);
+        _playerTarget = nullptr;
+        return;
+    }
+    if (IGuest* guest = _playerTarget.Get()) {
+        _playerPaymentElapsedTime += Engine::Time::DeltaTime();
+        ShowProgress(guest, _playerPaymentDelay > 0.f ? _playerPaymentElapsedTime / _playerPaymentDelay : 1.f);
+        if (_playerPaymentElapsedTime < _playerPaymentDelay) return;
+        HideProgress(guest);
+        ProcessPaymentForGuest(guest);
+        _playerTarget = nullptr;
+        _playerPaymentElapsedTime = 0.f;
+        return;
+    }
+    // A guest that has gone while being served is simply dropped.
+    _playerTarget = nullptr;
+    if (IGuest* next = TakeNextGuest()) {
+        _playerTarget = next;  // counting starts next frame
+        return;
+    }
+    _playerPaymentElapsedTime = 0.f;
+}
+
+void ManagementDeskPaymentModule::ServeAsCashier() {
+    CashierPayment* slot = _cashierPayments.get();
+    if (!slot) return;
+    if (IGuest* guest = slot->Guest.Get()) {
+        slot->Delay += Engine::Time::DeltaTime();
+        ShowProgress(guest, slot->Delay / _npcPaymentDelay);
+        if (Engine::Animator* machine = machineAnimator.Get()) machine->SetBool("Work", true);
+        if (slot->Delay < _npcPaymentDelay) return;
+        HideProgress(guest);
+        if (Engine::Animator* machine = machineAnimator.Get()) machine->SetBool("Work", false);
+        ProcessPaymentForGuest(guest);
+    }
+    slot->Guest = nullptr;
+    bool busy = false;
+    if (IGuest* next = TakeNextGuest()) {
+        slot->Guest = next;
+        busy = true;
+    }
+    slot->Delay = 0.f;
+    slot->RunPayment(busy);
+}
+
+IGuest* ManagementDeskPaymentModule::TakeNextGuest() {
+    while (!_customerQueue.empty()) {
+        IGuest* guest = _customerQueue.front().Get();
+        _customerQueue.pop_front();
+        if (guest) return guest;
+    }
+    return nullptr;
+}
+
+void ManagementDeskPaymentModule::ProcessPaymentForGuest(IGuest* guest) {
+    if (!guest) return;
+    const auto item = guest->GetItem();
+    if (!item) return;
+    const auto& [key, count] = *item;
+    const auto [itemType, materialType] = ParserModule::ParseStringToEnum<EItemType, EMaterialType>(key);
+    // Worked out wide and capped, so a bag count from a hand-edited save cannot wrap the price.
+    long long total = static_cast<long long>(VolatileDataManager::GetItemPrice(itemType, materialType)) * count;
+    total = std::min<long long>(total, std::numeric_limits<int>::max());
+    while (total > 0) {
+        const int chunk = static_cast<int>(std::min<long long>(total, DataManager::GoldSendingMaximumStage1));
+        _inventoryModule->ReceiveItemNoThroughTransfer(_inputKey, chunk);
+        total -= chunk;
+    }
+    if (GameManager* game = GameManager::InstanceIfAny()) game->SaveRecord().first_food_sales = true;
+    guest->CheckNextDestination();
+    if (MusicManager* music = MusicManager::Instance()) music->PlayAudio(music->Clip(PaymentClip));
+}
+
+void ManagementDeskPaymentModule::RemoveFromQueue(IGuest* guest) {
+    if (!guest) return;
+    std::erase_if(_customerQueue, [guest](const auto& queued) { return !queued || queued == guest; });
+}
+
+void ManagementDeskPaymentModule::ShowProgress(IGuest* guest, float fill) {
+    if (Engine::GameObject* waitUi = guest->WaitUi(); waitUi && !waitUi->ActiveSelf()) waitUi->SetActive(true);
+    if (Engine::Image* fillImg = guest->FillImg()) fillImg->SetFillAmount(fill);
+}
+
+void ManagementDeskPaymentModule::HideProgress(IGuest* guest) {
+    if (Engine::GameObject* waitUi = guest->WaitUi(); waitUi && waitUi->ActiveSelf()) waitUi->SetActive(false);
+}

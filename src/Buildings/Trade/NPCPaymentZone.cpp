@@ -1,0 +1,5 @@
+#include "Buildings/Trade/NPCPaymentZone.h"
+
+#include "Engine/Core/Reflect.h"
+
+CANNERY_REGISTER_COMPONENT(NPCPaymentZone);
