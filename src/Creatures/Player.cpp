@@ -8,6 +8,7 @@
 #include "Engine/Core/Transform.h"
 #include "Items/IItemFactory.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
+#include "UI/InventoryPanels/CurrentInventoryCountView.h"
 
 Player::Player() = default;
 Player::~Player() = default;
@@ -19,8 +20,10 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
     _itemFactory = itemFactory;
     _creatureStateMachine = std::make_unique<CreatureStateMachine>(this);
     PlayerStatsModule = std::make_unique<::PlayerStatsModule>(playerDataSo);
-    // The battle module (joystick, transform, weapon) and the inventory module (receive point,
-    // stats, item factory, count view) are built here, before the movement.
+    // The battle module (joystick, transform, weapon) is built here.
+    _playerInventoryModule = std::make_unique<::PlayerInventoryModule>(
+        receiveTransform.Get(), receiveTransform.Get(), PlayerStatsModule.get(), itemFactory, CreatureType(),
+        _currentInventoryCountView.Get());
     _playerMovementModule = std::make_unique<MoveMentModles::PlayerMovementModule>(
         this, PlayerStatsModule.get(), _creatureStateMachine.get(), joystick, spriteTransform.Get());
     _playerCollisionModule = std::make_unique<PlayerCollisionModule>(PlayerStatsModule.get());
@@ -36,10 +39,16 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
 
 void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action*/) {
     if (_playerMovementModule) _playerMovementModule->Initialize();
-    // The inventory and battle modules initialise here.
+    if (_playerInventoryModule) _playerInventoryModule->Initialize();
+    // The battle module initialises here.
     if (_creatureStateMachine) _creatureStateMachine->ChangeState(_creatureStateMachine->CreatureIdleState());
     Transform()->SetPosition(position);
     GameObject()->SetActive(true);
+}
+
+void Player::Reflect(Engine::FieldVisitor& v) {
+    Creature::Reflect(v);
+    Engine::Field(v, "_currentInventoryCountView", _currentInventoryCountView);
 }
 
 void Player::SetAnimator(Engine::Animator* animator) { _animator = animator; }
@@ -52,6 +61,7 @@ float Player::PaymentDelay() const { return PlayerStatsModule ? PlayerStatsModul
 
 void Player::Update() {
     // Inventory first (item transfers), then facing, then battle and collision.
+    if (_playerInventoryModule) _playerInventoryModule->Tick();
     if (_playerMovementModule) _playerMovementModule->Tick();
     if (_playerCollisionModule) _playerCollisionModule->Tick();
 }
@@ -72,8 +82,8 @@ void Player::OnTriggerExit2D(Engine::Collider2D* other) {
     if (_playerCollisionModule) _playerCollisionModule->OnContactExit(other);
 }
 
-void Player::HandleOnTriggerTradeZone(ITradeZone* /*zone*/, bool /*entered*/) {
-    // The inventory connects to the zone here.
+void Player::HandleOnTriggerTradeZone(ITradeZone* zone, bool entered) {
+    if (_playerInventoryModule) _playerInventoryModule->RegisterItemReceiver(zone, entered);
 }
 
 void Player::HandleOnTriggerHuntingZone(bool /*inside*/) {

@@ -5,11 +5,12 @@
 //   fixed step: movement (motion and idle/run)
 // Its trigger contacts go to the collision module, whose zone events it answers: a trade
 // zone connects the inventory, a payment zone registers the player as the one who serves.
-// The inventory, battle module and weapon take their places in that order when they arrive;
-// until then their slots are empty.
+// The battle module and the weapon take their places in that order when they arrive; until
+// then their slots are empty.
 #include <functional>
 #include <memory>
 
+#include "Buildings/Inventories/PlayerInventoryModule.h"
 #include "Creatures/Collision/PlayerCollisionModule.h"
 #include "Creatures/Creature.h"
 #include "Creatures/CreatureStateMachine.h"
@@ -27,6 +28,9 @@ class IPaymentZone;
 class ITradeZone;
 namespace Engine {
 class Joystick;
+}
+namespace UI::InventoryPanels {
+class CurrentInventoryCountView;
 }
 
 class Player : public Creature,
@@ -47,12 +51,14 @@ public:
     Engine::Animator* Animator() const override { return _animator.Get(); }
     Engine::Transform* Transform() const override { return Component::Transform(); }
     float PaymentDelay() const override;
+    ::PlayerInventoryModule* PlayerInventoryModule() const override { return _playerInventoryModule.get(); }
 
     void Update() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(Engine::Collider2D* other) override;
     void OnTriggerStay2D(Engine::Collider2D* other) override;
     void OnTriggerExit2D(Engine::Collider2D* other) override;
+    void Reflect(Engine::FieldVisitor& v) override;
 
     // The stats, public as the other modules' collaborators read them.
     std::unique_ptr<::PlayerStatsModule> PlayerStatsModule;
@@ -60,6 +66,10 @@ public:
     CreatureStateMachine* StateMachine() const { return _creatureStateMachine.get(); }
     MoveMentModles::PlayerMovementModule* MovementModule() const { return _playerMovementModule.get(); }
     PlayerCollisionModule* CollisionModule() const { return _playerCollisionModule.get(); }
+    // The count over the player's head, set on the template.
+    UI::InventoryPanels::CurrentInventoryCountView* CurrentInventoryCountView() const {
+        return _currentInventoryCountView.Get();
+    }
     IItemFactory* ItemFactory() const { return _itemFactory.Get(); }
     const PlayerDataSO* PlayerDataSo() const { return _playerDataSo; }
 
@@ -71,11 +81,13 @@ private:
     void HandleOnTriggerHuntingZone(bool inside);
     void HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered);
 
+    Engine::Ref<UI::InventoryPanels::CurrentInventoryCountView> _currentInventoryCountView;
     std::unique_ptr<CreatureStateMachine> _creatureStateMachine;
     // The stage root keeps the factory.
     Engine::Ref<IItemFactory> _itemFactory;
     std::unique_ptr<PlayerCollisionModule> _playerCollisionModule;
     const PlayerDataSO* _playerDataSo = nullptr;
+    std::unique_ptr<::PlayerInventoryModule> _playerInventoryModule;
     std::unique_ptr<MoveMentModles::PlayerMovementModule> _playerMovementModule;
     // On the sprite child.
     Engine::Ref<Engine::Animator> _animator;

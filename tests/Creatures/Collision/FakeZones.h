@@ -28,11 +28,16 @@ public:
     const std::string& InputItemKey() const override { return inputItemKey; }
     int TempMoney() const override { return 0; }
     void SetTempMoney(int) override {}
-    bool RegisterItemReceiver(ICreatureItemReceiver*, bool) override { return false; }
+    bool RegisterItemReceiver(ICreatureItemReceiver* receiver, bool registered) override {
+        receivers.emplace_back(receiver, registered);
+        return true;
+    }
     int CanReceiveMoney() const override { return 0; }
 
     std::string buildingKey = "KitchenA_A";
     std::string inputItemKey = "Material_A";
+    // Who joined (true) or left (false) the queue of the building behind this zone.
+    std::vector<std::pair<ICreatureItemReceiver*, bool>> receivers;
 };
 
 class FakePlayerTradeZone : public TradeZoneStub<IPlayerTradeZone> {
