@@ -214,12 +214,12 @@ Engine::Vector2 Pilot::Centre() const {
 }
 
 float Pilot::ReachDistance() const {
-    // At least what one fixed step carries the player, so it cannot step over the point.
+    // At least most of what one frame carries the player (a slow window frame runs several
+    // fixed steps), so it cannot step back and forth over the point.
     const Player* player = _player.Get();
-    const float step = player && player->PlayerStatsModule
-                           ? player->PlayerStatsModule->MovementSpeed() * Engine::Time::FixedDeltaTime()
-                           : 0.f;
-    return std::max(_settings.arrivalDistance, 0.75f * step);
+    const float frame = std::max(Engine::Time::FixedDeltaTime(), Engine::Time::DeltaTime());
+    const float travel = player && player->PlayerStatsModule ? player->PlayerStatsModule->MovementSpeed() * frame : 0.f;
+    return std::max(_settings.arrivalDistance, 0.75f * travel);
 }
 
 std::vector<Engine::Vector2> Pilot::Corners() const {

@@ -17,11 +17,11 @@ protected:
     // Frames of a sixtieth of a second, the pilot steering before each, until the walk ends
     // or `seconds` have passed. Calls `during` before every frame.
     template <class F>
-    void Walk(float seconds, F during) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f) && pilot.IsWalking(); ++i) {
+    void Walk(float seconds, F during, float frame = 1.f / 60.f) {
+        for (int i = 0; i < static_cast<int>(seconds / frame) && pilot.IsWalking(); ++i) {
             during();
             pilot.Steer();
-            loop.RunFrame(1.f / 60.f);
+            loop.RunFrame(frame);
             if (Blocked()) ++blockedFrames;
         }
     }
@@ -99,6 +99,19 @@ TEST_F(PilotTest, WalksAroundWhatStandsInTheWayAndLetsGoOnArrival) {
         scenes.DestroyImmediate(player->GameObject());
         blockedFrames = 0;
     }
+}
+
+// A slow window frame runs several fixed steps: the walk still ends, within what one
+// frame carries the player, instead of stepping back and forth over the target.
+TEST_F(PilotTest, SlowFramesStillArrive) {
+    player = MakePlayer({0, 0, 0});
+    AddWall({3, 0}, {0.6f, 5});
+    ASSERT_TRUE(Start({6, 0})) << error;
+    Walk(
+        20, [] {}, 0.1f);  // five fixed steps, half a unit, a frame
+    EXPECT_EQ(pilot.State(), Pilot::EState::Arrived);
+    EXPECT_LE(Vector2::Distance(Pos(player), {6, 0}), 0.4f);
+    EXPECT_EQ(blockedFrames, 0);
 }
 
 TEST_F(PilotTest, APushOffThePathPlansAgainFromWhereThePlayerLanded) {
