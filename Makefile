@@ -3,23 +3,57 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 WERROR ?= ON
 
-.PHONY: deps build run test validate bench clean format
+SANITIZE_BUILD ?= build-sanitize
+SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: deps dev-deps build game run test validate bench sanitize tidy release clean format
 
 deps:
 	@scripts/install-deps
 
+# clang, clang-tidy and the sanitizer runtimes, for `make sanitize` and `make tidy`.
+dev-deps:
+	@scripts/install-deps --dev
+
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCANNERY_WERROR=$(WERROR)
 
+# Everything: the game, the tests and the benchmarks.
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone; the tests and benchmarks wait for `make test` and `make bench`.
+game: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target cannery
+
+run: game
 	$(BUILD)/cannery $(ARGS)
+
+validate: game
+	$(BUILD)/cannery --validate-content
 
 test: build
 	$(BUILD)/cannery --validate-content
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# folder of their own; any report fails the test that caused it.
+sanitize: deps dev-deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCANNERY_WERROR=$(WERROR) \
+	  -DCANNERY_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANITIZERS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy over src/; fails on any finding and on any file it cannot parse.
+tidy: deps dev-deps
+	JOBS=$(JOBS) scripts/tidy
+
+# An optimised build with warnings as errors (GCC warns differently at -O3).
+release: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCANNERY_WERROR=ON
+	cmake --build build-release -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -28,4 +62,4 @@ format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-tidy build-release

@@ -1,11 +1,16 @@
-// Storing and writing a save record that holds the books of 50 buildings.
+// Saving a record that holds the books of 50 buildings: what the main thread pays for a save
+// (encoding and handing the bytes to the writer thread), the old way of storing it as a JSON
+// tree, the durable write itself (which the writer thread pays) and reading it back.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "Engine/Storage/SaveStore.h"
+#include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 
 namespace {
@@ -38,25 +43,52 @@ struct Folder {
     std::filesystem::path path;
 };
 
-void BM_StoreRecord(benchmark::State& state) {
+// The record as JSON text, straight from its fields.
+void BM_EncodeRecord(benchmark::State& state) {
+    const SaveRecord record = FiftyBuildings();
+    std::string text;
+    for (auto _ : state) {
+        text.clear();
+        record.EncodeJson(text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMicrosecond);
+
+// The main thread's whole share of a save, as the game root does it: encode, store in the
+// cache, put the file's bytes together and hand them over. The writer thread meanwhile
+// writes (or is replaced by the next request), so the disk is never waited for here.
+void BM_SaveOnMainThread(benchmark::State& state) {
     Folder folder;
     Engine::SaveStore store(folder.path);
     const SaveRecord record = FiftyBuildings();
-    for (auto _ : state) store.SaveValue("SaveRecord", record);
+    for (auto _ : state) {
+        std::string text;
+        text.reserve(16 * 1024);
+        record.EncodeJson(text);
+        store.SaveEncodedValue("SaveRecord", std::move(text));
+        store.RequestWrite();
+    }
+    if (!store.WaitForWrites()) state.SkipWithError("write failed");
 }
-BENCHMARK(BM_StoreRecord);
+BENCHMARK(BM_SaveOnMainThread)->Unit(benchmark::kMicrosecond);
 
+// One durable write, waited for: what the writer thread pays per save (temporary file,
+// fsync, three backups rotated, rename, folder fsync).
 void BM_StoreAndWriteRecord(benchmark::State& state) {
     Folder folder;
     Engine::SaveStore store(folder.path);
     const SaveRecord record = FiftyBuildings();
     for (auto _ : state) {
-        store.SaveValue("SaveRecord", record);
+        std::string text;
+        record.EncodeJson(text);
+        store.SaveEncodedValue("SaveRecord", std::move(text));
         if (!store.WriteFile()) state.SkipWithError("write failed");
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.FilePath()));
 }
-BENCHMARK(BM_StoreAndWriteRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreAndWriteRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadRecord(benchmark::State& state) {
     Folder folder;
@@ -65,8 +97,9 @@ void BM_LoadRecord(benchmark::State& state) {
     store.WriteFile();
     for (auto _ : state) {
         Engine::SaveStore again(folder.path);
-        again.LoadFile();
-        benchmark::DoNotOptimize(again.LoadValue("SaveRecord").get<SaveRecord>());
+        again.LoadFile(&GameManager::ValidateSave);
+        std::vector<SaveRecord::FieldProblem> problems;
+        benchmark::DoNotOptimize(SaveRecord::Read(again.LoadValue("SaveRecord"), problems));
     }
 }
 BENCHMARK(BM_LoadRecord)->Unit(benchmark::kMicrosecond);

@@ -62,6 +62,23 @@ def visual(name, sprite_name, pos=(0, 0), layer="Default", order=0, scale=None, 
 
 # A building and everything on it sorts against walkers as one piece.
 GROUP = [{"type": "SortingGroup"}]
+# Tall things fade while they stand in front of the player (see OcclusionFader in the scene).
+OCCLUDER = [{"type": "Occluder"}]
+
+
+def standing(name, foot, sprite_name, height, order=0, size=None, scale=None, children=None):
+    """An upright piece that sorts by its foot: the object stands where the piece meets the
+    ground and its sprite (pivot in the middle) sits half its height above."""
+    return obj(name, foot, components=GROUP, children=[
+        obj("Sprite", (0, height / 2), components=sprite(sprite_name, "Default", order, size=size), scale=scale)
+    ] + (children or []))
+
+
+def lengthwise(name, top, sprite_name, size, order=0):
+    """A low piece running up the screen (a fence rail, a hedge): whoever walks beside it is in
+    front of it, so it sorts by its far (top) end and the sprite hangs below that point."""
+    return obj(name, top, components=GROUP, children=[
+        obj("Sprite", (0, -size[1] / 2), components=sprite(sprite_name, "Default", order, size=size))])
 
 
 # ---- pads -------------------------------------------------------------------------------
@@ -104,7 +121,7 @@ KITCHEN_BODY = (2.6, 1.6)
 def kitchen(letter):
     fruit = MATERIAL[letter]
     stock = stock_grid("Can", (-0.35, 0.0), 3, 2, 0.35, 0.3, f"can_{fruit}")
-    building = obj("Building", (0, 0), components=GROUP + sprite("kitchen", "Default", 0), children=[
+    building = obj("Building", (0, 0), components=GROUP + OCCLUDER + sprite("kitchen", "Default", 0), children=[
         obj("Body", (0, 0.3), layer="Collision", components=[box(KITCHEN_BODY)]),
         visual("Cook", "cook", (-0.35, -0.75), "Default", 2, scale=0.95),
         visual("Sign", f"sign_{fruit}", (0.75, 1.15), "Default", 3),
@@ -135,7 +152,7 @@ STAND_BODY = (2.2, 1.2)
 def stand(letter):
     fruit = MATERIAL[letter]
     stock = stock_grid("Can", (-0.6, 0.2), 4, 2, 0.4, 0.28, f"can_{fruit}")
-    building = obj("Building", (0, 0), components=GROUP + sprite("stand", "Default", 0), children=[
+    building = obj("Building", (0, 0), components=GROUP + OCCLUDER + sprite("stand", "Default", 0), children=[
         obj("Body", (0, 0.15), layer="Collision", components=[box(STAND_BODY)]),
         visual("Fruit", f"crate_{fruit}", (-0.5, -0.45), "Default", 2, scale=0.8),
         obj("standInventory", (0, 0), children=stock),
@@ -164,7 +181,7 @@ def desk():
     piles = [visual(f"Coins_{i}", "money_pile", (-0.9 + (i % 4) * 0.32, 0.05 + (i // 4) * 0.22), "Default", 20 + i,
                     active=False) for i in range(8)]
     queue = [obj(f"QueuePoint_{i}", (0, -1.45 - 0.9 * i)) for i in range(4)]
-    return obj("ManagementDesk", components=GROUP, children=[
+    return obj("ManagementDesk", components=GROUP + OCCLUDER, children=[
         visual("Shadow", "shadow", (0, -0.45), "Ground", 20, size=(3.2, 1.0)),
         visual("Desk", "desk", (0, 0), "Default", 0),
         obj("Body", (0, 0.1), layer="Collision", components=[box(DESK_BODY)]),
@@ -184,6 +201,8 @@ def desk():
 
 # ---- hunting zones --------------------------------------------------------------------------
 POST = 0.2  # fence thickness
+SIGN_HEIGHT = 120 / 128  # the fruit sign's sprite, in world units
+LOCK_HEIGHT = 0.6  # the padlock emoji (one unit tall) at 0.6
 
 
 def fence_segments(hx, hy, gap_side, gap_center, gap_half):
@@ -211,19 +230,28 @@ def fence_segments(hx, hy, gap_side, gap_center, gap_half):
     return segs
 
 
+POST_SIZE = (0.22, 0.42)
+
+
 def fence_objects(segs):
     out = []
     for name, c, size in segs:
         horizontal = size[0] > size[1]
-        comps = [box(size)] + sprite("fence_rail", "Default", 0, size=size)
-        # Posts along the run so the fence reads as wooden pickets.
+        comps = [box(size)]
+        kids = []
+        if horizontal:
+            # A rail across the screen is as deep as it is thick: it sorts by its own line.
+            comps += sprite("fence_rail", "Default", 0, size=size)
+        else:
+            kids.append(lengthwise("Rail", (0, size[1] / 2), "fence_rail", size))
+        # Posts along the run so the fence reads as wooden pickets; each stands on its foot,
+        # so a walker is behind the posts behind it and in front of the ones in front.
         length = size[0] if horizontal else size[1]
         n = max(1, int(round(length / 0.6)))
-        kids = []
         for i in range(n + 1):
             t = -length / 2 + i * (length / n)
-            p = (t, 0.1) if horizontal else (0, t)
-            kids.append(visual(f"Post_{i}", "fence_post", p, "Default", 1, size=(0.22, 0.42)))
+            foot = (t, 0.1 - POST_SIZE[1] / 2) if horizontal else (0, t - POST_SIZE[1] / 2)
+            kids.append(standing(f"Post_{i}", foot, "fence_post", POST_SIZE[1], size=POST_SIZE))
         out.append(obj(name, c, layer="Collision", components=comps, children=kids))
     return out
 
@@ -252,10 +280,15 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
         obj("monsterSpawnPoint", (0, 0), layer="SpawnZone",
             components=[box((2 * hx - 2.4, 2 * hy - 2.4), trigger=True)]),
         obj("Fence", (0, 0), children=fence_objects(segs)),
-        obj("lockObject", gap_pos, layer="Collision", components=[box(barrier_size)] + sprite("barrier", "Default", 2, size=barrier_size),
-        children=[visual("Lock", "lock", (0, 0.25), "Default", 3, scale=0.6)]),
-        visual("Sign", f"sign_{fruit}", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
-                                          gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7)), "Default", 3),
+        # The gate's bar sorts like the rails beside it (by its line across the screen, or by
+        # its far end when it runs up the screen); its padlock stands on its own foot.
+        obj("lockObject", gap_pos, layer="Collision",
+            components=[box(barrier_size)] + (sprite("barrier", "Default", 0, size=barrier_size) if out[0] == 0 else []),
+            children=([] if out[0] == 0 else [lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)]) + [
+                standing("Lock", (0, 0.25 - LOCK_HEIGHT / 2), "lock", LOCK_HEIGHT, scale=0.6)]),
+        standing("Sign", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
+                          gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7) - SIGN_HEIGHT / 2),
+                 f"sign_{fruit}", SIGN_HEIGHT),
         unlock_pad(pad_pos),
     ])
 
@@ -279,7 +312,14 @@ def walls():
     wx, wy = w["maxX"] - w["minX"] + 2 * t, w["maxY"] - w["minY"] + 2 * t
     segs = [("Wall_South", (cx, w["minY"] - t / 2), (wx, t)), ("Wall_North", (cx, w["maxY"] + t / 2), (wx, t)),
             ("Wall_West", (w["minX"] - t / 2, cy), (t, wy)), ("Wall_East", (w["maxX"] + t / 2, cy), (t, wy))]
-    return obj("Walls", children=[obj(n, c, layer="Collision", components=[box(s)] + sprite("hedge", "Default", 0, size=s)) for n, c, s in segs])
+    walls = []
+    for n, c, size in segs:
+        if size[0] > size[1]:
+            walls.append(obj(n, c, layer="Collision", components=[box(size)] + sprite("hedge", "Default", 0, size=size)))
+        else:  # the side hedges run up the screen: a walker beside one is in front of it
+            walls.append(obj(n, c, layer="Collision", components=[box(size)],
+                             children=[lengthwise("Hedge", (0, size[1] / 2), "hedge", size)]))
+    return obj("Walls", children=walls)
 
 
 PATHS = [
@@ -360,6 +400,7 @@ def stage_objects(preview):
     objs.append(paths())
     objs.append(walls())
     objs.append(decor())
+    objs.append(border())
     objs.append(stage_root(not preview))
     if not preview:
         # The game root starts the stage; the joystick comes with the heads-up display.
@@ -382,6 +423,7 @@ def stage_objects(preview):
             {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": GRASS},
             {"type": "CameraController"}]))
         objs.append(obj("Joystick", components=[{"type": "Joystick"}]))
+        objs.append(obj("SeeThrough", components=[{"type": "OcclusionFader", "revealTag": "Player"}]))
         objs.append({"template": "UI_HUD", "name": "UI_HUD"})
         objs.append({"template": "UI_Effects", "name": "UI_Effects"})
     if preview:
@@ -419,7 +461,7 @@ def decor():
     rnd = random.Random(7)
     for i, p in enumerate(TREES):
         size = round(rnd.uniform(1.6, 2.1), 2)
-        kids.append(obj(f"Tree_{i}", p, layer="Collision", components=[box((0.6, 0.4), offset=(0, 0.1))], children=[
+        kids.append(obj(f"Tree_{i}", p, layer="Collision", components=[box((0.6, 0.4), offset=(0, 0.1))] + OCCLUDER, children=[
             visual("Shadow", "shadow", (0, 0.05), "Ground", 20, size=(1.3 * size / 1.8, 0.45)),
             visual("Sprite", "tree" if i % 3 else "pine", (0, 0), "Default", 0, scale=size)]))
     for i, p in enumerate(BUSHES):
@@ -430,6 +472,102 @@ def decor():
     for i, p in enumerate(ROCKS):
         kids.append(visual(f"Rock_{i}", "rock", p, "Default", 0, scale=0.8))
     return obj("Decorations", children=kids)
+
+
+# Beyond the walls: what the camera shows when the player walks along them. The camera follows
+# the player's feet anywhere inside the walls and sees CAMERA_SIZE units up and down and
+# CAMERA_SIZE * 9 / 16 to each side (the layout is always portrait 720 x 1280), so the border
+# reaches that far past the walls and a margin more.
+BORDER_MARGIN = 1.5
+
+
+def border_extent():
+    half_w, half_h = CAMERA_SIZE * 720 / 1280, CAMERA_SIZE
+    w = WALL
+    return (w["minX"] - half_w - BORDER_MARGIN, w["minY"] - half_h - BORDER_MARGIN,
+            w["maxX"] + half_w + BORDER_MARGIN, w["maxY"] + half_h + BORDER_MARGIN)
+
+
+FOREST_FLOOR = [0.72, 0.86, 0.70, 1]  # the lawn's sprite, darker under the trees
+
+
+def border():
+    x0, y0, x1, y1 = border_extent()
+    w = WALL
+    t = w["thick"]
+    rnd = random.Random(23)
+    kids = []
+
+    def ground(name, lo, hi, sprite_name="grass", order=0, tint=None):
+        c = ((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2)
+        kids.append(visual(name, sprite_name, c, "Ground", order, size=(hi[0] - lo[0], hi[1] - lo[1]), tint=tint))
+
+    # Woods on three sides, a lake with a sandy shore in the south.
+    inner_x0, inner_x1 = w["minX"] - t, w["maxX"] + t
+    # The woods overlap where they meet, so no seam shows between them.
+    ground("WestWoods", (x0, y0), (inner_x0 + 0.2, y1), tint=FOREST_FLOOR)
+    ground("EastWoods", (inner_x1 - 0.2, y0), (x1, y1), tint=FOREST_FLOOR)
+    ground("NorthWoods", (x0, w["maxY"] + t - 0.2), (x1, y1), tint=FOREST_FLOOR)
+    ground("SouthMeadow", (inner_x0, y0), (inner_x1, w["minY"] - t + 0.2), tint=[0.9, 0.97, 0.86, 1])
+    lake_c, lake_size = (0.0, (w["minY"] - t + y0) / 2 - 0.5), (24.0, 5.6)
+    ground("Shore", (lake_c[0] - lake_size[0] / 2 - 0.6, lake_c[1] - lake_size[1] / 2 - 0.6),
+           (lake_c[0] + lake_size[0] / 2 + 0.6, lake_c[1] + lake_size[1] / 2 + 0.6), "path", 1)
+    ground("Lake", (lake_c[0] - lake_size[0] / 2, lake_c[1] - lake_size[1] / 2),
+           (lake_c[0] + lake_size[0] / 2, lake_c[1] + lake_size[1] / 2), "water", 2)
+
+    def scatter(prefix, lo, hi, step, keep_out=None, kinds=("tree", "pine"), scale=(2.0, 2.6)):
+        """Trees on a jittered grid over a rect, none inside `keep_out`."""
+        n = 0
+        y = lo[1] + step[1] / 2
+        row = 0
+        while y < hi[1]:
+            x = lo[0] + step[0] / 2 + (step[0] / 2 if row % 2 else 0)
+            while x < hi[0]:
+                p = (x + rnd.uniform(-0.35, 0.35) * step[0], y + rnd.uniform(-0.3, 0.3) * step[1])
+                if not keep_out or not (keep_out[0] <= p[0] <= keep_out[2] and keep_out[1] <= p[1] <= keep_out[3]):
+                    kind = kinds[rnd.randrange(len(kinds))]
+                    kids.append(visual(f"{prefix}_{n}", kind, p, "Default", 0, scale=round(rnd.uniform(*scale), 2)))
+                    n += 1
+                x += step[0]
+            y += step[1]
+            row += 1
+
+    # Trees start a little away from the hedges so no crown reaches over into the village.
+    scatter("WestTree", (x0, y0), (inner_x0 - 0.9, y1), (2.6, 2.0), scale=(2.2, 2.8))
+    scatter("EastTree", (inner_x1 + 0.9, y0), (x1, y1), (2.6, 2.0), scale=(2.2, 2.8))
+    scatter("NorthTree", (inner_x0, w["maxY"] + t + 0.4), (inner_x1, y1), (2.6, 2.0), scale=(2.2, 2.8))
+    # South: trees round the lake, rocks and reeds on its shore, bushes along the hedge.
+    lake_lo = (lake_c[0] - lake_size[0] / 2 - 1.2, lake_c[1] - lake_size[1] / 2 - 1.6)
+    lake_hi = (lake_c[0] + lake_size[0] / 2 + 1.2, lake_c[1] + lake_size[1] / 2 + 0.8)
+    scatter("SouthTree", (inner_x0, y0), (inner_x1, w["minY"] - t - 2.2), (2.4, 1.8),
+            keep_out=(lake_lo[0], lake_lo[1], lake_hi[0], lake_hi[1]))
+    for i in range(16):
+        x = -17.0 + i * 2.25 + rnd.uniform(-0.4, 0.4)
+        kids.append(visual(f"HedgeBush_{i}", "bush", (x, w["minY"] - t - 0.55), "Default", 0,
+                           scale=round(rnd.uniform(0.9, 1.2), 2)))
+    for i in range(10):
+        side = -1 if i % 2 else 1
+        x = lake_c[0] + side * rnd.uniform(2, lake_size[0] / 2 - 1)
+        y = lake_c[1] + side * (lake_size[1] / 2 + 0.15)
+        kids.append(visual(f"ShoreRock_{i}", "rock", (x, y), "Default", 0, scale=round(rnd.uniform(0.6, 1.0), 2)))
+    for i in range(14):
+        x = lake_c[0] + rnd.uniform(-lake_size[0] / 2 + 1, lake_size[0] / 2 - 1)
+        y = lake_c[1] + rnd.choice([-1, 1]) * (lake_size[1] / 2 - 0.2)
+        kids.append(visual(f"Reeds_{i}", rnd.choice(["tuft", "clover"]), (x, y), "Decor", 1, scale=0.6))
+    for i in range(12):
+        x, y = rnd.uniform(inner_x0, inner_x1), rnd.uniform(w["minY"] - t - 1.6, w["minY"] - t - 1.0)
+        kids.append(visual(f"MeadowFlower_{i}", ["flower_tulip", "flower_sunflower", "flower_blossom"][i % 3], (x, y),
+                           "Decor", 1, scale=0.55))
+    for i in range(18):  # rocks and mushrooms under the trees
+        side = i % 3
+        if side == 0:
+            p = (rnd.uniform(x0 + 0.5, inner_x0 - 1.0), rnd.uniform(y0 + 1, y1 - 1))
+        elif side == 1:
+            p = (rnd.uniform(inner_x1 + 1.0, x1 - 0.5), rnd.uniform(y0 + 1, y1 - 1))
+        else:
+            p = (rnd.uniform(inner_x0, inner_x1), rnd.uniform(w["maxY"] + t + 0.8, y1 - 0.5))
+        kids.append(visual(f"WoodsRock_{i}", "rock" if i % 2 else "mushroom", p, "Default", 0, scale=0.7))
+    return obj("Border", children=kids)
 
 
 def lawn():

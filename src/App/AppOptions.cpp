@@ -2,8 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <system_error>
 
 namespace App {
@@ -24,16 +29,54 @@ std::string DefaultContentDir() {
     return "content";
 }
 
+// A number written out in full that lies in [min, max] (or (min, max] with `minIncluded`
+// false). strtod alone would take "nan", "inf" and "1e400" (as infinity), and every range
+// test passes NaN.
+CLI::Validator FiniteNumber(double min, double max, bool minIncluded, const std::string& description) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            errno = 0;
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            const bool whole = !text.empty() && end == text.c_str() + text.size();
+            if (!whole || errno == ERANGE || !std::isfinite(v) || (minIncluded ? v < min : v <= min) || v > max)
+                return "expected " + description + ", got \"" + text + "\"";
+            return {};
+        },
+        description);
+}
+
 }  // namespace
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+    // Digits only: from_chars would stop at a sign or a space and say nothing of it.
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;  // above 2^64 - 1
+    return value;
+}
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     CLI::App cli{"Cannery Village: hunt fruit, cook cans, run the village shop."};
     cli.set_version_flag("--version", std::string("cannery ") + CANNERY_VERSION);
     cli.add_flag("--headless", o.headless, "Run without window, renderer or audio, at a fixed frame delta");
-    cli.add_option("--seconds", o.seconds, "Quit after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Quit after this many seconds of game time")
+        ->check(FiniteNumber(0.0, std::numeric_limits<double>::max(), true, "a number of seconds, 0 or more"));
     cli.add_option("--dt", o.dt, "Fixed frame delta for headless and offscreen runs (default 1/60)")
-        ->check(CLI::Range(0.0001, 1.0));
-    cli.add_option("--seed", o.seed, "Seed of the game's random generator");
+        ->check(FiniteNumber(0.0001, 1.0, true, "a frame delta from 0.0001 to 1 second"));
+    std::string seed;
+    cli.add_option("--seed", seed, "Seed of the game's random generator (a whole number, 0 to 2^64 - 1)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return ParseSeed(text) ? std::string()
+                                       : "expected a whole number from 0 to 18446744073709551615, "
+                                         "got \"" +
+                                             text + "\"";
+            },
+            "SEED"));
     cli.add_flag("--validate-content", o.validateContent, "Load all content, print the errors or 'content OK', exit");
     CLI::Option* content =
         cli.add_option("--content", o.contentDir,
@@ -48,6 +91,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    if (!seed.empty()) o.seed = *ParseSeed(seed);
     if (content->count() == 0) o.contentDir = DefaultContentDir();
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace App {
 
@@ -21,7 +22,12 @@ struct AppOptions {
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help,
-// --version, a bad option), with the text already printed.
+// --version, a bad option), with the text already printed. A bad option gets CLI11's code for
+// its kind of usage error (105 for a value out of range, 109 for an unknown option, ...).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+// A seed as the command line takes it: decimal digits only, 0 to 2^64 - 1; nothing otherwise
+// (a sign, a space, another base, a value that would wrap).
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 }  // namespace App

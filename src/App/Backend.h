@@ -37,6 +37,8 @@ private:
     std::unique_ptr<Engine::Renderer> _offscreen;
     std::unique_ptr<Engine::AudioPlayer> _audio;
     Engine::World* _world = nullptr;
+    class DeferredAudio;
+    std::unique_ptr<DeferredAudio> _deferredAudio;
 };
 
 }  // namespace App

@@ -156,12 +156,15 @@ int RunGame(const AppOptions& options) {
         }
         loop.RunFrame(dt);
     }
-    Engine::Application::RaiseQuit();
+    Engine::Application::RaiseQuit();  // the game root saves and waits for the disk
+    const GameManager* game = GameManager::InstanceIfAny();
+    const bool saveFailed = game && game->SaveFailing();
+    if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
     if (!backend->Finish(options)) return 1;
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
                       std::to_string(Engine::Time::Now()) + " game seconds");
-    return 0;
+    return saveFailed ? 4 : 0;
 }
 
 }  // namespace App

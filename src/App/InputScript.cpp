@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "App/StagePlaces.h"
+#include "Engine/Content/JsonValues.h"
 
 namespace App {
 
@@ -49,9 +50,10 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     _events.clear();
     _next = 0;
     _fileName = fileName;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = fileName + ": not valid JSON";
+    nlohmann::json doc;
+    std::string why;
+    if (!Engine::JsonValues::Parse(text, doc, why)) {
+        error = fileName + ": " + why;
         return false;
     }
     if (!doc.is_array()) {
@@ -74,12 +76,12 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
         }
         ev.t = e["t"].get<double>();
         if (e.contains("joystick")) {
-            if (!IsPoint(e["joystick"])) {
+            // [x, y] as floats: a number beyond a float's range is refused, not cast.
+            if (!Engine::JsonValues::ReadVector2(e["joystick"], ev.direction)) {
                 error = at + "/joystick: expected [x, y]";
                 return false;
             }
             ev.kind = InputEvent::Kind::Joystick;
-            ev.direction = ToPoint(e["joystick"]);
         } else if (e.contains("tap")) {
             if (!e["tap"].is_string()) {
                 error = at + "/tap: expected an object path";

@@ -50,6 +50,7 @@ void BezierCurveMover::Transfer() {
     _itemTransform->SetPosition(Vector3(p.x, p.y, 0.f));
     if (t < 1.f) return;
     const std::uint64_t landing = _flight;
+    _timeElapsed = 0.f;  // this flight is over; one the callback starts begins at its own start
     if (OnArrived) {
         // Taken out first: the callback may start the next flight, which brings its own.
         std::function<void()> onArrived = std::move(OnArrived);

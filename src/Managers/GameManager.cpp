@@ -1,5 +1,7 @@
 #include "Managers/GameManager.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
@@ -15,18 +17,30 @@ std::filesystem::path GameManager::SaveFolder() {
     return s_saveFolder ? *s_saveFolder : Engine::SaveStore::DefaultFolder();
 }
 
-bool GameManager::ValidateSave(const nlohmann::json& root, std::string& why) {
-    const std::string key = SaveKeyText(ESaveKey::SaveRecord);
-    if (!root.contains(key)) return true;
-    try {
-        (void)root.at(key).get<::SaveRecord>();
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        why = "holds a SaveRecord that cannot be read (" + std::string(e.what()) + ")";
-    } catch (const SaveRecordFormatError& e) {
-        why = "holds a SaveRecord that cannot be read (" + std::string(e.what()) + ")";
+Engine::SaveStore::Verdict GameManager::ValidateSave(const nlohmann::json& root, std::string& why) {
+    using Verdict = Engine::SaveStore::Verdict;
+    auto it = root.find(SaveKeyText(ESaveKey::SaveRecord));
+    if (it == root.end()) {
+        why = "holds no SaveRecord";
+        return Verdict::Unusable;
     }
-    return false;
+    if (!it->is_object()) {
+        why = "holds a SaveRecord that is not an object";
+        return Verdict::Unusable;
+    }
+    std::vector<::SaveRecord::FieldProblem> problems;
+    (void)::SaveRecord::Read(*it, problems);
+    const auto missing = std::count_if(problems.begin(), problems.end(), [](const auto& p) { return p.missing; });
+    if (static_cast<size_t>(missing) == ::SaveRecord::FieldNames().size()) {
+        why = "holds a SaveRecord without any of its fields";
+        return Verdict::Unusable;
+    }
+    if (problems.empty()) return Verdict::Usable;
+    why = "holds a SaveRecord with fields that cannot be used (";
+    for (size_t i = 0; i < problems.size() && i < 3; ++i) why += (i ? "; " : "") + problems[i].Text();
+    if (problems.size() > 3) why += "; and " + std::to_string(problems.size() - 3) + " more";
+    why += ")";
+    return Verdict::Damaged;
 }
 
 void GameManager::Reflect(Engine::FieldVisitor& v) {
@@ -52,10 +66,11 @@ void GameManager::Awake() {
 
     StartStage(stageController.Get(), joystick.Get());
 
+    // Going to the background and quitting wait for the disk: the process may end soon after.
     _pauseSubscription = Engine::Application::PauseChanged().Subscribe([this](bool paused) {
-        if (paused) SaveData();
+        if (paused) SaveAndWait("(to the background)");
     });
-    _quitSubscription = Engine::Application::Quitting().Subscribe([this] { SaveData(); });
+    _quitSubscription = Engine::Application::Quitting().Subscribe([this] { SaveAndWait("(quit)"); });
 }
 
 void GameManager::StartStage(StageController* stage, Engine::Joystick* stageJoystick) {
@@ -74,23 +89,61 @@ void GameManager::StartStage(StageController* stage, Engine::Joystick* stageJoys
 void GameManager::LoadSaveRecordData() {
     const std::string key = SaveKeyText(ESaveKey::SaveRecord);
     if (_saveStore->HasKey(key)) {
-        _saveRecord = _saveStore->LoadValue(key).get<::SaveRecord>();
+        // The store has already preferred a whole backup; what is left is repaired field by field.
+        std::vector<::SaveRecord::FieldProblem> problems;
+        _saveRecord = ::SaveRecord::Read(_saveStore->LoadValue(key), problems);
+        std::string missing;
+        size_t missingCount = 0;
+        for (const auto& p : problems) {
+            if (p.missing) {
+                missing += (missingCount++ ? ", " : "") + p.field;
+            } else {
+                Engine::Log::Warning("save record: " + p.Text() + "; it starts from its new value");
+            }
+        }
+        if (missingCount)
+            Engine::Log::Warning("save record lacks " + std::to_string(missingCount) + " field(s) (" + missing +
+                                 "); they start from their new values");
         return;
     }
     // A first run: the defaults are the New values (gold 200, player level 1, flags off).
     _saveRecord = ::SaveRecord{};
-    _saveStore->SaveValue(key, _saveRecord);
+    StoreRecord();
+}
+
+void GameManager::StoreRecord() {
+    std::string text;
+    text.reserve(_encodedSize + 256);
+    _saveRecord.EncodeJson(text);
+    _encodedSize = text.size();
+    _saveStore->SaveEncodedValue(SaveKeyText(ESaveKey::SaveRecord), std::move(text));
 }
 
 void GameManager::SaveData() {
-    _saveStore->SaveValue(SaveKeyText(ESaveKey::SaveRecord), _saveRecord);
+    // Encoded here, so the file holds the record as it is at this moment; the store's writer
+    // thread does the slow part.
+    StoreRecord();
+    _saveStore->RequestWrite();
+}
+
+void GameManager::SaveAndWait(const char* when) {
+    Engine::Log::Info(std::string("Saving the game ") + when);
+    SaveData();
+    OnSaveOutcome(_saveStore->WaitForWrites());
+}
+
+void GameManager::OnSaveOutcome(bool ok) {
     // A failure is logged by the store and the next save tries again.
-    if (_saveStore->WriteFile()) Engine::Log::Info("Saved the game to " + _saveStore->FilePath().string());
+    if (ok) Engine::Log::Info("Saved the game to " + _saveStore->FilePath().string());
+    _saveFailing = !ok;
 }
 
 void GameManager::Update() {
+    if (!_saveStore) return;  // a duplicate game root on its way out keeps no save
+    if (auto ok = _saveStore->TakeWriteOutcome()) OnSaveOutcome(*ok);
     _saveTimer += Engine::Time::DeltaTime();
     if (_saveTimer >= _saveInterval) {
+        Engine::Log::Info("Saving the game (autosave)");
         SaveData();
         _saveTimer = 0.f;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The game root: starts the game once, owns the save record for the whole run and writes it
-// every minute, when the app goes to the background and when it quits.
+// every minute, when the app goes to the background and when it quits. The record is encoded
+// on the main thread and written by the save store's writer thread; going to the background
+// and quitting wait for that write.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,6 +30,9 @@ public:
     void SetSaveRecord(::SaveRecord record) { _saveRecord = std::move(record); }
     Engine::SaveStore* SaveStore() { return _saveStore.get(); }
     float SaveTimer() const { return _saveTimer; }
+    // True from a save that could not be written until the next one that could (the heads-up
+    // display shows a notice meanwhile; a run that quits so ends with an error code).
+    bool SaveFailing() const { return _saveFailing; }
 
     // Set in the scene: the on-screen joystick, handed to the stage root, and the stage root.
     // The root outlives its scene, so after a stage change these name the new scene's.
@@ -36,8 +41,10 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override;
 
-    // Accepts a save whose "SaveRecord" can be read back as a record.
-    static bool ValidateSave(const nlohmann::json& root, std::string& why);
+    // Judges a save file: Usable when its "SaveRecord" reads back whole; Damaged when some
+    // fields are missing, of the wrong type or out of range (a whole backup is preferred);
+    // Unusable without a record or with none of its fields (a backup, else a fresh start).
+    static Engine::SaveStore::Verdict ValidateSave(const nlohmann::json& root, std::string& why);
 
     ~GameManager() override { Unsubscribe(); }
 
@@ -51,11 +58,16 @@ private:
     // and for every stage scene loaded later (whose own game root hands over and leaves).
     void StartStage(StageController* stage, Engine::Joystick* stageJoystick);
     void LoadSaveRecordData();
+    void StoreRecord();
     void SaveData();
+    void SaveAndWait(const char* when);
+    void OnSaveOutcome(bool ok);
     void Unsubscribe();
 
     static constexpr float _saveInterval = 60.0f;
     float _saveTimer = 0.f;
+    bool _saveFailing = false;
+    size_t _encodedSize = 0;
     ::SaveRecord _saveRecord;
     std::unique_ptr<Engine::SaveStore> _saveStore;
     Engine::SubscriptionId _pauseSubscription = 0;

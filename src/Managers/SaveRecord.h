@@ -4,13 +4,15 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Buildings/EActiveStatus.h"
 
-// A stored record that cannot be read back (a map key that is not a number, an unknown
-// status name). Wrong JSON types raise nlohmann's own type_error.
+// A stored record that cannot be read back whole: a field missing, of the wrong JSON type or
+// outside its range; the message names the field.
 class SaveRecordFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -73,9 +75,28 @@ public:
     // milestone flags, gems, diamonds, the stage level and the status maps stay.
     void ResetStageData();
 
+    // The stored field names, in the record's order.
+    static const std::vector<std::string_view>& FieldNames();
+
+    struct FieldProblem {
+        std::string field;
+        std::string what;          // what is wrong with the stored value
+        bool missing = false;      // the field is not in the stored record at all
+        std::string Text() const;  // "Gold: 1.5 is not a whole number"
+    };
+    // Reads every field strictly and the same way: a flag must be true or false, a number a
+    // whole number within its field's range (no fractions, no text, no wrapping), a map an
+    // object of such values. A field that fails keeps its New value and is reported, so the
+    // rest of the record is never lost for one bad value. Members this build does not know
+    // are kept and written back.
+    static ::SaveRecord Read(const nlohmann::json& stored, std::vector<FieldProblem>& problems);
+
+    // The stored form as JSON text, written straight from the fields (the save path encodes
+    // on the main thread, so this stays cheap). Appends to `out`.
+    void EncodeJson(std::string& out) const;
+
     friend void to_json(nlohmann::json& j, const SaveRecord& r);
-    // Missing fields keep their New value; members this build does not know are kept and
-    // written back. Throws on a field of the wrong type.
+    // Read(), throwing SaveRecordFormatError for the first problem.
     friend void from_json(const nlohmann::json& j, SaveRecord& r);
 
 private:

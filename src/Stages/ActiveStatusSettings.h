@@ -13,6 +13,6 @@ struct ActiveStatusSettings {
     void Reflect(Engine::FieldVisitor& v) {
         Engine::Field(v, "ZoneObject", ZoneObject);
         Engine::Field(v, "InitialActiveStatus", InitialActiveStatus);
-        Engine::Field(v, "RequiredGoldCountForUnlock", RequiredGoldCountForUnlock);
+        Engine::Field(v, "RequiredGoldCountForUnlock", RequiredGoldCountForUnlock, Engine::AtLeast(0));
     }
 };

@@ -17,7 +17,7 @@ struct StageCustomSettings {
     void Reflect(Engine::FieldVisitor& v) {
         Engine::Field(v, "StageLevel", StageLevel);
         Engine::Field(v, "materialMappings", materialMappings);
-        Engine::Field(v, "MaxGuestCount", MaxGuestCount);
+        Engine::Field(v, "MaxGuestCount", MaxGuestCount, Engine::AtLeast(0));
         Engine::Field(v, "activeStatusSettings", activeStatusSettings);
     }
 };

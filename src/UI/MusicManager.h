@@ -13,7 +13,7 @@
 
 namespace Engine {
 class AudioPlayer;
-struct AudioClip;
+class AudioClip;
 }  // namespace Engine
 
 class MusicManager : public Modules::DesignPatterns::Singletons::PlacedSingleton<MusicManager> {

@@ -57,7 +57,12 @@ TEST(InputScriptTest, RejectsMalformedScriptsWithThePathOfTheFault) {
         {"[{\"t\": 1, \"joystick\": [1e39, 0]}]", "in.json: /0/joystick: expected [x, y]"},
         {"[{\"t\": 1, \"tap\": 3}]", "in.json: /0/tap: expected an object path"},
         {"[{\"t\": 1}]", "in.json: /0: expected \"joystick\", \"tap\" or \"walkTo\""},
-        {"[1,", "in.json: not valid JSON"},
+        {"[{\"t\": 1, \"joystick\": [1e300, 0]}]", "in.json: /0/joystick: expected [x, y]"},
+        {"[{\"t\": 1e400, \"joystick\": [1, 0]}]",
+         "in.json: /0/t: expected a number within the range of a double, got 1e400"},
+        {"[1,",
+         "in.json: invalid JSON at line 1, column 4: syntax error while parsing value - unexpected end of "
+         "input; expected '[', '{', or a literal"},
         {"[{\"t\": 0, \"tap\": \"A\"}, {\"t\": 1, \"walkTo\": [1, \"2\"]}]", "in.json: /1" + walkError},
         {"[{\"t\": 1, \"walkTo\": [1e300, 0]}]", "in.json: /0" + walkError},
         {"[{\"t\": 1, \"walkTo\": \"KitchenA_A/door\"}]", "in.json: /0" + walkError},

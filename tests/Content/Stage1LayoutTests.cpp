@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <queue>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameObject.h"
@@ -17,6 +20,8 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Render/Letterbox.h"
+#include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Managers/DataAssets/LevelTemplateSO.h"
 #include "Stages/BuildingController.h"
@@ -379,6 +384,132 @@ TEST_F(Stage1Content, MonstersSpawnInsideTheirFence) {
             BoxOf(root->Transform()->Find("UnlockZone_Player")->GameObject()->GetComponent<Engine::Collider2D>());
         EXPECT_FALSE(pad.Overlaps(BoxOf(area)));
     }
+}
+
+// A walker (the player, a guest, a monster inside its fence) against the pieces that stand
+// in its way: a post, a padlock or a sign covers the walker only when it stands nearer (its
+// foot lower on the screen), a rail across the screen when its line is nearer; a rail, a gate
+// bar or a hedge that runs up the screen never covers a walker beside it. Checked wherever a walker can stand around
+// every hunting zone, inside and out, and along the side hedges.
+TEST_F(Stage1Content, WalkersSortAgainstFencesGatesAndHedgesByWhereTheyStand) {
+    Load("stage1_preview");
+    auto* body = scenes_.CreateGameObject("Walker")->AddComponent<Engine::SpriteRenderer>();
+    body->SetSprite("hero");
+    struct Piece {
+        std::string path;
+        Engine::SpriteRenderer* sprite;
+        Engine::Rect rect;
+    };
+    auto check = [&](GameObject* root, Box area) {
+        std::vector<Piece> pieces;
+        std::vector<Box> solids;
+        Walk(root, [&](GameObject* go) {
+            if (!go->ActiveInHierarchy()) return;
+            if (auto* sr = go->GetComponent<Engine::SpriteRenderer>(); sr && sr->SortingLayerName() == "Default")
+                pieces.push_back({PathOf(go), sr, sr->WorldRect()});
+            if (auto* c = go->GetComponent<Engine::Collider2D>(); c && !c->IsTrigger()) solids.push_back(BoxOf(c));
+        });
+        int checked = 0;
+        std::vector<std::string> wrong;
+        // Off the pieces' own grid, so no walker stands exactly level with a piece.
+        for (float y = area.y0 + .013f; y <= area.y1; y += .25f)
+            for (float x = area.x0 + .013f; x <= area.x1; x += .25f) {
+                const Box feet{x - .35f, y, x + .35f, y + .7f};  // the player's collider
+                if (std::any_of(solids.begin(), solids.end(), [&](const Box& b) { return b.Overlaps(feet); })) continue;
+                body->Transform()->SetPosition({x, y, 0.f});
+                const Engine::Rect w = body->WorldRect();
+                for (const Piece& p : pieces) {
+                    const float ox = std::min(w.x + w.width, p.rect.x + p.rect.width) - std::max(w.x, p.rect.x);
+                    const float oy = std::min(w.y + w.height, p.rect.y + p.rect.height) - std::max(w.y, p.rect.y);
+                    if (ox <= .02f || oy <= .02f) continue;
+                    // A piece running up the screen is as near as its near end, across the
+                    // screen as its middle line, and an upright piece as its foot.
+                    const bool runsUp = p.rect.height > 2.f * p.rect.width;
+                    const bool across = p.rect.width > 2.f * p.rect.height;
+                    const float depth = runsUp   ? p.rect.y + p.rect.height
+                                        : across ? p.rect.y + p.rect.height * .5f
+                                                 : p.rect.y;
+                    const bool walkerInFront = y < depth;
+                    const bool drawnInFront = Engine::SortingLayers::DrawsBefore(p.sprite->SortKey(), body->SortKey());
+                    ++checked;
+                    if (drawnInFront != walkerInFront)
+                        wrong.push_back("walker at " + std::to_string(x) + "," + std::to_string(y) +
+                                        (walkerInFront ? " should be in front of " : " should be behind ") + p.path);
+                }
+            }
+        EXPECT_GT(checked, 50) << "walkers were placed against the pieces";
+        EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, the first: " << wrong.front();
+    };
+    for (const char* zone : {"HuntingZone_A", "HuntingZone_B", "HuntingZone_C"}) {
+        SCOPED_TRACE(zone);
+        GameObject* root = Named(zone);
+        ASSERT_NE(root, nullptr);
+        const Box a = BoxOf(root->Transform()->Find("Area")->GameObject()->GetComponent<Engine::Collider2D>());
+        check(root, {a.x0 - 2.f, a.y0 - 2.f, a.x1 + 2.f, a.y1 + 2.f});
+    }
+    SCOPED_TRACE("walls");
+    const Box inner = Inner();
+    check(Named("Walls"), {inner.x0 - .5f, inner.y0 - .5f, inner.x0 + 1.f, inner.y1});
+    check(Named("Walls"), {inner.x1 - 1.f, inner.y0 - .5f, inner.x1 + .5f, inner.y1});
+}
+
+// The camera follows the player's feet anywhere inside the walls and always shows the whole
+// portrait layout (the window letterboxes it, whatever its shape). Whatever it can show beyond
+// the walls is dressed: ground of the border under every point, and no stretch of it without
+// something standing on it (a tree, a rock, a bush) unless it is water.
+TEST_F(Stage1Content, TheCameraNeverShowsBareGroundBeyondTheWalls) {
+    std::ifstream file(std::string(CANNERY_SOURCE_DIR) + "/content/scenes/stage1.json");
+    const nlohmann::json scene = nlohmann::json::parse(file);
+    float cameraSize = 0.f;
+    for (const auto& o : scene["objects"])
+        if (o.value("name", "") == "Main Camera")
+            for (const auto& c : o["components"])
+                if (c.value("type", "") == "Camera") cameraSize = c.value("orthographicSize", 0.f);
+    ASSERT_GT(cameraSize, 0.f);
+    const float halfH = cameraSize, halfW = cameraSize * Engine::LogicalWidth / Engine::LogicalHeight;
+
+    Load("stage1_preview");
+    const Box inner = Inner();
+    // The player's collider is 0.7 wide and stands on its feet; the camera sits on the feet.
+    const Box seen{inner.x0 + .35f - halfW, inner.y0 - halfH, inner.x1 - .35f + halfW, inner.y1 - .7f + halfH};
+    std::vector<Box> ground, water, standing;
+    if (GameObject* border = Named("Border"))
+        Walk(border, [&](GameObject* go) {
+            auto* sr = go->GetComponent<Engine::SpriteRenderer>();
+            if (!sr) return;
+            const Engine::Rect r = sr->WorldRect();
+            const Box b{r.x, r.y, r.x + r.width, r.y + r.height};
+            if (sr->SortingLayerName() == "Ground") (sr->Sprite() == "water" ? water : ground).push_back(b);
+            if (sr->SortingLayerName() == "Default") standing.push_back(b);
+        });
+    std::vector<Box> walls;
+    for (auto* t : Named("Walls")->Transform()->Children())
+        walls.push_back(BoxOf(t->GameObject()->GetComponent<Engine::Collider2D>()));
+    auto inAny = [](const std::vector<Box>& boxes, Vector2 p) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.Contains(p); });
+    };
+    int bare = 0, empty = 0, cells = 0;
+    std::string firstBare, firstEmpty;
+    for (float y = seen.y0; y < seen.y1; y += .5f)
+        for (float x = seen.x0; x < seen.x1; x += .5f) {
+            const Vector2 p{x + .25f, y + .25f};
+            if (inner.Contains(p) || inAny(walls, p) || inAny(ground, p)) continue;
+            if (bare++ == 0) firstBare = std::to_string(p.x) + "," + std::to_string(p.y);
+        }
+    // Cells of four by four units, wholly outside the walls.
+    for (float y = seen.y0; y + 4.f <= seen.y1 + .01f; y += 4.f)
+        for (float x = seen.x0; x + 4.f <= seen.x1 + .01f; x += 4.f) {
+            const Box cell{x, y, x + 4.f, y + 4.f};
+            if (cell.Overlaps({inner.x0 - 1.f, inner.y0 - 1.f, inner.x1 + 1.f, inner.y1 + 1.f})) continue;
+            ++cells;
+            const bool dressed =
+                inAny(water, {x + 2.f, y + 2.f}) ||
+                std::any_of(standing.begin(), standing.end(), [&](const Box& b) { return b.Overlaps(cell); });
+            if (!dressed && empty++ == 0) firstEmpty = std::to_string(x) + "," + std::to_string(y);
+        }
+    EXPECT_EQ(bare, 0) << "points with no ground beyond the walls, the first at " << firstBare;
+    EXPECT_GT(cells, 20);
+    EXPECT_EQ(empty, 0) << "empty stretches beyond the walls, the first at " << firstEmpty;
 }
 
 }  // namespace

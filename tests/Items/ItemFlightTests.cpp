@@ -114,13 +114,20 @@ TEST_F(ItemFlightTest, AReceiverThatParentsTheItemInTheCallbackFindsItOnItsPoint
     ExpectAt(item->Transform()->LocalPosition(), {0, 0, 0});
 }
 
-TEST_F(ItemFlightTest, AFlightStartedFromTheArrivalCallbackStillFlies) {
+TEST_F(ItemFlightTest, AFlightStartedFromTheArrivalCallbackStillFliesItsWholeCourse) {
     Item* item = MakeItem();
     bool secondLanded = false;
     item->Transfer({0, 0, 0}, Vector3{2, 0, 0}, [&] {
         item->Transfer(item->Transform()->Position(), Vector3{2, 4, 0}, [&] { secondLanded = true; });
     });
-    Frames(12, 0.25f);
+    Frames(4, 0.25f);  // the first flight (1 s) lands and starts the second (4 units: 2 s)
+    ASSERT_TRUE(item->Mover()->IsRunning());
+    Frames(1, 0.25f);
+    const Engine::Vector2 early = BezierCurveMover::CalculateQuadraticBezierPoint(0.125f, {2, 0}, {2, 4}, {2, 4});
+    ExpectAt(item->Transform()->Position(), {early.x, early.y, 0});
+    Frames(6, 0.25f);
+    EXPECT_FALSE(secondLanded) << "the first flight's time does not count towards the second";
+    Frames(1, 0.25f);
     EXPECT_TRUE(secondLanded);
     EXPECT_EQ(item->Transform()->Position(), (Vector3{2, 4, 0}));
 }

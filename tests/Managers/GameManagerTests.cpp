@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Storage/JsonFile.h"
+#include "Engine/Storage/SlowDisk.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/CurrencyView.h"
+#include "Managers/FilledRecord.h"
 #include "Managers/GameManager.h"
 #include "Managers/VolatileDataManager.h"
 #include "UI/UIManager.h"
@@ -30,7 +36,10 @@ protected:
         Engine::Time::SetMaximumDeltaTime(1.f);
         GameManager::ConfigureSaveFolder(dir.path);
     }
-    void TearDown() override { GameManager::ConfigureSaveFolder(std::nullopt); }
+    void TearDown() override {
+        Engine::JsonFile::SetFaultHookForTests({});
+        GameManager::ConfigureSaveFolder(std::nullopt);
+    }
 
     // A balance display with its label, as a panel of the interface carries one.
     CurrencyView* MakeView(const std::string& name, Engine::Text*& madeLabel) {
@@ -89,13 +98,86 @@ TEST_F(GameManagerTest, AStoredRecordIsTakenAsItIs) {
     EXPECT_EQ(json::parse(ReadBytes(saveFile()))["Extra"], 1) << "other stored values survive a save";
 }
 
-TEST_F(GameManagerTest, ARecordWithWrongTypesIsKeptAsideAndTheRunStartsFresh) {
-    WriteBytes(saveFile(), R"({"SaveRecord": {"Gold": "lots"}})");
+TEST_F(GameManagerTest, EveryStoredFieldIsLoadedAndTheBalancesComeFromIt) {
+    const json stored = ManagersTest::Filled();
+    WriteBytes(saveFile(), json{{"SaveRecord", stored}}.dump());
+    GameManager* game = Start();
+    EXPECT_EQ(json(game->SaveRecord()), stored);
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), 1234);
+    EXPECT_EQ(CurrencyManager::Instance().Diamond(), 5);
+    EXPECT_EQ(CurrencyManager::Instance().RedGem(), 6);
+}
+
+// What the game starts from when save.json is not a whole record, with and without a whole
+// backup (Gold 999) beside it.
+struct StartCase {
+    const char* label;
+    std::string main;
+    bool backup;
+    int gold;             // of the record the run starts with
+    int diamond;          // likewise; 5 is the filled record's, 0 a fresh one's
+    const char* warning;  // part of a logged line
+};
+
+std::string FilledWith(const char* field, const json& value) {
+    json record = ManagersTest::Filled();
+    record[field] = value;
+    return json{{"SaveRecord", record}}.dump();
+}
+
+class StartFromDamageTest : public GameManagerTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartFromDamageTest, TakesTheWholeBackupOrRepairsOnlyTheBadField) {
+    const StartCase& c = GetParam();
+    WriteBytes(saveFile(), c.main);
+    if (c.backup) {
+        json record = ManagersTest::Filled();
+        record["Gold"] = 999;
+        WriteBytes(dir.path / "save.json.bak", json{{"SaveRecord", record}}.dump());
+    }
     Engine::LogCapture log;
     GameManager* game = Start();
-    EXPECT_EQ(game->SaveRecord().Gold, 200);
-    EXPECT_EQ(FilesStartingWith(dir.path, "save.json.corrupt-").size(), 1u);
-    EXPECT_TRUE(LogMentions(log, "holds a SaveRecord that cannot be read"));
+    EXPECT_EQ(game->SaveRecord().Gold, c.gold);
+    EXPECT_EQ(game->SaveRecord().Diamond, c.diamond);
+    EXPECT_TRUE(LogMentions(log, c.warning)) << c.warning;
+    EXPECT_GE(FilesKeptAside(dir.path), 1u) << "the file that was not taken whole is kept";
+
+    // Saving from here never replaces the last whole copy with the broken file.
+    for (int i = 0; i < 4; ++i) {
+        Engine::Application::RaisePause(true);
+        Engine::Application::RaisePause(false);
+    }
+    for (const char* name : {"save.json", "save.json.bak", "save.json.bak2", "save.json.bak3"}) {
+        std::string why;
+        EXPECT_EQ(GameManager::ValidateSave(json::parse(ReadBytes(dir.path / name)), why),
+                  Engine::SaveStore::Verdict::Usable)
+            << name << " " << why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartFromDamageTest,
+    ::testing::Values(
+        StartCase{"EmptyRecordWithBackup", R"({"SaveRecord": {}})", true, 999, 5, "without any of its fields"},
+        StartCase{"NoRecordWithBackup", R"({"Other": 1})", true, 999, 5, "holds no SaveRecord"},
+        StartCase{"BadFieldWithBackup", FilledWith("Gold", "lots"), true, 999, 5, "save restored from backup"},
+        StartCase{"WrappingFieldWithBackup", FilledWith("Gold", 2147483648LL), true, 999, 5, "2147483648 is outside"},
+        StartCase{"NestedTooDeepWithBackup",
+                  R"({"SaveRecord": {"Gold": 1, "x": )" + std::string(60000, '[') + std::string(60000, ']') + "}}",
+                  true, 999, 5, "nested deeper than"},
+        StartCase{"BadFieldAlone", FilledWith("Gold", 1.9), false, 200, 5, "Gold: 1.9 is not a whole number"},
+        StartCase{"BadRedGemAlone", FilledWith("RedGem", true), false, 1234, 5, "RedGem: true is not a whole number"},
+        StartCase{"EmptyRecordAlone", R"({"SaveRecord": {}})", false, 200, 0, "starting fresh"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(GameManagerTest, ARecordMissingFieldsKeepsTheRestAndNamesTheMissingOnes) {
+    WriteBytes(saveFile(), R"({"SaveRecord": {"Gold": 512, "RedGem": 3}})");
+    Engine::LogCapture log;
+    GameManager* game = Start();
+    EXPECT_EQ(game->SaveRecord().Gold, 512);
+    EXPECT_EQ(game->SaveRecord().RedGem, 3);
+    EXPECT_EQ(game->SaveRecord().CurrentPlayerLevel, 1);
+    EXPECT_TRUE(LogMentions(log, "save record lacks 43 field(s) (UpgradeZoneTrigger, first_CurrentStage"));
 }
 
 struct TimerCase {
@@ -110,6 +192,7 @@ TEST_P(AutosaveTest, SavesWhenTheMinuteIsFullAndDropsTheRest) {
     GameManager* game = Start();
     GameManagerTestAccess::SetSaveTimer(*game, GetParam().start);
     loop.RunFrame(GetParam().frame);
+    game->SaveStore()->WaitForWrites();
     EXPECT_EQ(std::filesystem::exists(saveFile()), GetParam().saves);
     EXPECT_NEAR(game->SaveTimer(), GetParam().after, 1e-4);
 }
@@ -123,6 +206,7 @@ TEST_F(GameManagerTest, StoppedClockDoesNotCountTowardsTheAutosave) {
     GameManagerTestAccess::SetSaveTimer(*game, 59.9f);
     Engine::Time::SetTimeScale(0.f);
     loop.RunFrame(0.5f);
+    game->SaveStore()->WaitForWrites();
     EXPECT_FALSE(std::filesystem::exists(saveFile()));
     Engine::Time::SetTimeScale(1.f);
 }
@@ -141,6 +225,46 @@ TEST_F(GameManagerTest, GoingToTheBackgroundAndQuittingSaveResumingDoesNot) {
     game->SaveRecord().RedGem = 4;
     Engine::Application::RaiseQuit();
     EXPECT_EQ(StoredRecord()["RedGem"], 4);
+}
+
+TEST_F(GameManagerTest, TheAutosaveLeavesTheDiskToTheWriterThread) {
+    GameManager* game = Start();
+    game->SaveRecord().Gold = 321;
+    {
+        SlowDisk disk;
+        GameManagerTestAccess::SetSaveTimer(*game, 59.9f);
+        loop.RunFrame(0.2f);  // returns with the write still held in its sync
+        ASSERT_TRUE(disk.WaitUntilWriting(1));
+        EXPECT_FALSE(std::filesystem::exists(saveFile()));
+        game->SaveRecord().Gold = 5;  // later changes do not reach the file being written
+        loop.RunFrame(0.1f);
+        disk.Release();
+        game->SaveStore()->WaitForWrites();
+    }
+    EXPECT_EQ(StoredRecord()["Gold"], 321);
+}
+
+TEST_F(GameManagerTest, AFailedSaveIsFlaggedUntilTheNextGoodOne) {
+    GameManager* game = Start();
+    Engine::JsonFile::SetFaultHookForTests([](std::string_view step) { return step == "write"; });
+    Engine::LogCapture log;
+    Engine::Application::RaisePause(true);  // waits for the write, so the outcome is known
+    Engine::Application::RaisePause(false);
+    EXPECT_TRUE(game->SaveFailing());
+    EXPECT_TRUE(LogMentions(log, "could not write save"));
+    loop.RunFrame(0.1f);
+    EXPECT_TRUE(game->SaveFailing()) << "frames alone do not clear it";
+
+    // The next autosave works; a later frame learns of it.
+    Engine::JsonFile::SetFaultHookForTests({});
+    GameManagerTestAccess::SetSaveTimer(*game, 59.95f);
+    loop.RunFrame(0.1f);
+    for (int i = 0; i < 2000 && game->SaveFailing(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loop.RunFrame(0.01f);
+    }
+    EXPECT_FALSE(game->SaveFailing());
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
 }
 
 TEST_F(GameManagerTest, AGoneGameRootNoLongerSavesOnPause) {

@@ -1,5 +1,6 @@
-// The effect clips and the music are synthesised from content/sounds.json when the content
-// set loads, into the set's bank, which the game's sound player reads.
+// The effect clips and the music are read from content/sounds.json when the content set
+// loads, into the set's bank, which the game's sound player reads (each clip is synthesised
+// when it is first played).
 #include "Engine/Audio/SoundBank.h"
 #include "Engine/Content/ContentSections.h"
 #include "Engine/Content/SectionErrors.h"
@@ -21,6 +22,6 @@ void LoadSoundsSection(const nlohmann::json& doc, const SectionFile& file, std::
 
 SoundBank& SoundBank::Default() { return World::Current().Catalogs().Get<SoundBank>(); }
 
-CANNERY_REGISTER_CONTENT_SECTION("sounds.json", LoadSoundsSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("sounds.json", LoadSoundsSection);
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ public:
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
     // Opens the sound device; false (logged once) when there is none, and the player stays silent.
+    // Music asked for before starts playing once the device is open.
     bool OpenDevice();
     bool HasDevice() const;
 

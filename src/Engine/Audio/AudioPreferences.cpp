@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/JsonFile.h"
 
 namespace Engine {
 
@@ -30,7 +30,8 @@ bool ReadVolume(const nlohmann::json& j, const char* key, float& out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_number()) return false;
-    out = std::clamp(it->get<float>(), 0.f, 1.f);
+    // Clamped as a double: a huge number does not fit a float.
+    out = static_cast<float>(std::clamp(it->get<double>(), 0.0, 1.0));
     return true;
 }
 
@@ -41,11 +42,11 @@ AudioPreferences AudioPreferences::Load(const std::string& folder) {
     fs::path file = fs::path(folder) / FileName;
     std::error_code ec;
     if (!fs::exists(file, ec)) return prefs;
-    std::ifstream in(file);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    in.close();
+    // The shared reader refuses files nested deeper than any preferences file can be.
+    std::string why;
+    const nlohmann::json j = JsonFile::ReadObject(file, {}, why).value_or(nlohmann::json());
     AudioPreferences read;
-    bool ok = !j.is_discarded() && j.is_object() && ReadVolume(j, "masterVolume", read.masterVolume) &&
+    bool ok = j.is_object() && ReadVolume(j, "masterVolume", read.masterVolume) &&
               ReadVolume(j, "musicVolume", read.musicVolume) && ReadVolume(j, "effectsVolume", read.effectsVolume);
     if (ok && j.contains("mute")) {
         if (j["mute"].is_boolean())
@@ -64,23 +65,11 @@ AudioPreferences AudioPreferences::Load(const std::string& folder) {
 bool AudioPreferences::Save(const std::string& folder) const {
     nlohmann::json j{
         {"masterVolume", masterVolume}, {"musicVolume", musicVolume}, {"effectsVolume", effectsVolume}, {"mute", mute}};
-    fs::path file = fs::path(folder) / FileName;
-    fs::path temp = file;
-    temp += ".tmp";
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << j.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            Log::Error("Could not write " + temp.string());
-            return false;
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        Log::Error("Could not replace " + file.string() + ": " + ec.message());
+    // Synced and renamed over the old file (through a link, if it is one).
+    const fs::path file = fs::path(folder) / FileName;
+    std::string why;
+    if (!JsonFile::WriteAtomically(file, j.dump(2) + "\n", 0, why)) {
+        Log::Error("Could not write " + file.string() + ": " + why);
         return false;
     }
     return true;

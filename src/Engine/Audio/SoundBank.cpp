@@ -104,11 +104,9 @@ bool SoundBank::Load(const json& j, const std::string& file, std::vector<std::st
             ok = false;
         }
         if (!ok) continue;
-        auto clip = std::make_unique<AudioClip>();
-        clip->name = name;
-        clip->sampleRate = _sampleRate;
-        clip->samples = SynthesizeEffect(p, _sampleRate);
-        _clips[index->get<int>()] = std::move(clip);
+        const int rate = _sampleRate;
+        _clips[index->get<int>()] =
+            std::make_unique<AudioClip>(name, rate, [p, rate] { return SynthesizeEffect(p, rate); });
     }
     float seconds = 16.f, volume = 0.45f;
     if (auto m = j.find("music"); m != j.end()) {
@@ -123,10 +121,9 @@ bool SoundBank::Load(const json& j, const std::string& file, std::vector<std::st
             }
         }
     }
-    _music = std::make_unique<AudioClip>();
-    _music->name = "music";
-    _music->sampleRate = _sampleRate;
-    _music->samples = SynthesizeMusicLoop(_sampleRate, seconds, volume);
+    const int rate = _sampleRate;
+    _music = std::make_unique<AudioClip>(
+        "music", rate, [rate, seconds, volume] { return SynthesizeMusicLoop(rate, seconds, volume); });
     return errors.size() == before;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The game's numbered effect clips and its music, synthesised at start from content/sounds.json.
+// The game's numbered effect clips and its music, read from content/sounds.json and each
+// synthesised when it is first played.
 // Errors name the file, the JSON pointer and the problem; a broken clip is left out, the rest load.
 #include <map>
 #include <memory>

@@ -21,8 +21,8 @@ bool Glob(const char* p, const char* s) {
 }
 }  // namespace
 
-bool ContentSections::Register(std::string pattern, Loader loader) {
-    Table().push_back({std::move(pattern), std::move(loader)});
+bool ContentSections::Register(std::string pattern, Loader loader, bool required) {
+    Table().push_back({std::move(pattern), std::move(loader), required});
     return true;
 }
 

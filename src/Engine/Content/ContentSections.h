@@ -10,6 +10,11 @@
 // A loader gets the parsed file, where it is and the catalogs of the set being loaded (what it
 // reads goes there), and an error list; each error it adds is one line
 // "/json/path: what was expected", and the content set puts the file name in front.
+//
+// A required section (CANNERY_REGISTER_REQUIRED_CONTENT_SECTION) is one that templates and
+// scenes lean on: a content folder with objects that lacks its file, or whose file does not
+// parse, is reported in that one line and checked no further, since every later check would
+// only echo the gap (each layer name unknown, each sprite missing).
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,8 +37,9 @@ public:
     struct Section {
         std::string pattern;  // a path relative to the content folder; "*" matches within one name
         Loader loader;
+        bool required = false;
     };
-    static bool Register(std::string pattern, Loader loader);
+    static bool Register(std::string pattern, Loader loader, bool required = false);
     static void Unregister(const std::string& pattern);  // tests take their loaders back out
     static const std::vector<Section>& All();
     // Whether `relativePath` ("animations/player.json") matches `pattern`.
@@ -46,5 +52,8 @@ public:
 #define CANNERY_REGISTER_CONTENT_SECTION(Pattern, Fn)                                                       \
     [[maybe_unused]] static const bool CANNERY_CONTENT_SECTION_CONCAT(cannery_content_section_, __LINE__) = \
         ::Engine::ContentSections::Register(Pattern, Fn)
+#define CANNERY_REGISTER_REQUIRED_CONTENT_SECTION(Pattern, Fn)                                              \
+    [[maybe_unused]] static const bool CANNERY_CONTENT_SECTION_CONCAT(cannery_content_section_, __LINE__) = \
+        ::Engine::ContentSections::Register(Pattern, Fn, true)
 #define CANNERY_CONTENT_SECTION_CONCAT_INNER(a, b) a##b
 #define CANNERY_CONTENT_SECTION_CONCAT(a, b) CANNERY_CONTENT_SECTION_CONCAT_INNER(a, b)

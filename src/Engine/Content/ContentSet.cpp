@@ -1,5 +1,6 @@
 #include "Engine/Content/ContentSet.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -26,19 +27,6 @@ bool ReadText(const fs::path& p, std::string& out) {
     if (in.bad()) return false;
     out = s.str();
     return true;
-}
-
-// Line and column (from 1) of a byte offset, for JSON syntax errors.
-std::pair<size_t, size_t> LineColumn(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else
-            ++column;
-    }
-    return {line, column};
 }
 
 std::string Folder(const std::string& relative) {
@@ -105,28 +93,56 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
 
     for (const auto& rel : files) LoadFile(rel, shownRoot + "/" + rel);
 
+    // A required section that is missing or unreadable would turn every later check of the
+    // templates and scenes into an echo of it; its own line (or its parse error) is the whole
+    // report. A folder with neither (the bare folder some tools run on) leans on nothing.
+    const bool hasObjects = std::any_of(_shownNames.begin(), _shownNames.end(), [](const auto& entry) {
+        const std::string folder = Folder(entry.first);
+        return folder == "templates" || folder == "scenes";
+    });
+    bool sectionMissing = false;
+    for (const auto& section : ContentSections::All()) {
+        if (!section.required || !hasObjects) continue;
+        bool seen = false, parsed = false;
+        for (const auto& [rel, shown] : _shownNames)
+            if (ContentSections::Matches(section.pattern, rel)) {
+                seen = true;
+                parsed = parsed || _documents.count(rel) > 0;
+            }
+        if (!seen) Error(shownRoot + "/" + section.pattern + ": missing; every content folder needs this file");
+        sectionMissing = sectionMissing || !parsed;
+    }
+    if (sectionMissing) return _errors;
+
     // Other systems' files first: they define what the rest refers to (layer names).
     for (const auto& section : ContentSections::All())
-        for (const auto& [rel, doc] : _documents)
-            if (ContentSections::Matches(section.pattern, rel)) {
-                std::vector<std::string> lines;
-                section.loader(doc, SectionFile{rel, _catalogs}, lines);
-                for (auto& l : lines) Error(_shownNames[rel] + ": " + l);
-            }
-    for (const auto& [rel, doc] : _documents) {
+        for (const auto& entry : _documents) {
+            // Named, not bound: clang 14 lambdas cannot capture structured bindings.
+            const std::string& rel = entry.first;
+            const json& doc = entry.second;
+            if (!ContentSections::Matches(section.pattern, rel)) continue;
+            std::vector<std::string> lines;
+            Guarded(_shownNames[rel], [&] { section.loader(doc, SectionFile{rel, _catalogs}, lines); });
+            for (auto& l : lines) Error(_shownNames[rel] + ": " + l);
+        }
+    for (const auto& entry : _documents) {
+        const std::string& rel = entry.first;  // named, as above
+        const json& doc = entry.second;
         const std::string stem = fs::path(rel).stem().string();
         const std::string folder = Folder(rel);
+        const std::string& shown = _shownNames[rel];
         if (folder == "data")
-            LoadDataAsset(rel, _shownNames[rel], doc);
+            Guarded(shown, [&] { LoadDataAsset(rel, shown, doc); });
         else if (folder == "templates")
-            LoadTemplate(_shownNames[rel], doc, stem);
+            Guarded(shown, [&] { LoadTemplate(shown, doc, stem); });
         else if (folder == "scenes")
-            LoadScene(_shownNames[rel], doc, stem);
+            Guarded(shown, [&] { LoadScene(shown, doc, stem); });
     }
 
     // Everything is known now, so references may point forward.
     MakeTableAssets();
     ResolveAssetRefs();
+    CheckAssets();
     CheckPlacementLoops();
     for (const auto& [name, t] : _templates) TemplateValidator(*this, t->_file, _errors).CheckTemplate(t->_root);
     for (const auto& s : _scenes) TemplateValidator(*this, s->file, _errors).CheckScene(s->objects);
@@ -137,6 +153,16 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     for (auto& [name, t] : _templates) t->_broken = brokenFiles.count(t->_file) > 0;
     for (auto& s : _scenes) s->broken = brokenFiles.count(s->file) > 0;
     return _errors;
+}
+
+void ContentSet::Guarded(const std::string& shown, const std::function<void()>& load) {
+    // Every loader reports through the error list; a throw that slips past one still ends as
+    // one line naming the file, never as a crash of the whole check.
+    try {
+        load();
+    } catch (const std::exception& e) {
+        Error(shown + ": cannot be loaded: " + e.what());
+    }
 }
 
 void ContentSet::LoadFile(const std::string& rel, const std::string& shown) {
@@ -153,18 +179,16 @@ void ContentSet::LoadFile(const std::string& rel, const std::string& shown) {
         std::vector<std::string> lines;
         CsvTable table = ParseCsv(text, lines);
         for (auto& l : lines) Error(shown + ": " + l);
+        _tableFiles[fs::path(rel).stem().string()] = shown;
         _tables[fs::path(rel).stem().string()] = std::move(table);
         return;
     }
-    try {
-        _documents[rel] = json::parse(text);
-    } catch (const json::parse_error& e) {
-        auto [line, column] = LineColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-        std::string what = e.what();
-        if (auto p = what.find(": "); p != std::string::npos) what = what.substr(p + 2);
-        Error(shown + ": invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-              what);
-    }
+    json doc;
+    std::string error;
+    if (JsonValues::Parse(text, doc, error))
+        _documents[rel] = std::move(doc);
+    else
+        Error(shown + ": " + error);
 }
 
 void ContentSet::LoadDataAsset(const std::string& rel, const std::string& shown, const json& doc) {
@@ -252,6 +276,18 @@ void ContentSet::ResolveAssetRefs() {
     _assetRefs.clear();
 }
 
+void ContentSet::CheckAssets() {
+    for (const auto& [name, asset] : _assets) {
+        std::vector<std::string> problems;
+        asset->CheckContent(_catalogs, problems);
+        // Authored assets name their fields under "/fields"; a table's asset speaks of rows.
+        if (auto file = _assetFiles.find(name); file != _assetFiles.end())
+            for (const auto& p : problems) Error(file->second + ": /fields/" + p);
+        else if (auto table = _tableFiles.find(name); table != _tableFiles.end())
+            for (const auto& p : problems) Error(table->second + ": " + p);
+    }
+}
+
 namespace {
 void CollectPlacements(const ObjectNode& n, std::vector<const ObjectNode*>& out) {
     if (n.IsPlacement()) out.push_back(&n);
@@ -260,32 +296,43 @@ void CollectPlacements(const ObjectNode& n, std::vector<const ObjectNode*>& out)
 }  // namespace
 
 void ContentSet::CheckPlacementLoops() {
-    // Depth-first over "template A places template B"; a path back to a template on the
-    // stack would build forever.
-    std::function<bool(const ContentTemplate&, std::vector<std::string>&)> visit =
-        [&](const ContentTemplate& t, std::vector<std::string>& stack) -> bool {
+    // Depth-first over "template A places template B": a path back to a template on the stack
+    // would build forever, and a chain longer than the builder follows would not build at all.
+    // Each template is walked once (its height is remembered), so shared sub-templates cost
+    // nothing extra however often they are placed.
+    enum class Mark { New, OnStack, Done };
+    std::map<const ContentTemplate*, Mark> marks;
+    std::map<const ContentTemplate*, size_t> heights;  // placements nested below a template
+    std::vector<std::string> stack;
+    std::function<size_t(const ContentTemplate&)> visit = [&](const ContentTemplate& t) -> size_t {
+        marks[&t] = Mark::OnStack;
+        stack.push_back(t.Name());
         std::vector<const ObjectNode*> placements;
         CollectPlacements(t._root, placements);
+        size_t height = 0;
         for (const ObjectNode* p : placements) {
-            if (std::find(stack.begin(), stack.end(), p->templateName) != stack.end()) {
-                std::string chain;
-                for (const auto& s : stack) chain += s + " -> ";
-                Error(t._file + ": " + p->path + "/template: template placements loop: " + chain + p->templateName);
-                return true;
-            }
             const ContentTemplate* inner = FindContentTemplate(p->templateName);
-            if (!inner) continue;
-            stack.push_back(p->templateName);
-            bool loop = visit(*inner, stack);
-            stack.pop_back();
-            if (loop) return true;
+            if (!inner) continue;  // reported by the template check
+            const Mark mark = marks[inner];
+            if (mark == Mark::OnStack) {
+                std::string chain;
+                for (auto at = std::find(stack.begin(), stack.end(), inner->Name()); at != stack.end(); ++at)
+                    chain += *at + " -> ";
+                Error(t._file + ": " + p->path + "/template: template placements loop: " + chain + p->templateName);
+                continue;
+            }
+            height = std::max(height, 1 + (mark == Mark::Done ? heights[inner] : visit(*inner)));
         }
-        return false;
+        stack.pop_back();
+        marks[&t] = Mark::Done;
+        heights[&t] = height;
+        if (height > ObjectBuilder::MaxPlacementDepth)
+            Error(t._file + ": /: template placements nest " + std::to_string(height) + " deep; the builder follows " +
+                  std::to_string(ObjectBuilder::MaxPlacementDepth));
+        return height;
     };
-    for (const auto& [name, t] : _templates) {
-        std::vector<std::string> stack{name};
-        visit(*t, stack);
-    }
+    for (const auto& [name, t] : _templates)
+        if (marks[t.get()] == Mark::New) visit(*t);
 }
 
 const Prefab* ContentSet::FindTemplate(const std::string& name) const { return FindContentTemplate(name); }

@@ -96,11 +96,13 @@ public:
 
 private:
     void LoadFile(const std::string& relative, const std::string& shown);
+    void Guarded(const std::string& shown, const std::function<void()>& load);
     void LoadDataAsset(const std::string& relative, const std::string& shown, const nlohmann::json& doc);
     void LoadTemplate(const std::string& shown, const nlohmann::json& doc, const std::string& stem);
     void LoadScene(const std::string& shown, const nlohmann::json& doc, const std::string& stem);
     void MakeTableAssets();
     void ResolveAssetRefs();
+    void CheckAssets();
     void CheckPlacementLoops();
     void Error(std::string line) { _errors.push_back(std::move(line)); }
 
@@ -108,6 +110,7 @@ private:
     std::map<std::string, nlohmann::json> _documents;
     std::map<std::string, std::string> _shownNames;  // relative path -> path as messages show it
     std::map<std::string, CsvTable> _tables;
+    std::map<std::string, std::string> _tableFiles;  // table name -> file as messages show it
     std::map<std::string, std::unique_ptr<DataAsset>> _assets;
     std::map<std::string, std::string> _assetFiles;
     std::map<std::string, std::unique_ptr<ContentTemplate>> _templates;

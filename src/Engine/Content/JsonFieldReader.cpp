@@ -52,7 +52,9 @@ void JsonFieldReader::ReadValue(const char* name, T& v, Fn read, const char* exp
 
 void JsonFieldReader::Visit(const char* n, bool& v) { ReadValue(n, v, JV::ReadBool, "a bool"); }
 void JsonFieldReader::Visit(const char* n, int& v) { ReadValue(n, v, JV::ReadInt, "an integer"); }
-void JsonFieldReader::Visit(const char* n, float& v) { ReadValue(n, v, JV::ReadFloat, "a number"); }
+void JsonFieldReader::Visit(const char* n, float& v) {
+    ReadValue(n, v, JV::ReadFloat, "a number within the range of a float");
+}
 void JsonFieldReader::Visit(const char* n, double& v) { ReadValue(n, v, JV::ReadDouble, "a number"); }
 void JsonFieldReader::Visit(const char* n, std::string& v) { ReadValue(n, v, JV::ReadString, "a string"); }
 void JsonFieldReader::Visit(const char* n, Vector2& v) { ReadValue(n, v, JV::ReadVector2, "a vector [x, y]"); }
@@ -61,6 +63,29 @@ void JsonFieldReader::Visit(const char* n, Vector3& v) {
 }
 void JsonFieldReader::Visit(const char* n, Color& v) {
     ReadValue(n, v, JV::ReadColor, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1");
+}
+
+template <class T, class Fn, class InRange>
+void JsonFieldReader::ReadBounded(const char* name, T& v, Fn read, const std::string& expected, InRange inRange) {
+    std::string path;
+    const json* j = Lookup(name, path);
+    if (!j) return;
+    T value = v;
+    if (read(*j, value) && inRange(value))
+        v = value;
+    else
+        Error(JV::Mismatch(path, expected, *j));
+}
+
+void JsonFieldReader::VisitBounded(const char* n, int& v, const FieldRange& r) {
+    ReadBounded(n, v, JV::ReadInt, "an integer " + r.Describe(), [&r](int x) { return r.Contains(x); });
+}
+void JsonFieldReader::VisitBounded(const char* n, float& v, const FieldRange& r) {
+    ReadBounded(n, v, JV::ReadFloat, "a number " + r.Describe(), [&r](float x) { return r.Contains(x); });
+}
+void JsonFieldReader::VisitBounded(const char* n, Vector2& v, const FieldRange& r) {
+    ReadBounded(n, v, JV::ReadVector2, "a vector [x, y] with x and y " + r.Describe(),
+                [&r](Vector2 x) { return r.Contains(x.x) && r.Contains(x.y); });
 }
 
 void JsonFieldReader::VisitEnum(const char* name, const std::vector<std::pair<std::string, long long>>& members,

@@ -52,6 +52,9 @@ public:
     void Visit(const char* name, Vector2& v) override;
     void Visit(const char* name, Vector3& v) override;
     void Visit(const char* name, Color& v) override;
+    void VisitBounded(const char* name, int& v, const FieldRange& range) override;
+    void VisitBounded(const char* name, float& v, const FieldRange& range) override;
+    void VisitBounded(const char* name, Vector2& v, const FieldRange& range) override;
     void VisitEnum(const char* name, const std::vector<std::pair<std::string, long long>>& members,
                    const std::function<long long()>& get, const std::function<void(long long)>& set) override;
     void VisitRecord(const char* name, const std::function<void(FieldVisitor&)>& inner) override;
@@ -79,6 +82,9 @@ private:
     const nlohmann::json* Lookup(const char* name, std::string& path);
     template <class T, class Fn>
     void ReadValue(const char* name, T& v, Fn read, const char* expected);
+    // Reads into a copy and keeps it only when `inRange` accepts it.
+    template <class T, class Fn, class InRange>
+    void ReadBounded(const char* name, T& v, Fn read, const std::string& expected, InRange inRange);
     // A reference target: a string, or null/"" for none. Returns false when there is none.
     bool RefTarget(const char* name, std::string& target, std::string& path, const char* expected);
     void Error(const std::string& line);

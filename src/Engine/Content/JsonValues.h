@@ -20,8 +20,17 @@ bool ReadVector3(const nlohmann::json& j, Vector3& out);  // [x, y] or [x, y, z]
 bool ReadScale(const nlohmann::json& j, Vector3& out);    // a number, [x, y] or [x, y, z]
 bool ReadColor(const nlohmann::json& j, Color& out);      // "#RRGGBB", "#RRGGBBAA", [r, g, b(, a)]
 
-// A whole JSON file; false with one line "path: cannot be read" or "path: is not valid
-// JSON" appended to `errors`.
+// Content files nest objects and lists at most this deep. Ours use about 15 levels; the limit
+// keeps a runaway file from taking down every recursive walk over it (checks, copies, builds).
+inline constexpr size_t MaxDepth = 64;
+
+// Parses one content file's text. On failure returns false and sets `error` to one line
+// without the file name: "invalid JSON at line L, column C: ...", or "/json/path: ..." for a
+// number beyond the range of a double or nesting deeper than MaxDepth. Never throws for
+// anything in the text.
+bool Parse(std::string_view text, nlohmann::json& out, std::string& error);
+// A whole JSON file; false with one line "path: cannot be read" or "path: <what Parse said>"
+// appended to `errors`.
 bool ReadFile(const std::string& path, nlohmann::json& out, std::vector<std::string>& errors);
 // A key as one JSON pointer token (RFC 6901): '~' becomes "~0" and '/' becomes "~1".
 std::string PointerToken(std::string_view key);

@@ -66,7 +66,7 @@ GameObject* ObjectBuilder::BuildNode(const ObjectNode& node, const std::string& 
 GameObject* ObjectBuilder::BuildPlacement(const ObjectNode& node, const std::string& file, Transform* parent,
                                           int depth) {
     const ContentTemplate* placed = _set.FindContentTemplate(node.templateName);
-    if (!placed || depth > 32) {
+    if (!placed || depth > static_cast<int>(MaxPlacementDepth)) {
         _errors.push_back(file + ": " + node.path + "/template: cannot place template \"" + node.templateName + "\"");
         return nullptr;
     }

@@ -17,6 +17,10 @@ class SceneManager;
 
 class ObjectBuilder {
 public:
+    // How many template placements deep one build follows (a placement inside a placed template
+    // counts one more); the content check reports templates that nest deeper.
+    static constexpr size_t MaxPlacementDepth = 32;
+
     ObjectBuilder(const ContentSet& set, SceneManager& scenes) : _set(set), _scenes(scenes) {}
     GameObject* BuildTemplate(const ContentTemplate& t, Transform* parent);
     void BuildScene(const std::vector<ObjectNode>& roots, const std::string& file);

@@ -1,5 +1,7 @@
 #include "Engine/Core/Reflect.h"
 
+#include <cstdio>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/TypeName.h"
@@ -7,6 +9,31 @@
 namespace Engine {
 
 std::string ReflectTypeName(const std::type_info& t) { return DemangledSimpleName(t); }
+
+namespace {
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+}  // namespace
+
+void CheckOrdered(const char* minName, double min, const char* maxName, double max,
+                  std::vector<std::string>& problems) {
+    if (max < min)
+        problems.push_back(std::string(maxName) + ": expected " + minName + " (" + Number(min) + ") or more, got " +
+                           Number(max));
+}
+
+std::string FieldRange::Describe() const {
+    const bool lower = min > -std::numeric_limits<double>::infinity();
+    const bool upper = max < std::numeric_limits<double>::infinity();
+    if (lower && upper) return "from " + Number(min) + " to " + Number(max);
+    if (lower) return minIncluded ? "of " + Number(min) + " or more" : "above " + Number(min);
+    if (upper) return "of " + Number(max) + " or less";
+    return "";
+}
+
 std::string DataAsset::TypeName() const { return DemangledSimpleName(typeid(*this)); }
 
 void Field(FieldVisitor& v, const char* n, GameObject*& x) {

@@ -11,12 +11,15 @@
 //       Field(v, "tradeZone", _tradeZone);        // Ref<GameObject>, Ref<Transform> or Ref<T>, T a component
 //       Field(v, "playerData", _playerData);      // const T* where T derives from DataAsset
 //       Field(v, "itemTemplate", _itemTemplate);  // const Prefab*
+//       Field(v, "capacity", _capacity, AtLeast(0));  // int, float or Vector2 with a range
+//       Field(v, "size", _size, Above(0));           // (for a vector, x and y each)
 //   }
 //
 // The content loader implements FieldVisitor to read JSON (with errors that name file, path
 // and field); other visitors can dump or compare values. Types register a name and a factory
 // with CANNERY_REGISTER_COMPONENT / CANNERY_REGISTER_DATA_ASSET; the loader finds them there.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +32,7 @@
 
 namespace Engine {
 
+class Catalogs;
 class Component;
 class GameObject;
 class Transform;
@@ -42,10 +46,32 @@ public:
     void SetName(std::string n) { _name = std::move(n); }
     virtual std::string TypeName() const;
     virtual void Reflect(class FieldVisitor& /*v*/) {}
+    // After content has set every field and reference: what no single field can say (a
+    // minimum above its maximum, a name that points at nothing), one line each,
+    // "<field path>: expected ..., got ...". The content check reports them with the file.
+    virtual void CheckContent(const Catalogs& /*catalogs*/, std::vector<std::string>& /*problems*/) const {}
 
 private:
     std::string _name;
 };
+
+// The values a number field accepts, declared with the field and held to by the content check
+// ("expected an integer of 0 or more, got -5"). Visitors that do not check values see a plain
+// field.
+struct FieldRange {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool minIncluded = true;
+    bool Contains(double v) const { return (minIncluded ? v >= min : v > min) && v <= max; }
+    std::string Describe() const;  // "of 0 or more", "above 0", "from 0 to 1"
+};
+inline FieldRange AtLeast(double min) { return {min, std::numeric_limits<double>::infinity(), true}; }
+inline FieldRange Above(double min) { return {min, std::numeric_limits<double>::infinity(), false}; }
+inline FieldRange Between(double min, double max) { return {min, max, true}; }
+
+// For CheckContent: a minimum and a maximum set by two fields; a maximum below the minimum is
+// one problem line on the maximum.
+void CheckOrdered(const char* minName, double min, const char* maxName, double max, std::vector<std::string>& problems);
 
 class FieldVisitor {
 public:
@@ -58,6 +84,10 @@ public:
     virtual void Visit(const char* name, Vector2& v) = 0;
     virtual void Visit(const char* name, Vector3& v) = 0;
     virtual void Visit(const char* name, Color& v) = 0;
+    // Numbers with a range (a vector's x and y each); by default a plain field.
+    virtual void VisitBounded(const char* name, int& v, const FieldRange& /*range*/) { Visit(name, v); }
+    virtual void VisitBounded(const char* name, float& v, const FieldRange& /*range*/) { Visit(name, v); }
+    virtual void VisitBounded(const char* name, Vector2& v, const FieldRange& /*range*/) { Visit(name, v); }
     // An enumeration by member name. `get`/`set` move the value as its integer.
     virtual void VisitEnum(const char* name, const std::vector<std::pair<std::string, long long>>& members,
                            const std::function<long long()>& get, const std::function<void(long long)>& set) = 0;
@@ -98,6 +128,9 @@ inline void Field(FieldVisitor& v, const char* n, std::string& x) { v.Visit(n, x
 inline void Field(FieldVisitor& v, const char* n, Vector2& x) { v.Visit(n, x); }
 inline void Field(FieldVisitor& v, const char* n, Vector3& x) { v.Visit(n, x); }
 inline void Field(FieldVisitor& v, const char* n, Color& x) { v.Visit(n, x); }
+inline void Field(FieldVisitor& v, const char* n, int& x, const FieldRange& r) { v.VisitBounded(n, x, r); }
+inline void Field(FieldVisitor& v, const char* n, float& x, const FieldRange& r) { v.VisitBounded(n, x, r); }
+inline void Field(FieldVisitor& v, const char* n, Vector2& x, const FieldRange& r) { v.VisitBounded(n, x, r); }
 
 template <NamedEnum E>
 void Field(FieldVisitor& v, const char* n, E& x) {

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Reflect.h"
 #include "Engine/Input/InputDevices.h"
-#include "Engine/Render/Letterbox.h"
 
 namespace Engine {
 
@@ -32,7 +31,6 @@ bool Joystick::HandlePointer(const PointerEvent& e) {
     switch (e.phase) {
         case PointerPhase::Down:
             if (_pointerId || !IsActiveAndEnabled()) return false;
-            if (e.position.y < _activeAreaTop * LogicalHeight) return false;
             _pointerId = e.pointerId;
             _base = e.position;
             _drag = {};
@@ -90,7 +88,6 @@ void Joystick::OnDisable() {
 void Joystick::Reflect(FieldVisitor& v) {
     Field(v, "radius", _radius);
     Field(v, "deadZone", _deadZone);
-    Field(v, "activeAreaTop", _activeAreaTop);
 }
 
 }  // namespace Engine

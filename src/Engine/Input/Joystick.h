@@ -1,6 +1,6 @@
 #pragma once
-// The one movement input of the game: a floating on-screen stick (touch or mouse pressed in
-// the lower part of the screen puts the base under the finger, dragging sets the direction),
+// The one movement input of the game: a floating on-screen stick (touch or mouse pressed
+// anywhere on the layout puts the base under the finger, dragging sets the direction),
 // the WASD/arrow keys and a gamepad's left stick, reduced to one 2D direction (+y up) that
 // is zero when nothing is held. The canvas sees pointers first (priority 100), so taps on
 // buttons never move the player.
@@ -47,9 +47,8 @@ public:
 private:
     void Release();
 
-    float _radius = 110.f;        // logical pixels
-    float _deadZone = .15f;       // fraction of the radius
-    float _activeAreaTop = .35f;  // presses below this fraction of the screen height start the stick
+    float _radius = 110.f;   // logical pixels
+    float _deadZone = .15f;  // fraction of the radius
     std::optional<int> _pointerId;
     std::optional<Vector2> _scripted;
     Vector2 _base, _drag;

@@ -15,7 +15,7 @@ struct NavGroundRect {
     Vector2 size;
     void Reflect(FieldVisitor& v) {
         Field(v, "center", center);
-        Field(v, "size", size);
+        Field(v, "size", size, AtLeast(0));
     }
 };
 
@@ -26,7 +26,7 @@ struct NavObstacleBox {
     float angleDegrees = 0.f;
     void Reflect(FieldVisitor& v) {
         Field(v, "center", center);
-        Field(v, "size", size);
+        Field(v, "size", size, AtLeast(0));
         Field(v, "angleDegrees", angleDegrees);
     }
 };
@@ -36,7 +36,7 @@ struct NavObstacleCircle {
     float radius = 0.f;
     void Reflect(FieldVisitor& v) {
         Field(v, "center", center);
-        Field(v, "radius", radius);
+        Field(v, "radius", radius, AtLeast(0));
     }
 };
 
@@ -54,9 +54,9 @@ struct NavMeshBuildSettings {
     // Regions smaller than this (in square units) are dropped as noise.
     float minRegionArea = 0.4f;
     void Reflect(FieldVisitor& v) {
-        Field(v, "agentRadius", agentRadius);
-        Field(v, "cellSize", cellSize);
-        Field(v, "minRegionArea", minRegionArea);
+        Field(v, "agentRadius", agentRadius, AtLeast(0));
+        Field(v, "cellSize", cellSize, Above(0));  // the grid divides by it
+        Field(v, "minRegionArea", minRegionArea, AtLeast(0));
     }
 };
 

@@ -27,7 +27,7 @@ ColliderShape CircleCollider2D::Shape() const {
 
 void CircleCollider2D::Reflect(FieldVisitor& v) {
     Collider2D::Reflect(v);
-    Field(v, "radius", _radius);
+    Field(v, "radius", _radius, Above(0));
 }
 
 }  // namespace Engine

@@ -13,6 +13,6 @@ void LoadPhysicsSection(const nlohmann::json& doc, const SectionFile& file, std:
 
 }  // namespace
 
-CANNERY_REGISTER_CONTENT_SECTION("physics.json", LoadPhysicsSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("physics.json", LoadPhysicsSection);
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ CameraView Camera::View() const {
 }
 
 void Camera::Reflect(FieldVisitor& v) {
-    Field(v, "orthographicSize", _orthographicSize);
+    Field(v, "orthographicSize", _orthographicSize, Above(0));
     Field(v, "backgroundColor", _backgroundColor);
 }
 

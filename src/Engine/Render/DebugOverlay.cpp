@@ -29,15 +29,16 @@ void DebugOverlay::DrawScreen(IDrawContext& ctx) {
     char lines[4][96];
     std::snprintf(lines[0], sizeof lines[0], "%.0f fps  %.2f ms", _smoothedDelta > 0.f ? 1.f / _smoothedDelta : 0.f,
                   _smoothedDelta * 1000.f);
-    std::snprintf(lines[1], sizeof lines[1], "draw %.2f ms  %d world items",
-                  _renderer ? _renderer->LastFrameMilliseconds() : 0.f,
-                  _renderer ? _renderer->LastDrawnWorldItems() : 0);
+    std::snprintf(lines[1], sizeof lines[1], "draw %.2f ms  present %.2f ms",
+                  _renderer ? _renderer->LastDrawMilliseconds() : 0.f,
+                  _renderer ? _renderer->LastPresentMilliseconds() : 0.f);
     SceneManager* m = SceneManager::CurrentOrNull();
-    std::snprintf(lines[2], sizeof lines[2], "%zu objects  %zu components", m ? m->LiveObjectCount() : size_t{0},
+    std::snprintf(lines[2], sizeof lines[2], "%d world items  %zu objects  %zu components",
+                  _renderer ? _renderer->LastDrawnWorldItems() : 0, m ? m->LiveObjectCount() : size_t{0},
                   m ? m->ComponentCount() : size_t{0});
     std::snprintf(lines[3], sizeof lines[3], "time x%.2f  frame %llu", Time::TimeScale(), Time::FrameCount());
     const float size = 22.f;
-    ctx.FillRoundedRect({8, 8, 330, 4 * (size + 4) + 16}, 12, Color{0.f, 0.f, 0.f, .55f});
+    ctx.FillRoundedRect({8, 8, 420, 4 * (size + 4) + 16}, 12, Color{0.f, 0.f, 0.f, .55f});
     for (int i = 0; i < 4; ++i)
         ctx.DrawText(lines[i], {18, 16 + i * (size + 4)}, size, Color::FromBytes(180, 255, 170), 2.f, Color::Black());
 }

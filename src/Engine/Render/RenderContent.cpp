@@ -25,7 +25,7 @@ void LoadParticlesSection(const nlohmann::json& doc, const SectionFile& file, st
 
 }  // namespace
 
-CANNERY_REGISTER_CONTENT_SECTION("sprites.json", LoadSpritesSection);
-CANNERY_REGISTER_CONTENT_SECTION("particles.json", LoadParticlesSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("sprites.json", LoadSpritesSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("particles.json", LoadParticlesSection);
 
 }  // namespace Engine

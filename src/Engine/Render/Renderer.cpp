@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Sdl/Fonts.h"
 #include "Engine/Render/Sdl/RendererImpl.h"
@@ -16,14 +18,18 @@ void FreeBaked(Renderer::Impl::BakedSprite& b) {
     b = {};
 }
 
-Renderer::Impl::BakedSprite Upload(SDL_Renderer* r, SDL_Surface* s) {
-    Renderer::Impl::BakedSprite b;
-    b.surface = s;
-    b.texture = SDL_CreateTextureFromSurface(r, s);
+void MakeTexture(SDL_Renderer* r, Renderer::Impl::BakedSprite& b) {
+    b.texture = SDL_CreateTextureFromSurface(r, b.surface);
     if (b.texture) {
         SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeLinear);
     }
+}
+
+// The texture waits for the sprite's first draw: a scene rarely shows every sprite.
+Renderer::Impl::BakedSprite Baked(SDL_Surface* s) {
+    Renderer::Impl::BakedSprite b;
+    b.surface = s;
     b.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
     return b;
 }
@@ -37,6 +43,7 @@ uint32_t PixelImage::Pixel(int x, int y) const {
 
 Renderer::Impl::~Impl() {
     text.reset();
+    shapes.reset();
     for (auto& [n, b] : sprites) FreeBaked(b);
     FreeBaked(placeholder);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -46,7 +53,10 @@ Renderer::Impl::~Impl() {
 
 const Renderer::Impl::BakedSprite* Renderer::Impl::Find(std::string_view name) {
     auto it = sprites.find(name);
-    if (it != sprites.end()) return &it->second;
+    if (it != sprites.end()) {
+        if (!it->second.texture && it->second.surface) MakeTexture(renderer, it->second);
+        return &it->second;
+    }
     if (!reportedMissing.contains(name)) {
         reportedMissing.emplace(name);
         Log::Warning("Unknown sprite \"" + std::string(name) + "\"");
@@ -71,18 +81,28 @@ void Renderer::Impl::ApplyClip() {
 Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetLogicalSize(_impl->renderer, static_cast<int>(LogicalWidth), static_cast<int>(LogicalHeight));
-    _impl->baker = std::make_unique<Sdl::SpriteBaker>();
     _impl->text = std::make_unique<Sdl::TextCache>(_impl->renderer);
-    _impl->placeholder = Upload(_impl->renderer, Sdl::SpriteBaker::Placeholder());
+    _impl->shapes = std::make_unique<Sdl::ShapeCache>(_impl->renderer);
+    _impl->placeholder = Baked(Sdl::SpriteBaker::Placeholder());
+    MakeTexture(_impl->renderer, _impl->placeholder);
     BakeSprites();
 }
 
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+std::filesystem::path Renderer::DefaultSpriteCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg) return std::filesystem::path(xdg) / "CanneryVillage";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".cache" / "CanneryVillage";
+    return {};
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, const std::filesystem::path& spriteCache) {
     if (!Sdl::EnsureLibraries()) return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->offscreen = true;
+    if (!spriteCache.empty()) impl->bakeCache = std::make_unique<Sdl::BakeCache>(spriteCache);
     impl->target =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl->target) impl->renderer = SDL_CreateSoftwareRenderer(impl->target);
@@ -101,6 +121,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowSettings& setting
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto impl = std::make_unique<Impl>();
+    if (!settings.spriteCache.empty()) impl->bakeCache = std::make_unique<Sdl::BakeCache>(settings.spriteCache);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -128,15 +149,36 @@ void Renderer::BakeSprites() {
     for (auto& [n, b] : _impl->sprites) FreeBaked(b);
     _impl->sprites.clear();
     _impl->reportedMissing.clear();
+    std::vector<std::string> names;
+    std::vector<const SpriteDef*> defs;
     for (const std::string& name : catalog.Names())
-        if (const SpriteDef* def = catalog.Find(name))
-            _impl->sprites.emplace(name, Upload(_impl->renderer, _impl->baker->Bake(*def)));
+        if (const SpriteDef* def = catalog.Find(name)) {
+            names.push_back(name);
+            defs.push_back(def);
+        }
+    std::map<std::string, SDL_Surface*, std::less<>> baked;
+    uint64_t key = 0;
+    if (_impl->bakeCache && !names.empty()) {
+        key = Sdl::BakeCache::KeyFor(defs, Sdl::EmojiFontPath());
+        baked = _impl->bakeCache->Load(key, names);
+    }
+    _impl->spritesFromCache = !baked.empty();
+    if (baked.empty() && !names.empty()) {
+        if (!_impl->baker) _impl->baker = std::make_unique<Sdl::SpriteBaker>();
+        for (size_t i = 0; i < names.size(); ++i) baked.emplace(names[i], _impl->baker->Bake(*defs[i]));
+        if (_impl->bakeCache) _impl->bakeCache->Save(key, baked);
+    }
+    for (auto& [name, surface] : baked) _impl->sprites.emplace(name, Baked(surface));
     _impl->bakedCatalog = &catalog;
     _impl->bakedGeneration = catalog.Generation();
 }
 
+bool Renderer::SpritesFromCache() const { return _impl->spritesFromCache; }
+
 size_t Renderer::BakedSpriteCount() const { return _impl->sprites.size(); }
-float Renderer::LastFrameMilliseconds() const { return _impl->frameMs; }
+size_t Renderer::BakedShapeCount() const { return _impl->shapes->BakeCount(); }
+float Renderer::LastDrawMilliseconds() const { return _impl->drawMs; }
+float Renderer::LastPresentMilliseconds() const { return _impl->presentMs; }
 int Renderer::LastDrawnWorldItems() const { return _impl->drawnItems; }
 bool Renderer::Offscreen() const { return _impl->offscreen; }
 void Renderer::SetSuspended(bool s) { _impl->suspended = s; }

@@ -4,6 +4,7 @@
 // all drawing code: a window with an accelerated renderer (software fallback), and an
 // offscreen image drawn by the software renderer, which needs no display at all.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct WindowSettings {
     int height = 800;
     bool vsync = true;
     bool fullscreen = false;
+    // Where baked sprites are kept between runs; empty: bake them at every start.
+    std::filesystem::path spriteCache;
 };
 
 // Pixels of a frame or a baked sprite, RGBA bytes, row by row.
@@ -33,9 +36,14 @@ struct PixelImage {
 
 class Renderer : public EngineSystem, public IDrawContext {
 public:
-    // An offscreen frame of the given pixel size, showing the whole 720 x 1280 layout.
-    // Returns null (with a log line) only when SDL itself cannot start.
-    static std::unique_ptr<Renderer> CreateOffscreen(int width = 720, int height = 1280);
+    // An offscreen frame of the given pixel size, showing the whole 720 x 1280 layout; baked
+    // sprites are kept in `spriteCache` when one is given. Returns null (with a log line) only
+    // when SDL itself cannot start.
+    static std::unique_ptr<Renderer> CreateOffscreen(int width = 720, int height = 1280,
+                                                     const std::filesystem::path& spriteCache = {});
+    // The user's cache folder for baked sprites (XDG_CACHE_HOME, else ~/.cache); empty when
+    // there is none.
+    static std::filesystem::path DefaultSpriteCacheFolder();
     // A resizable, high-DPI window; null with a log line when there is no display.
     static std::unique_ptr<Renderer> CreateWindowed(const WindowSettings& settings = {});
 
@@ -58,12 +66,18 @@ public:
     void* NativeWindow() const;           // the SDL window for the platform layer; null offscreen
     void ToggleFullscreen();
 
-    // Bakes again when the sprite catalog changed (also done at the start of each frame).
+    // Bakes again when the sprite catalog changed (also done at the start of each frame),
+    // reading the sprite cache when it holds this very catalog.
     void BakeSprites();
+    bool SpritesFromCache() const;  // the last bake was read from the sprite cache
     PixelImage SpritePixels(std::string_view name);
     size_t BakedSpriteCount() const;
-    // Frame figures for the debug overlay.
-    float LastFrameMilliseconds() const;
+    // Panel, outline and dot shapes baked so far (each radius and outline width once).
+    size_t BakedShapeCount() const;
+    // Frame figures for the debug overlay: drawing the last frame, and presenting it (which
+    // waits for the display's refresh when vsync is on).
+    float LastDrawMilliseconds() const;
+    float LastPresentMilliseconds() const;
     int LastDrawnWorldItems() const;
 
     // IDrawContext, in logical pixels.

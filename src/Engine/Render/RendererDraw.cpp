@@ -24,6 +24,65 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, s.a);
 }
 
+// An opaque fill has nothing to blend with: the software renderer copies it several times
+// faster unblended, and the lawn covers the whole layout every frame.
+void FillOpaqueRect(SDL_Renderer* r, const SDL_FRect& rect, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+    SDL_RenderFillRectF(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+// The middle of a sliced shape is its fill: one colour, or a top-to-bottom blend of two. When
+// it is opaque it is filled unblended instead of stretched from the texture, which the
+// software renderer does several times faster (ground patches can cover half the screen).
+bool FillOpaqueMiddle(SDL_Renderer* r, SDL_Surface* surface, const SDL_Rect& src, const SDL_FRect& dst, Color tint,
+                      float detail) {
+    if (tint.a < 1.f || !surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    auto at = [surface](int x, int y) {
+        return static_cast<const Uint32*>(surface->pixels)[static_cast<size_t>(y) * (surface->pitch / 4) + x];
+    };
+    const int mx = src.x + src.w / 2;
+    const Uint32 top = at(mx, src.y), bottom = at(mx, src.y + src.h - 1);
+    // Opaque down the middle column and the same across a row (to a shade): a plain fill, no
+    // pattern.
+    auto near = [](Uint32 a, Uint32 b) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 2) return false;
+        return true;
+    };
+    if ((top >> 24) != 255 || (bottom >> 24) != 255 || !near(at(src.x, src.y), top) ||
+        !near(at(src.x + src.w - 1, src.y + src.h - 1), bottom))
+        return false;
+    const SDL_Color t = Sdl::ToSdl(tint);
+    auto shade = [&t](Uint32 p) {
+        auto ch = [](Uint32 v, Uint8 m) { return static_cast<Uint8>((v * m + 127) / 255); };
+        return SDL_Color{ch((p >> 16) & 255, t.r), ch((p >> 8) & 255, t.g), ch(p & 255, t.b), 255};
+    };
+    const SDL_Color c0 = shade(top), c1 = shade(bottom);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    // A blend is filled in bands two output pixels high: plain fills stay the cheapest thing
+    // the software renderer draws, where a shaded quad costs it a few times more.
+    const float pixel = 1.f / std::max(detail, .01f);  // one output pixel, in layout pixels
+    const int bands = top == bottom ? 1 : std::max(1, static_cast<int>(std::ceil(dst.h / (2.f * pixel))));
+    // The texture's slices round their edges to output pixels their own way: the fill reaches
+    // a pixel under its neighbours, so no seam opens between it and them.
+    const SDL_FRect area{dst.x - pixel, dst.y - pixel, dst.w + 2.f * pixel, dst.h + 2.f * pixel};
+    for (int k = 0; k < bands; ++k) {
+        const float t = (static_cast<float>(k) + .5f) / static_cast<float>(bands);
+        auto mix = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); };
+        SDL_SetRenderDrawColor(r, mix(c0.r, c1.r), mix(c0.g, c1.g), mix(c0.b, c1.b), 255);
+        const float y0 = area.y + area.h * static_cast<float>(k) / static_cast<float>(bands);
+        const float y1 = area.y + area.h * static_cast<float>(k + 1) / static_cast<float>(bands);
+        // A pixel into the next band, which covers it again: rects are cut to whole output
+        // pixels on the way out, and bands that only meet leave seams at some sizes.
+        const SDL_FRect band{area.x, y0, area.w, y1 - y0 + (k + 1 < bands ? pixel : 0.f)};
+        SDL_RenderFillRectF(r, &band);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 // Point where a ray from the centre of `r` at `angle` (radians, screen space) leaves it.
 SDL_FPoint RayToRectEdge(const ScreenRect& r, float angle) {
     float cx = r.x + r.w * .5f, cy = r.y + r.h * .5f;
@@ -49,17 +108,22 @@ void Renderer::RenderFrame() {
     SDL_RenderClear(r);
     Camera* cam = Camera::Main();
     SDL_Color bg = Sdl::ToSdl(cam ? cam->BackgroundColor() : Color::FromBytes(122, 196, 98));
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_FRect all{0, 0, LogicalWidth, LogicalHeight};
-    SDL_RenderFillRectF(r, &all);
+    FillOpaqueRect(r, {0, 0, LogicalWidth, LogicalHeight}, bg);
 
     DrawWorld();
     for (IScreenLayer* layer : ScreenLayers::Sorted()) layer->DrawScreen(*this);
     _impl->clips.clear();
     SDL_RenderSetClipRect(r, nullptr);
+    // SDL queues the frame's commands; running them here keeps the drawing out of the present,
+    // which also waits for the display's refresh.
+    SDL_RenderFlush(r);
+    auto drawn = std::chrono::steady_clock::now();
     SDL_RenderPresent(r);
     _impl->text->EndFrame();
-    _impl->frameMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    _impl->shapes->EndFrame();
+    using Ms = std::chrono::duration<float, std::milli>;
+    _impl->drawMs = Ms(drawn - start).count();
+    _impl->presentMs = Ms(std::chrono::steady_clock::now() - drawn).count();
 }
 
 void Renderer::DrawWorld() {
@@ -71,6 +135,8 @@ void Renderer::DrawWorld() {
         std::vector<std::pair<SortKey, IWorldDrawable*>> items;
         items.reserve(all.size());
         for (size_t i = 0; i < all.size(); ++i) {
+            // A disabled renderer, text or bar draws nothing, like a hidden object.
+            if (auto* c = dynamic_cast<const Component*>(all[i]); c && !c->Enabled()) continue;
             SortKey k = all[i]->SortKey();
             k.seq = i;
             items.emplace_back(k, all[i]);
@@ -179,23 +245,26 @@ bool Renderer::DrawSpriteSliced(std::string_view name, const ScreenRect& dest, C
     const float dbx = std::min(border * pixelScale, dest.w * .5f), dby = std::min(border * pixelScale, dest.h * .5f);
     const int b = static_cast<int>(border), iw = static_cast<int>(W), ih = static_cast<int>(H);
     const int srcX[4] = {0, b, iw - b, iw}, srcY[4] = {0, b, ih - b, ih};
-    // Whole pixels, so neighbouring slices share their edges exactly (no seams).
-    const float dstX[4] = {std::round(dest.x), std::round(dest.x + dbx), std::round(dest.x + dest.w - dbx),
-                           std::round(dest.x + dest.w)};
-    const float dstY[4] = {std::round(dest.y), std::round(dest.y + dby), std::round(dest.y + dest.h - dby),
-                           std::round(dest.y + dest.h)};
+    // Whole output pixels, so neighbouring slices share their edges exactly (no seams).
+    const float d = _impl->Detail();
+    const float dstX[4] = {Sdl::OutputEdge(dest.x, d), Sdl::OutputEdge(dest.x + dbx, d),
+                           Sdl::OutputEdge(dest.x + dest.w - dbx, d), Sdl::OutputEdge(dest.x + dest.w, d)};
+    const float dstY[4] = {Sdl::OutputEdge(dest.y, d), Sdl::OutputEdge(dest.y + dby, d),
+                           Sdl::OutputEdge(dest.y + dest.h - dby, d), Sdl::OutputEdge(dest.y + dest.h, d)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-            SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (src.w <= 0 || src.h <= 0 || dst.w <= 0.f || dst.h <= 0.f) continue;
+            SDL_FRect dst = Sdl::BetweenEdges(dstX[col], dstY[row], dstX[col + 1], dstY[row + 1], d);
+            if (src.w <= 0 || src.h <= 0 || dstX[col + 1] <= dstX[col] || dstY[row + 1] <= dstY[row]) continue;
+            if (row == 1 && col == 1 && FillOpaqueMiddle(_impl->renderer, s->surface, src, dst, tint, _impl->Detail()))
+                continue;
             SDL_RenderCopyF(_impl->renderer, s->texture, &src, &dst);
         }
     return true;
 }
 
 void Renderer::FillRoundedRect(const ScreenRect& r, float radius, Color fill) {
-    Sdl::FillRoundedRect(_impl->renderer, r, radius, fill, fill, Feather);
+    _impl->shapes->Fill(r, radius, fill, _impl->Detail());
 }
 
 void Renderer::FillRoundedRectGradient(const ScreenRect& r, float radius, Color top, Color bottom) {
@@ -203,11 +272,12 @@ void Renderer::FillRoundedRectGradient(const ScreenRect& r, float radius, Color 
 }
 
 void Renderer::StrokeRoundedRect(const ScreenRect& r, float radius, float thickness, Color color) {
-    Sdl::StrokeRoundedRect(_impl->renderer, r, radius, thickness, color, Feather);
+    _impl->shapes->Stroke(r, radius, thickness, color, _impl->Detail());
 }
 
 void Renderer::FillCircle(Vector2 c, float radius, Color color) {
-    Sdl::FillEllipse(_impl->renderer, {c.x, c.y}, radius, radius, color, color, Feather);
+    // A dot is a panel whose corners meet.
+    _impl->shapes->Fill({c.x - radius, c.y - radius, 2.f * radius, 2.f * radius}, radius, color, _impl->Detail());
 }
 
 void Renderer::FillEllipse(Vector2 c, Vector2 radii, Color inner, Color rim) {

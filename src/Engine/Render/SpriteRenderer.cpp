@@ -20,10 +20,24 @@ Vector2 SpriteRenderer::WorldSize() const {
     return px / d->pixelsPerUnit;
 }
 
+Rect SpriteRenderer::WorldRect() const {
+    const Engine::Transform* t = Transform();
+    const Vector3 pos = t->Position(), scale = t->LossyScale();
+    const Vector2 ws = WorldSize();
+    const float w = ws.x * std::fabs(scale.x), h = ws.y * std::fabs(scale.y);
+    const SpriteDef* d = SpriteCatalog::Current().Find(_sprite);
+    Vector2 pivot = d ? d->pivot : Vector2{.5f, .5f};
+    if ((scale.x < 0.f) != _flipX) pivot.x = 1.f - pivot.x;
+    if ((scale.y < 0.f) != _flipY) pivot.y = 1.f - pivot.y;
+    return {pos.x - w * pivot.x, pos.y - h * pivot.y, w, h};
+}
+
 SortKey SpriteRenderer::SortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
-    if (_sprite.empty() || _color.a <= 0.f) return;
+    Engine::Color tint = _color;
+    tint.a *= _fade;
+    if (_sprite.empty() || tint.a <= 0.f) return;
     const Engine::Transform* t = Transform();
     Vector3 pos = DrawnPosition(t);  // bodies glide between their fixed steps
     Vector3 scale = t->LossyScale();
@@ -46,9 +60,9 @@ void SpriteRenderer::DrawWorld(const CameraView& view, IDrawContext& ctx) {
     // A shape given its own size (a path, a pad, a fence run) keeps the corners and outline
     // width it was designed with.
     if (_size.x > 0.f && rotation == 0.f && d &&
-        ctx.DrawSpriteSliced(_sprite, dest, _color, view.PixelsPerUnit() / d->pixelsPerUnit))
+        ctx.DrawSpriteSliced(_sprite, dest, tint, view.PixelsPerUnit() / d->pixelsPerUnit))
         return;
-    ctx.DrawSprite(_sprite, dest, _color, rotation, fx, fy);
+    ctx.DrawSprite(_sprite, dest, tint, rotation, fx, fy);
 }
 
 void SpriteRenderer::Reflect(FieldVisitor& v) {

@@ -32,6 +32,13 @@ public:
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
     Vector2 WorldSize() const;
+    // Where the sprite lies in the world now (its size, scale and pivot applied; unrotated).
+    Rect WorldRect() const;
+
+    // An extra opacity on top of the colour, for whatever shows or hides the sprite for a
+    // while (a tree fading out of the player's way). Not saved with the content.
+    float Fade() const { return _fade; }
+    void SetFade(float fade) { _fade = Mathf::Clamp01(fade); }
 
     Engine::SortKey SortKey() const override;
     void DrawWorld(const CameraView& view, IDrawContext& ctx) override;
@@ -46,6 +53,7 @@ private:
     bool _flipX = false;
     bool _flipY = false;
     Vector2 _size;
+    float _fade = 1.f;
 };
 
 }  // namespace Engine

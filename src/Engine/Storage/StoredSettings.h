@@ -1,7 +1,9 @@
 #pragma once
 // Small integer settings kept outside the save (settings.json beside it), written atomically
-// on every change. The game reaches the current store like a platform service.
+// on every change, with the last three good files kept as settings.json.bak, .bak2 and .bak3.
+// The game reaches the current store like a platform service.
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,13 +12,16 @@ namespace Engine {
 
 class StoredSettings {
 public:
-    // Loads at once; a broken file is kept aside (settings.json.corrupt-<time>) and the
-    // settings start empty.
+    // Loads at once. A broken file is kept aside (settings.json.corrupt-<time>) and the
+    // newest readable backup is used, else the settings start empty. A save folder entry
+    // that is a symbolic link is read and written through.
     explicit StoredSettings(std::filesystem::path folder);
     ~StoredSettings();
     StoredSettings(const StoredSettings&) = delete;
     StoredSettings& operator=(const StoredSettings&) = delete;
 
+    // `defaultValue` when the key is absent, or (with one warning naming the key) when its
+    // stored value is not a whole number within the range of int.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     // Written at once; a failed write is logged, the value stays in memory and the file is
     // written again with the next change.
@@ -34,6 +39,7 @@ public:
 private:
     std::filesystem::path _folder;
     nlohmann::json _values = nlohmann::json::object();
+    mutable std::set<std::string> _warnedKeys;
 };
 
 }  // namespace Engine

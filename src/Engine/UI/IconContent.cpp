@@ -15,6 +15,6 @@ void LoadIconsSection(const nlohmann::json& doc, const SectionFile& file, std::v
 
 }  // namespace
 
-CANNERY_REGISTER_CONTENT_SECTION("icons.json", LoadIconsSection);
+CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("icons.json", LoadIconsSection);
 
 }  // namespace Engine

@@ -23,7 +23,10 @@ IconSheet IconSheet::FromJson(const nlohmann::json& doc, std::string_view fileNa
         return IconSheet{};
     }
     for (const auto& [key, value] : doc.items()) {
-        std::string path = "/" + JsonValues::PointerToken(key);
+        // Appended, not "/" + token: GCC 12 at -O3 reports a false -Wrestrict overlap in
+        // operator+(const char*, std::string&&).
+        std::string path = "/";
+        path += JsonValues::PointerToken(key);
         int index = -1;
         auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
         // Only the plain decimal form: "007" and "7" must not both claim icon 7.

@@ -11,8 +11,8 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override {
         Engine::Field(v, "BuildingType", BuildingType);
-        Engine::Field(v, "BaseProductLeadTime", BaseProductLeadTime);
-        Engine::Field(v, "BaseInventorySize", BaseInventorySize);
+        Engine::Field(v, "BaseProductLeadTime", BaseProductLeadTime, Engine::AtLeast(0));
+        Engine::Field(v, "BaseInventorySize", BaseInventorySize, Engine::AtLeast(0));
     }
 
 protected:
@@ -24,7 +24,7 @@ public:
     int BaseProductInventorySize = 0;
     void Reflect(Engine::FieldVisitor& v) override {
         BuildingDataSO::Reflect(v);
-        Engine::Field(v, "BaseProductInventorySize", BaseProductInventorySize);
+        Engine::Field(v, "BaseProductInventorySize", BaseProductInventorySize, Engine::AtLeast(0));
     }
 };
 

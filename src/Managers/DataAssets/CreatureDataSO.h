@@ -14,7 +14,7 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override {
         Engine::Field(v, "template", Template);
-        Engine::Field(v, "BaseMovementSpeed", BaseMovementSpeed);
+        Engine::Field(v, "BaseMovementSpeed", BaseMovementSpeed, Engine::AtLeast(0));
     }
 
 protected:
@@ -29,8 +29,8 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override {
         CreatureDataSO::Reflect(v);
-        Engine::Field(v, "BaseInventorySize", BaseInventorySize);
-        Engine::Field(v, "BaseInteractionStandbySecond", BaseInteractionStandbySecond);
+        Engine::Field(v, "BaseInventorySize", BaseInventorySize, Engine::AtLeast(0));
+        Engine::Field(v, "BaseInteractionStandbySecond", BaseInteractionStandbySecond, Engine::AtLeast(0));
         Engine::Field(v, "CreatureSprites", CreatureSprites);
     }
 
@@ -49,12 +49,12 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override {
         InventoryCreatureDataSO::Reflect(v);
-        Engine::Field(v, "BaseHealth", BaseHealth);
-        Engine::Field(v, "BaseDamage", BaseDamage);
-        Engine::Field(v, "BaseAttackDelay", BaseAttackDelay);
-        Engine::Field(v, "ItemPickupRange", ItemPickupRange);
-        Engine::Field(v, "BasePaymentDelay", BasePaymentDelay);
-        Engine::Field(v, "BaseRevenueGrowth", BaseRevenueGrowth);
+        Engine::Field(v, "BaseHealth", BaseHealth, Engine::AtLeast(0));
+        Engine::Field(v, "BaseDamage", BaseDamage, Engine::AtLeast(0));
+        Engine::Field(v, "BaseAttackDelay", BaseAttackDelay, Engine::AtLeast(0));
+        Engine::Field(v, "ItemPickupRange", ItemPickupRange, Engine::AtLeast(0));
+        Engine::Field(v, "BasePaymentDelay", BasePaymentDelay, Engine::AtLeast(0));
+        Engine::Field(v, "BaseRevenueGrowth", BaseRevenueGrowth, Engine::AtLeast(0));
     }
 };
 
@@ -89,10 +89,13 @@ public:
     void Reflect(Engine::FieldVisitor& v) override {
         CreatureDataSO::Reflect(v);
         Engine::Field(v, "monsters", monsters);
-        Engine::Field(v, "BaseHealth", BaseHealth);
-        Engine::Field(v, "BaseDamage", BaseDamage);
-        Engine::Field(v, "BaseAttackSpeed", BaseAttackSpeed);
-        Engine::Field(v, "MinimumRange", MinimumRange);
-        Engine::Field(v, "MaxRange", MaxRange);
+        Engine::Field(v, "BaseHealth", BaseHealth, Engine::AtLeast(0));
+        Engine::Field(v, "BaseDamage", BaseDamage, Engine::AtLeast(0));
+        Engine::Field(v, "BaseAttackSpeed", BaseAttackSpeed, Engine::AtLeast(0));
+        Engine::Field(v, "MinimumRange", MinimumRange, Engine::AtLeast(0));
+        Engine::Field(v, "MaxRange", MaxRange, Engine::AtLeast(0));
+    }
+    void CheckContent(const Engine::Catalogs& /*catalogs*/, std::vector<std::string>& problems) const override {
+        Engine::CheckOrdered("MinimumRange", MinimumRange, "MaxRange", MaxRange, problems);
     }
 };

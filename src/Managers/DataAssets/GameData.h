@@ -25,6 +25,9 @@ public:
         Engine::Field(v, "dataRows", dataRows);
         cachedData.reset();
     }
+    // Short rows, and cells of the game's known columns (levels, costs, capacities, times,
+    // factors) that are not numbers in their range.
+    void CheckContent(const Engine::Catalogs& /*catalogs*/, std::vector<std::string>& problems) const override;
 
 private:
     std::vector<std::string> columnNames;

@@ -42,6 +42,9 @@ public:
         Engine::Field(v, "template", Template);
         Engine::Field(v, "ItemSprites", ItemSprites);
         Engine::Field(v, "CurrencySptites", CurrencySptites);
-        Engine::Field(v, "BaseMovementSpeed", BaseMovementSpeed);
+        Engine::Field(v, "BaseMovementSpeed", BaseMovementSpeed, Engine::Above(0));  // 0 would never land
     }
+    // Every sprite named is in the catalog; a material's list holds entry 0 (never drawn) and
+    // at least one variant, a product's list its one sprite.
+    void CheckContent(const Engine::Catalogs& catalogs, std::vector<std::string>& problems) const override;
 };

@@ -8,8 +8,12 @@ public:
     float ItemDropMaximumRange = 0.f;
 
     void Reflect(Engine::FieldVisitor& v) override {
-        Engine::Field(v, "ItemDropMinimumRange", ItemDropMinimumRange);
-        Engine::Field(v, "ItemDropMaximumRange", ItemDropMaximumRange);
+        Engine::Field(v, "ItemDropMinimumRange", ItemDropMinimumRange, Engine::AtLeast(0));
+        Engine::Field(v, "ItemDropMaximumRange", ItemDropMaximumRange, Engine::AtLeast(0));
+    }
+    void CheckContent(const Engine::Catalogs& /*catalogs*/, std::vector<std::string>& problems) const override {
+        Engine::CheckOrdered("ItemDropMinimumRange", ItemDropMinimumRange, "ItemDropMaximumRange", ItemDropMaximumRange,
+                             problems);
     }
 };
 
@@ -19,7 +23,11 @@ public:
     float guestSpawnMaximumTime = 0.f;
 
     void Reflect(Engine::FieldVisitor& v) override {
-        Engine::Field(v, "guestSpawnMinimumTime", guestSpawnMinimumTime);
-        Engine::Field(v, "guestSpawnMaximumTime", guestSpawnMaximumTime);
+        Engine::Field(v, "guestSpawnMinimumTime", guestSpawnMinimumTime, Engine::AtLeast(0));
+        Engine::Field(v, "guestSpawnMaximumTime", guestSpawnMaximumTime, Engine::AtLeast(0));
+    }
+    void CheckContent(const Engine::Catalogs& /*catalogs*/, std::vector<std::string>& problems) const override {
+        Engine::CheckOrdered("guestSpawnMinimumTime", guestSpawnMinimumTime, "guestSpawnMaximumTime",
+                             guestSpawnMaximumTime, problems);
     }
 };

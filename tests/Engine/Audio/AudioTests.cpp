@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -94,7 +97,7 @@ TEST(SoundBank, ShippedSoundsHaveEveryIndexTheGamePlays) {
         const AudioClip* clip = bank.Clip(index);
         ASSERT_NE(clip, nullptr);
         EXPECT_LT(clip->Length(), 1.f) << "short";
-        ExpectPleasant(clip->samples, 0.4f);
+        ExpectPleasant(clip->Samples(), 0.4f);
     }
     ASSERT_NE(bank.Music(), nullptr);
     EXPECT_NEAR(bank.Music()->Length(), 16.f, 0.01f);
@@ -153,7 +156,8 @@ TEST_F(PreferencesTest, RoundTripAndMissingFileGivesDefaults) {
 }
 
 TEST_F(PreferencesTest, BrokenFileIsKeptAsideLoggedAndDefaultsUsed) {
-    for (const char* text : {"{not json", R"({"masterVolume": "loud"})", R"([1, 2])", R"({"mute": 1})"}) {
+    const std::string deep = R"({"mute": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    for (const char* text : {"{not json", R"({"masterVolume": "loud"})", R"([1, 2])", R"({"mute": 1})", deep.c_str()}) {
         SCOPED_TRACE(text);
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -174,10 +178,34 @@ TEST_F(PreferencesTest, BrokenFileIsKeptAsideLoggedAndDefaultsUsed) {
 }
 
 TEST_F(PreferencesTest, VolumesOutOfRangeAreClamped) {
-    Write(R"({"masterVolume": 3, "musicVolume": -1})");
+    Write(R"({"masterVolume": 3, "musicVolume": -1, "effectsVolume": -1e300})");
     auto p = AudioPreferences::Load(folder.string());
     EXPECT_FLOAT_EQ(p.masterVolume, 1.f);
     EXPECT_FLOAT_EQ(p.musicVolume, 0.f);
+    EXPECT_FLOAT_EQ(p.effectsVolume, 0.f);
+}
+
+// Reading the sound list makes no sound: a run that opens no sound device (headless,
+// screenshots, a machine without one) never synthesises a clip, and a clip played with a
+// device is made on its first play, once.
+TEST(SoundBank, ClipsAreSynthesisedOnlyWhenFirstPlayed) {
+    SoundBank bank;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(bank.LoadFile(std::string(CANNERY_SOURCE_DIR) + "/content/sounds.json", errors));
+    std::vector<const AudioClip*> clips{bank.Music()};
+    for (int index : bank.Indices()) clips.push_back(bank.Clip(index));
+    for (const AudioClip* clip : clips) EXPECT_FALSE(clip->Synthesised()) << clip->Name();
+
+    AudioPlayer silent;  // never opened, as in headless runs
+    silent.PlayEffect(bank.Clip(36));
+    silent.PlayMusic(bank.Music());
+    EXPECT_EQ(silent.CurrentEffect(), bank.Clip(36));
+    EXPECT_FALSE(bank.Clip(36)->Synthesised());
+    EXPECT_FALSE(bank.Music()->Synthesised());
+
+    EXPECT_FALSE(bank.Clip(36)->Samples().empty());
+    EXPECT_TRUE(bank.Clip(36)->Synthesised());
+    EXPECT_FALSE(bank.Clip(49)->Synthesised()) << "the others wait for their turn";
 }
 
 TEST(AudioPlayer, WithoutADeviceEverythingStillWorks) {
@@ -194,6 +222,43 @@ TEST(AudioPlayer, WithoutADeviceEverythingStillWorks) {
     EXPECT_EQ(player.CurrentEffect(), &b);
     player.StopMusic();
     EXPECT_EQ(player.CurrentMusic(), nullptr);
+}
+
+// Whatever reaches the terminal's error stream while `body` runs.
+template <class F>
+std::string StderrOf(F body) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    body();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(capture);
+    return text;
+}
+
+// On a machine without a sound card the sound library's own complaints stay out of the
+// terminal; the player says once, in its own words, that it plays silently.
+TEST(AudioPlayer, OpeningTheDeviceLeavesNoLibraryNoiseOnTheTerminal) {
+    AudioPlayer player;
+    bool opened = false;
+    LogCapture log;
+    const std::string err = StderrOf([&] { opened = player.OpenDevice(); });
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    if (opened) return;  // a machine with sound: nothing to report
+    auto saidSilent = [&log] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const LogCapture::Line& l) {
+            return l.text.starts_with("No sound device") && l.text.ends_with("playing silently");
+        });
+    };
+    EXPECT_EQ(saidSilent(), 1);
+    EXPECT_EQ(StderrOf([&] { EXPECT_FALSE(player.OpenDevice()); }).find("ALSA lib"), std::string::npos);
+    EXPECT_EQ(saidSilent(), 2) << "each failed attempt says so once";
 }
 
 }  // namespace

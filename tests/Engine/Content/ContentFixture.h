@@ -1,5 +1,7 @@
 #pragma once
-// A throwaway content folder written from a few (relative path, text) pairs.
+// A throwaway content folder written from a few (relative path, text) pairs. Unless told
+// otherwise it also holds empty versions of the files every content folder needs (physics
+// settings, sprites, particles, icons, sounds), so a test names only what it is about.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,13 @@
 
 class ContentFolder {
 public:
-    explicit ContentFolder(const std::map<std::string, std::string>& files) {
+    enum class Sections { Empty, Omitted };
+    explicit ContentFolder(std::map<std::string, std::string> files, Sections sections = Sections::Empty) {
+        if (sections == Sections::Empty)
+            for (const char* rel : {"physics.json", "sprites.json", "particles.json", "icons.json", "sounds.json"})
+                files.try_emplace(rel, std::string(rel) == "physics.json"  ? R"({"layers": ["Default"]})"
+                                       : std::string(rel) == "sounds.json" ? R"({"clips": []})"
+                                                                           : "{}");
         static int counter = 0;
         _root = std::filesystem::temp_directory_path() /
                 ("cannery-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

@@ -25,10 +25,16 @@ public:
     int BaseHealth = 0;
     const Engine::Prefab* spawn = nullptr;
     const ContentTestDataSO* next = nullptr;
+    float low = 0.f, high = 0.f;
     void Reflect(Engine::FieldVisitor& v) override {
         Engine::Field(v, "BaseHealth", BaseHealth);
         Engine::Field(v, "spawn", spawn);
         Engine::Field(v, "next", next);
+        Engine::Field(v, "low", low);
+        Engine::Field(v, "high", high);
+    }
+    void CheckContent(const Engine::Catalogs& /*catalogs*/, std::vector<std::string>& problems) const override {
+        Engine::CheckOrdered("low", low, "high", high, problems);
     }
 };
 
@@ -55,6 +61,9 @@ public:
     const Engine::Prefab* spawn = nullptr;
     std::vector<Engine::Vector2> waypoints;
     ContentTestSetting setting;
+    int capacity = 0;
+    float delay = 0.f;
+    Engine::Vector2 size{1.f, 1.f};
 
     bool awoken = false;
     float speedAtAwake = -1.f;
@@ -75,6 +84,9 @@ public:
         Engine::Field(v, "spawn", spawn);
         Engine::Field(v, "waypoints", waypoints);
         Engine::Field(v, "setting", setting);
+        Engine::Field(v, "capacity", capacity, Engine::AtLeast(0));
+        Engine::Field(v, "delay", delay, Engine::Between(0, 10));
+        Engine::Field(v, "size", size, Engine::Above(0));
     }
     void Awake() override {
         awoken = true;

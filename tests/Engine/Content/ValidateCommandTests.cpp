@@ -15,9 +15,9 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunValidate(const std::string& contentDir) {
+RunResult RunCannery(const std::string& arguments, const std::string& contentDir) {
     const std::string command =
-        std::string("\"") + CANNERY_BINARY + "\" --validate-content --content \"" + contentDir + "\" 2>&1";
+        std::string("\"") + CANNERY_BINARY + "\" " + arguments + " --content \"" + contentDir + "\" 2>&1";
     RunResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -27,6 +27,8 @@ RunResult RunValidate(const std::string& contentDir) {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+RunResult RunValidate(const std::string& contentDir) { return RunCannery("--validate-content", contentDir); }
 
 const std::string kFixtures = std::string(CANNERY_SOURCE_DIR) + "/tests/Engine/Content/fixtures";
 
@@ -48,6 +50,34 @@ TEST(ValidateCommand, BrokenSetPrintsEveryErrorAndExitsThree) {
 }
 
 TEST(ValidateCommand, MissingFolderExitsThree) { EXPECT_EQ(RunValidate(kFixtures + "/none").exitCode, 3); }
+
+// Files that once took the whole program down: each is one error line and exit 3, from the
+// check and from a normal start alike.
+TEST(ValidateCommand, HostileFilesAreOneLineEachAndExitThree) {
+    std::string deep = R"({"name": "Deep")";
+    for (int i = 0; i < 20000; ++i) deep += R"(, "children": [{"name": "c")";
+    for (int i = 0; i < 20000; ++i) deep += "}]";
+    deep += "}";
+    struct Case {
+        const char* label;
+        std::string file;
+        std::string text;
+        std::string line;  // the start of the one error line, after the folder
+    };
+    const Case cases[] = {
+        {"NumberBeyondADouble", "data/Player.json", R"({"type": "PlayerDataSO", "fields": {"BaseHealth": 1e400}})",
+         "/data/Player.json: /fields/BaseHealth: expected a number within the range of a double, got 1e400"},
+        {"TemplateNested20000Deep", "templates/Deep.json", deep, "/templates/Deep.json: /children/0/children/0/"},
+    };
+    for (const Case& c : cases)
+        for (const char* arguments : {"--validate-content", "--headless --seconds 0"}) {
+            SCOPED_TRACE(std::string(c.label) + " " + arguments);
+            ContentFolder folder(std::map<std::string, std::string>{{c.file, c.text}});
+            RunResult r = RunCannery(arguments, folder.dir().string());
+            EXPECT_EQ(r.exitCode, 3) << r.output;
+            EXPECT_NE(r.output.find(folder.dir().string() + c.line), std::string::npos) << r.output;
+        }
+}
 
 TEST(ContentSections, RegisteredLoaderGetsItsFilesAndItsErrorsNameTheFile) {
     std::vector<std::string> seen;

@@ -54,15 +54,29 @@ TEST_F(JoystickTest, FloatingStickFollowsTheDragAndReleasesToZero) {
     EXPECT_EQ(joystick->Direction(), Vector2{});
 }
 
-TEST_F(JoystickTest, PressesInTheUpperScreenOrFromASecondFingerAreIgnored) {
-    Press({360.f, 200.f});
-    EXPECT_FALSE(joystick->Held());
+// The stick floats: wherever the first finger lands on the layout, the base goes there, from
+// the top edge to the bottom one.
+TEST_F(JoystickTest, APressAnywhereOnTheLayoutStartsTheStick) {
+    for (Vector2 at : {Vector2{360.f, 0.f}, Vector2{20.f, 200.f}, Vector2{700.f, 447.f}, Vector2{360.f, 1000.f},
+                       Vector2{0.f, 1280.f}}) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+        Press(at);
+        ASSERT_TRUE(joystick->Held());
+        EXPECT_EQ(joystick->BasePosition(), at);
+        Drag({at.x, at.y - 80.f});
+        EXPECT_NEAR(joystick->Vertical(), 80.f / joystick->Radius(), 1e-5f);
+        Lift({at.x, at.y - 80.f});
+        EXPECT_FALSE(joystick->Held());
+    }
+}
+
+TEST_F(JoystickTest, ASecondFingerDoesNotMoveTheBase) {
     Press({360.f, 1000.f}, 1);
-    Press({100.f, 1100.f}, 2);  // a second finger does not move the base
-    Drag({100.f, 900.f}, 2);
+    Press({100.f, 200.f}, 2);
+    Drag({100.f, 0.f}, 2);
     EXPECT_EQ(joystick->BasePosition(), (Vector2{360.f, 1000.f}));
     EXPECT_EQ(joystick->Direction(), Vector2{});
-    Lift({100.f, 900.f}, 2);
+    Lift({100.f, 0.f}, 2);
     EXPECT_TRUE(joystick->Held());
 }
 

@@ -322,9 +322,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         joystick = world->Scenes().CreateGameObject("Joystick")->AddComponent<Joystick>();
-        // A button low on the screen, where presses would otherwise start the stick.
+        // A button on the layout, where a press would otherwise start the stick.
         buttonCentre = AddLowCanvasButton(world->Scenes(), [this] { ++clicks; });
-        ASSERT_GT(buttonCentre.y, .35f * LogicalHeight) << "the button must sit in the stick's area";
     }
     // The default window shows the layout at 0.625.
     static int ToWindow(float layout) { return static_cast<int>(layout * .625f); }
@@ -334,7 +333,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(WindowWithControls, APressInTheLowerScreenSteersAndAButtonTapDoesNot) {
+TEST_F(WindowWithControls, APressBesideTheButtonsSteersAndAButtonTapDoesNot) {
     Queue(Mouse(SDL_MOUSEBUTTONDOWN, ToWindow(buttonCentre.x), ToWindow(buttonCentre.y)));
     EXPECT_FALSE(joystick->Held()) << "the canvas takes presses on its buttons";
     Queue(Mouse(SDL_MOUSEMOTION, ToWindow(buttonCentre.x + 150), ToWindow(buttonCentre.y)));
@@ -363,6 +362,15 @@ TEST_F(WindowWithControls, APressInTheLowerScreenSteersAndAButtonTapDoesNot) {
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(joystick->Held());
     Queue(Finger(SDL_FINGERUP, {200 * .625f, 840 * .625f}, 1));
+    EXPECT_FALSE(joystick->Held());
+
+    // The top of the layout steers as well: the stick floats wherever the finger lands.
+    Queue(Finger(SDL_FINGERDOWN, {600 * .625f, 120 * .625f}, 3));
+    ASSERT_TRUE(joystick->Held());
+    EXPECT_NEAR(joystick->BasePosition().y, 120, 1.f);
+    Queue(Finger(SDL_FINGERMOTION, {(600 - 200) * .625f, 120 * .625f}, 3));
+    EXPECT_NEAR(joystick->Horizontal(), -1.f, 1e-3f);
+    Queue(Finger(SDL_FINGERUP, {400 * .625f, 120 * .625f}, 3));
     EXPECT_FALSE(joystick->Held());
 }
 

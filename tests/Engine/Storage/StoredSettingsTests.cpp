@@ -59,7 +59,50 @@ TEST_P(BrokenSettingsTest, IsKeptAsideAndSettingsStartEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BrokenSettingsTest,
                          ::testing::Values(std::string(""), std::string("{\"unlock_sale\": "), std::string("42"),
-                                           std::string("\xde\xad\xbe\xef", 4)));
+                                           std::string("\xde\xad\xbe\xef", 4),
+                                           "{\"unlock_sale\": " + std::string(60000, '[') + std::string(60000, ']') +
+                                               "}"));
+
+TEST_F(StoredSettingsTest, ABrokenFileFallsBackToTheNewestReadableBackup) {
+    {
+        StoredSettings settings(dir.path);
+        settings.SetInt("unlock_sale", 1);
+        settings.SetInt("unlock_deliver", 1);
+    }
+    EXPECT_EQ(nlohmann::json::parse(ReadBytes(dir.path / "settings.json.bak"))["unlock_sale"], 1);
+    WriteBytes(dir.path / "settings.json", "{\"unlock_");
+    LogCapture log;
+    StoredSettings settings(dir.path);
+    EXPECT_EQ(settings.GetInt("unlock_sale"), 1);
+    EXPECT_FALSE(settings.HasKey("unlock_deliver")) << "the backup is one change older";
+    EXPECT_TRUE(LogMentions(log, "settings restored from backup"));
+    EXPECT_EQ(FilesStartingWith(dir.path, "settings.json.corrupt-").size(), 1u);
+}
+
+TEST_F(StoredSettingsTest, OnlyWholeNumbersWithinIntAreRead) {
+    struct Case {
+        const char* stored;
+        int read;  // with a default of -7
+    };
+    const Case cases[] = {{"1", 1},
+                          {"2147483647", 2147483647},
+                          {"-2147483648", -2147483648LL},
+                          {"2147483648", -7},
+                          {"-2147483649", -7},
+                          {"1e20", -7},
+                          {"1.5", -7},
+                          {"true", -7},
+                          {"\"1\"", -7},
+                          {"null", -7},
+                          {"18446744073709551615", -7}};
+    for (const Case& c : cases) {
+        WriteBytes(dir.path / "settings.json", std::string(R"({"unlock_sale": )") + c.stored + "}");
+        LogCapture log;
+        StoredSettings settings(dir.path);
+        EXPECT_EQ(settings.GetInt("unlock_sale", -7), c.read) << c.stored;
+        EXPECT_EQ(LogMentions(log, "\"unlock_sale\" holds"), c.read == -7) << c.stored;
+    }
+}
 
 TEST_F(StoredSettingsTest, FailedWriteKeepsTheValueAndTheOldFileThenRetries) {
     StoredSettings settings(dir.path);

@@ -50,6 +50,14 @@ inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesyste
     return out;
 }
 
+// Files in `folder` kept aside as broken ("<name>.corrupt-<time>", backups included).
+inline size_t FilesKeptAside(const std::filesystem::path& folder) {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        n += e.path().filename().string().find(".corrupt-") != std::string::npos;
+    return n;
+}
+
 // True when some captured line holds `part` (paths and times make exact lines impractical).
 inline bool LogMentions(const Engine::LogCapture& log, const std::string& part) {
     for (const auto& line : log.Lines())

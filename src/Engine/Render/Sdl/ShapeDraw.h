@@ -2,6 +2,7 @@
 // Filled and stroked shapes on any SDL renderer through SDL_RenderGeometry, with a one-pixel
 // feathered rim so edges look smooth even on the software renderer. Used both to bake shape
 // sprites and to draw panels, pads and bars every frame. Internal to the renderer.
+#include <cmath>
 #include <vector>
 
 #include <SDL.h>
@@ -12,6 +13,16 @@
 namespace Engine::Sdl {
 
 SDL_Color ToSdl(Color c);
+
+// Pieces laid side by side (the slices of a panel) meet on whole output pixels, `detail`
+// output pixels to a layout pixel. The software renderer cuts each rect to whole pixels by
+// dropping fractions, so a rect from one edge to the next is nudged a hair past both: it then
+// covers exactly the pixels between them, with no seam and no pixel drawn twice.
+inline float OutputEdge(float logical, float detail) { return std::round(logical * detail); }
+inline SDL_FRect BetweenEdges(float x0, float y0, float x1, float y1, float detail) {
+    constexpr float hair = .01f;
+    return {(x0 + hair) / detail, (y0 + hair) / detail, (x1 - x0 + hair) / detail, (y1 - y0 + hair) / detail};
+}
 
 // Closed outline of a rounded rectangle, clockwise in screen space.
 std::vector<SDL_FPoint> RoundedRectContour(const ScreenRect& r, float radius);
