@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/World.h"
+#include "App/ContentTypes.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
+#include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
@@ -34,6 +35,12 @@
 using namespace Engine;
 
 namespace {
+
+Engine::TypeRegistry ContentTypes() {
+    Engine::TypeRegistry types;
+    App::RegisterContentTypes(types);
+    return types;
+}
 
 constexpr int kWalls = 60, kZones = 40, kMovers = 25, kCasts = 1000;
 
@@ -241,7 +248,8 @@ BENCHMARK(BM_RawBox2DCasts1000)->Unit(benchmark::kMicrosecond);
 
 // The first stage as a headless run has it a second in, with the player walking a slow circle.
 struct FirstStage {
-    ContentSet content;
+    TypeRegistry types = ContentTypes();
+    ContentSet content{types};
     std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-physics-bench";
     std::optional<StoredSettings> settings;
     std::unique_ptr<World> world;

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "App/ContentTypes.h"
 #include "Engine/Audio/SoundBank.h"
 #include "Engine/Content/ContentSet.h"
+#include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
@@ -30,6 +32,12 @@
 using namespace Engine;
 
 namespace {
+
+Engine::TypeRegistry ContentTypes() {
+    Engine::TypeRegistry types;
+    App::RegisterContentTypes(types);
+    return types;
+}
 
 // SDL's own allocations, counted through its allocator hooks (the software renderer allocates
 // inside SDL, where our allocator never sees it).
@@ -86,7 +94,8 @@ public:
 
 private:
     std::filesystem::path _saves;
-    ContentSet _content;
+    TypeRegistry _types = ContentTypes();
+    ContentSet _content{_types};
     StoredSettings _settings;
     World _world{1};
 };

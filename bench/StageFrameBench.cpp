@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "App/ContentTypes.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
@@ -21,7 +22,9 @@
 static void BM_Stage1Frame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const bool draw = state.range(0) != 0;
-    Engine::ContentSet content;
+    Engine::TypeRegistry types;
+    App::RegisterContentTypes(types);
+    Engine::ContentSet content(types);
     // CANNERY_CONTENT points the benchmark at another content folder (to weigh a change).
     const char* folder = std::getenv("CANNERY_CONTENT");
     if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {

@@ -2,12 +2,15 @@
 
 #include <ostream>
 
+#include "App/ContentTypes.h"
 #include "Engine/Content/ContentSet.h"
 
 namespace App {
 
 int ValidateContent(const std::string& contentDir, std::ostream& out) {
-    Engine::ContentSet content;
+    Engine::TypeRegistry types;
+    RegisterContentTypes(types);
+    Engine::ContentSet content(types);
     const auto& errors = content.Load(contentDir);
     for (const auto& line : errors) out << line << '\n';
     if (!errors.empty()) {

@@ -7,6 +7,7 @@
 
 #include "App/Backend.h"
 #include "App/ContentCheck.h"
+#include "App/ContentTypes.h"
 #include "App/InputScript.h"
 #include "App/Pilot.h"
 #include "App/StagePlaces.h"
@@ -66,7 +67,9 @@ int RunGame(const AppOptions& options) {
     std::signal(SIGTERM, OnSignal);
 
     // Content first: a broken set is reported whole and nothing is built from it.
-    Engine::ContentSet content;
+    Engine::TypeRegistry types;
+    RegisterContentTypes(types);
+    Engine::ContentSet content(types);
     const auto& errors = content.Load(options.contentDir);
     if (!errors.empty()) {
         for (const auto& line : errors) std::cerr << line << "\n";

@@ -4,5 +4,3 @@
 #include "Engine/Core/Reflect.h"
 
 void Cashier::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "animator", animator); }
-
-CANNERY_REGISTER_COMPONENT(Cashier);

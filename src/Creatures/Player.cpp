@@ -93,5 +93,3 @@ void Player::HandleOnTriggerHuntingZone(bool /*inside*/) {
 void Player::HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered) {
     if (zone) zone->RegisterPaymentTarget(this, entered);
 }
-
-CANNERY_REGISTER_COMPONENT(Player);

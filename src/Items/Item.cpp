@@ -5,8 +5,6 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Managers/DataAssets/ItemDataSO.h"
 
-CANNERY_REGISTER_COMPONENT(Item);
-
 void Item::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "spriteRenderer", spriteRenderer); }
 
 void Item::RegisterReference(const ItemDataSO* itemDataSO) {

@@ -11,5 +11,3 @@ void CurrencyView::UpdateUI() {
 }
 
 void CurrencyView::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "GoldText", GoldText); }
-
-CANNERY_REGISTER_COMPONENT(CurrencyView);

@@ -30,5 +30,3 @@ void DataManager::Reflect(Engine::FieldVisitor& v) {
     Field(v, "HuntingZoneDataSO", HuntingZoneDataSO);
     Field(v, "DeliveryManDataSo", DeliveryManDataSo);
 }
-
-CANNERY_REGISTER_COMPONENT(DataManager);

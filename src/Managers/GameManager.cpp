@@ -157,5 +157,3 @@ void GameManager::Unsubscribe() {
     _pauseSubscription = _quitSubscription = 0;
     if (s_running == this) s_running = nullptr;
 }
-
-CANNERY_REGISTER_COMPONENT(GameManager);

@@ -6,8 +6,6 @@
 #include "Managers/DataManager.h"
 #include "Stages/SpawnAtPoint.h"
 
-CANNERY_REGISTER_COMPONENT(BuildingController);
-
 namespace {
 // A list shorter than its spawn points leaves the extra points empty.
 const Engine::Prefab* TemplateAt(const std::vector<const Engine::Prefab*>& templates, size_t i) {

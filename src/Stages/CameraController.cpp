@@ -11,8 +11,6 @@
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Stages/SmoothDamp.h"
 
-CANNERY_REGISTER_COMPONENT(CameraController);
-
 namespace {
 constexpr float arrivalDistance = 0.1f;
 constexpr float sizeTolerance = 0.01f;

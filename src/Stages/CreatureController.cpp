@@ -3,8 +3,6 @@
 #include "Creatures/IPlayerFactory.h"
 #include "Engine/Core/Reflect.h"
 
-CANNERY_REGISTER_COMPONENT(CreatureController);
-
 void CreatureController::RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory,
                                            ::GuestFactory* guestFactory, ::DeliveryManFactory* deliveryManFactory) {
     _playerFactory = playerFactory;

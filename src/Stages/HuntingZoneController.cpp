@@ -8,8 +8,6 @@
 #include "Stages/ICreatureController.h"
 #include "Stages/SpawnAtPoint.h"
 
-CANNERY_REGISTER_COMPONENT(HuntingZoneController);
-
 void HuntingZoneController::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_huntingZoneSpawnData", _huntingZoneSpawnData);
 }

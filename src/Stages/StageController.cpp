@@ -14,8 +14,6 @@
 #include "Modules/DesignPatterns/Keys/ParserModule.h"
 #include "Stages/CameraController.h"
 
-CANNERY_REGISTER_COMPONENT(StageController);
-
 StageController::StageController() = default;
 StageController::~StageController() = default;
 

@@ -7,8 +7,6 @@
 #include "Stages/ICreatureController.h"
 #include "Stages/IHuntingZoneController.h"
 
-CANNERY_REGISTER_COMPONENT(VillageZoneController);
-
 void VillageZoneController::RegisterReference(ICreatureController* creatureController,
                                               IBuildingController* buildingController,
                                               IHuntingZoneController* huntingZoneController,

@@ -16,5 +16,3 @@ void Blender::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "workViusual", workViusual);
     Engine::Field(v, "animator", animator);
 }
-
-CANNERY_REGISTER_COMPONENT(Blender);

@@ -35,5 +35,3 @@ void ChainsawShake::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "shakeRandomness", shakeRandomness);
     Engine::Field(v, "rotationShakeStrength", rotationShakeStrength);
 }
-
-CANNERY_REGISTER_COMPONENT(ChainsawShake);

@@ -41,5 +41,3 @@ void MusicManager::SetSources(Engine::AudioPlayer* effects, Engine::AudioPlayer*
 }
 
 void MusicManager::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "playMusicOnStart", _playMusicOnStart); }
-
-CANNERY_REGISTER_COMPONENT(MusicManager);

@@ -5,5 +5,3 @@
 #include "Engine/Core/SceneManager.h"
 
 void ReturnHome::LoadScence() { GameObject()->SceneManager()->LoadScene(0); }
-
-CANNERY_REGISTER_COMPONENT(ReturnHome);

@@ -11,5 +11,3 @@ void SaveNotice::Update() {
     const bool failing = game && game->SaveFailing();
     if (Notice->ActiveSelf() != failing) Notice->SetActive(failing);
 }
-
-CANNERY_REGISTER_COMPONENT(SaveNotice);

@@ -12,5 +12,3 @@ void UIManager::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_joystick", _joystick);
     Engine::Field(v, "_ui_Panel_Main", _ui_Panel_Main);
 }
-
-CANNERY_REGISTER_COMPONENT(UIManager);

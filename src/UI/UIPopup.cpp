@@ -28,5 +28,3 @@ void UIPopup::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "onScreenPosition", onScreenPosition);
     Engine::Field(v, "animationDuration", animationDuration);
 }
-
-CANNERY_REGISTER_COMPONENT(UIPopup);

@@ -9,5 +9,3 @@ void UI_Panel_Main::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "CurrencyView", CurrencyView);
     Engine::Field(v, "InventoryView", InventoryView);
 }
-
-CANNERY_REGISTER_COMPONENT(UI_Panel_Main);

@@ -27,5 +27,3 @@ Engine::GameObject* VFXManager::PlayEfx(Engine::Vector3 spawnPosition, const Eng
 }
 
 void VFXManager::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "particleSystems", particleSystems); }
-
-CANNERY_REGISTER_COMPONENT(VFXManager);

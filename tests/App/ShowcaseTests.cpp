@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "App/ContentTypes.h"
 #include "App/Showcase/ShowcaseBurstButton.h"
 #include "App/Showcase/ShowcaseWalker.h"
 #include "Engine/Animation/Animator.h"
@@ -67,12 +68,16 @@ using TestSupport::Walk;
 class Showcase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        content_ = new Engine::ContentSet();
+        types_ = new Engine::TypeRegistry();
+        App::RegisterContentTypes(*types_);
+        content_ = new Engine::ContentSet(*types_);
         content_->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
     }
     static void TearDownTestSuite() {
         delete content_;
         content_ = nullptr;
+        delete types_;
+        types_ = nullptr;
     }
 
     void SetUp() override {
@@ -127,6 +132,7 @@ protected:
         return rect ? Box{rect->x, rect->y, rect->x + rect->w, rect->y + rect->h} : Box{};
     }
 
+    static inline Engine::TypeRegistry* types_ = nullptr;
     static inline Engine::ContentSet* content_ = nullptr;
     Engine::World world_;
     Engine::SceneManager& scenes_ = world_.Scenes();

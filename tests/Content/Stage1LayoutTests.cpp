@@ -27,6 +27,7 @@
 #include "Stages/BuildingController.h"
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
+#include "Support/ContentTypes.h"
 #include "Support/SceneWalk.h"
 
 namespace {
@@ -65,7 +66,7 @@ using TestSupport::Walk;
 class Stage1Content : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        set_ = new Engine::ContentSet();
+        set_ = new Engine::ContentSet(TestSupport::GameContentTypes());
         set_->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
     }
     static void TearDownTestSuite() {

@@ -6,6 +6,7 @@
 #include "Engine/Content/ContentSet.h"
 #include "Managers/DataManager.h"
 #include "Managers/VolatileDataManager.h"
+#include "Support/ContentTypes.h"
 
 namespace CreatureTest {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(PlayerFactoryTest, BrokenContentNamesTheAssetAndFieldAndLeavesNoObject) {
 
 // The shipped template and data asset make a working player.
 TEST_F(PlayerFactoryTest, ShippedPlayerTemplateMakesAPlayerWithBodyBoxAndAnimator) {
-    ContentSet content;
+    ContentSet content(TestSupport::GameContentTypes());
     content.Load(std::string(CANNERY_SOURCE_DIR) + "/content");
     auto* shipped = dynamic_cast<const PlayerDataSO*>(content.FindAsset("PlayerData"));
     ASSERT_NE(shipped, nullptr);

@@ -7,6 +7,7 @@
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Render/WorldText.h"
+#include "Support/ContentTypes.h"
 #include "UI/InventoryPanels/CurrentInventoryCountView.h"
 
 namespace CreatureTest {
@@ -56,7 +57,7 @@ TEST_F(PlayerInventoryTest, AZoneWaitedInConnectsTheBagOnTheSidesItAdmits) {
 
 // The player's template as shipped: the count stands over the head and shows the bag.
 TEST_F(PlayerInventoryTest, TheCountOverThePlayersHeadFollowsTheBag) {
-    Engine::ContentSet content;
+    Engine::ContentSet content(TestSupport::GameContentTypes());
     content.Load(std::string(CANNERY_SOURCE_DIR) + "/content");
     world.UseContent(content);
     const Engine::Prefab* prefab = content.FindTemplate("Player");

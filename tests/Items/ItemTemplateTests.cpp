@@ -14,6 +14,7 @@
 #include "Items/Item.h"
 #include "Items/ItemFactory.h"
 #include "Managers/DataAssets/ItemDataSO.h"
+#include "Support/ContentTypes.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::vector<MaterialMapping> StageOneMapping() {
 
 // The game's own content: the item template and the item data asset work together.
 TEST(ItemContentTest, TheItemTemplateFliesAndShowsTheStageOneSprites) {
-    Engine::ContentSet content;
+    Engine::ContentSet content(TestSupport::GameContentTypes());
     // Other systems' files may still wait for their templates; ours must be whole.
     for (const std::string& error : content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"))
         EXPECT_TRUE(error.find("Item") == std::string::npos) << error;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Reflect.h"
+#include "Support/ContentTypes.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(DataContentTest, EveryDataFileMatchesItsType) {
         std::ifstream in(entry.path());
         const auto root = nlohmann::json::parse(in);
         EXPECT_EQ(root.at("name").get<std::string>(), entry.path().stem().string());
-        const auto* factory = Engine::DataAssetRegistry::Find(root.at("type").get<std::string>());
+        const auto* factory = TestSupport::GameContentTypes().FindDataAsset(root.at("type").get<std::string>());
         ASSERT_NE(factory, nullptr) << root.at("type");
         auto asset = (*factory)();
         FieldNames fields;

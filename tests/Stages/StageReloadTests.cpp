@@ -25,6 +25,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/VolatileDataManager.h"
 #include "Stages/StageController.h"
+#include "Support/ContentTypes.h"
 #include "UI/UIManager.h"
 #include "UI/UI_Panel_Main.h"
 
@@ -50,7 +51,7 @@ struct ReloadCase {
 class StageReload : public ::testing::TestWithParam<ReloadCase> {
 protected:
     static void SetUpTestSuite() {
-        content_ = new Engine::ContentSet();
+        content_ = new Engine::ContentSet(TestSupport::GameContentTypes());
         content_->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
     }
     static void TearDownTestSuite() {

@@ -23,13 +23,14 @@
 #include "Managers/AssetsManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/VolatileDataManager.h"
+#include "Support/ContentTypes.h"
 
 namespace TestSupport {
 
 class FirstStage {
 public:
     explicit FirstStage(unsigned seed = 1) {
-        errors = content.Load(std::string(CANNERY_SOURCE_DIR) + "/content");
+        errors = WithoutShowcase(content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"));
         if (!errors.empty()) return;
         AssetsManager::Instance().SetLoader([this](const std::string& path) { return content.FindAsset(path); });
         GameManager::ConfigureSaveFolder(saves.path);
@@ -58,7 +59,7 @@ public:
     bool Ready() const { return errors.empty() && player && joystick; }
     void Frame(float dt = 1.f / 60.f) { loop->RunFrame(dt); }
 
-    Engine::ContentSet content;
+    Engine::ContentSet content{TestSupport::GameContentTypes()};
     std::vector<std::string> errors;
     StorageTest::TempFolder saves;
     std::optional<Engine::StoredSettings> settings;

@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/CurrencyView.h"
+#include "Support/ContentTypes.h"
 #include "UI/InventoryPanels/CurrentInventoryCountView.h"
 #include "UI/InventoryPanels/InventoryView.h"
 #include "UI/InventoryPanels/LevelView.h"
@@ -27,7 +28,7 @@ const char* kPanel = "UI_HUD/BranchCanvasGame/UI_Panel_Main/";
 class HudTemplateTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        content = new Engine::ContentSet();
+        content = new Engine::ContentSet(TestSupport::GameContentTypes());
         content->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
     }
     static void TearDownTestSuite() {

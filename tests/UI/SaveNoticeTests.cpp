@@ -7,13 +7,14 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/World.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/Storage/JsonFile.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Engine/UI/TapByPath.h"
 #include "Engine/UI/Text.h"
 #include "Managers/GameManager.h"
+#include "Support/ContentTypes.h"
 #include "UI/SaveNotice.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 class SaveNoticeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        content = new Engine::ContentSet();
+        content = new Engine::ContentSet(TestSupport::GameContentTypes());
         content->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
     }
     static void TearDownTestSuite() {

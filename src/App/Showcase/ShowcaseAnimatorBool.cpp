@@ -9,8 +9,6 @@ namespace App {
 
 using namespace Engine;
 
-CANNERY_REGISTER_COMPONENT(ShowcaseAnimatorBool);
-
 void ShowcaseAnimatorBool::Reflect(FieldVisitor& v) {
     Field(v, "parameter", _parameter);
     Field(v, "value", _value);

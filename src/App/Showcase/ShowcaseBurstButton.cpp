@@ -13,8 +13,6 @@ namespace App {
 
 using namespace Engine;
 
-CANNERY_REGISTER_COMPONENT(ShowcaseBurstButton);
-
 void ShowcaseBurstButton::Reflect(FieldVisitor& v) {
     Field(v, "effect", _effect);
     Field(v, "worldPoint", _worldPoint);

@@ -6,8 +6,6 @@ namespace App {
 
 using namespace Engine;
 
-CANNERY_REGISTER_COMPONENT(ShowcaseShake);
-
 void ShowcaseShake::Reflect(FieldVisitor& v) {
     Field(v, "duration", _settings.duration);
     Field(v, "strength", _settings.strength);

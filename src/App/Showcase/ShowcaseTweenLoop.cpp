@@ -8,8 +8,6 @@ namespace App {
 
 using namespace Engine;
 
-CANNERY_REGISTER_COMPONENT(ShowcaseTweenLoop);
-
 void ShowcaseTweenLoop::Reflect(FieldVisitor& v) {
     Field(v, "scaleTo", _scaleTo);
     Field(v, "duration", _duration);

@@ -16,8 +16,6 @@ namespace App {
 
 using namespace Engine;
 
-CANNERY_REGISTER_COMPONENT(ShowcaseWalker);
-
 void ShowcaseWalker::Reflect(FieldVisitor& v) {
     Field(v, "speed", _speed);
     Field(v, "body", _body);

@@ -2,9 +2,6 @@
 
 #include "Engine/Animation/Animator.h"
 
-const int CashierPayment::IdleParameter = Engine::Animator::StringToHash("Idle");
-const int CashierPayment::RunParameter = Engine::Animator::StringToHash("Run");
-
 CashierPayment::CashierPayment(Engine::Animator* animator) : Animator(animator) {}
 
 void CashierPayment::RunPayment(bool value) {

@@ -2,6 +2,7 @@
 // The desk's cashier slot: the guest it is serving, how far it has come, and the cashier's
 // animator, which runs while it has just taken a guest and idles otherwise.
 #include "Creatures/IGuest.h"
+#include "Engine/Core/Hash.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
@@ -10,8 +11,8 @@ class Animator;
 
 class CashierPayment {
 public:
-    static const int IdleParameter;
-    static const int RunParameter;
+    static constexpr int IdleParameter = Engine::StringToHash("Idle");
+    static constexpr int RunParameter = Engine::StringToHash("Run");
 
     explicit CashierPayment(Engine::Animator* animator);
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-CANNERY_REGISTER_COMPONENT(NPCTradeZone);
-
 void NPCTradeZone::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_inputAccessNPCTypes", _inputAccessNPCTypes);
     Engine::Field(v, "_outAccessNPCTypes", _outAccessNPCTypes);

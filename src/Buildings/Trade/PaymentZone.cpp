@@ -12,4 +12,3 @@ void PaymentZone::RegisterReference(IManagementDeskPaymentModule* managementDesk
 bool PaymentZone::RegisterPaymentTarget(ICreature* creature, bool registered) {
     return _managementDeskPaymentModule && _managementDeskPaymentModule->RegisterPaymentTarget(creature, registered);
 }
-CANNERY_REGISTER_COMPONENT(PaymentZone);

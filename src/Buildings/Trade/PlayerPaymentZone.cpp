@@ -2,8 +2,6 @@
 
 #include "Engine/Animation/Animator.h"
 
-CANNERY_REGISTER_COMPONENT(PlayerPaymentZone);
-
 void PlayerPaymentZone::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "animator", animator); }
 
 bool PlayerPaymentZone::RegisterPaymentTarget(ICreature* creature, bool registered) {

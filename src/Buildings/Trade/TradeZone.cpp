@@ -55,4 +55,3 @@ bool TradeZone::HasMatchingItem(const std::string& inventoryKey) const {
 bool TradeZone::CanReceiveItem() const {
     return _buildingReceiverInventoryModule && _buildingReceiverInventoryModule->CanReceiveItem();
 }
-CANNERY_REGISTER_COMPONENT(TradeZone);

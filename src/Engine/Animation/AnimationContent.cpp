@@ -8,18 +8,14 @@
 #include "Engine/Core/TypeSlots.h"
 
 namespace Engine {
-namespace {
 
-void LoadAnimationSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
+void AnimatorControllerLibrary::LoadSection(const nlohmann::json& doc, const SectionFile& file,
+                                            std::vector<std::string>& errors) {
     std::vector<std::string> lines;
     std::string name = std::filesystem::path(file.relativePath).stem().string();
     auto controller = AnimatorControllerLoader::Load(doc, "", name, lines);
     AppendWithoutEmptyFilePrefix(lines, errors);
     if (controller) file.catalogs.Get<AnimatorControllerLibrary>().Register(controller);
 }
-
-}  // namespace
-
-CANNERY_REGISTER_CONTENT_SECTION("animations/*.json", LoadAnimationSection);
 
 }  // namespace Engine

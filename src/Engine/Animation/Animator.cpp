@@ -3,25 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Animation/AnimationTargets.h"
 #include "Engine/Animation/AnimatorControllerLibrary.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
-#include "Engine/Core/SceneManager.h"
-#include "Engine/Core/World.h"
 
 namespace Engine {
-
-CANNERY_REGISTER_COMPONENT(Animator);
 
 namespace {
 // Step sums drift in float; a mark this close counts as reached, and only once.
 constexpr float kTimeEpsilon = 1e-5f;
 }  // namespace
-
-Animator::~Animator() { Unregister(); }
 
 void Animator::Reflect(FieldVisitor& v) { Field(v, "controller", _controllerName); }
 
@@ -260,18 +253,5 @@ void Animator::ApplyPose() {
 }
 
 void Animator::Awake() { EnsureController(); }
-
-void Animator::OnEnable() {
-    if (_system) return;
-    _system = &GameObject()->SceneManager()->World().Animation();
-    _system->Add(this);
-}
-
-void Animator::OnDisable() { Unregister(); }
-
-void Animator::Unregister() {
-    if (_system) _system->Remove(this);
-    _system = nullptr;
-}
 
 }  // namespace Engine

@@ -13,12 +13,9 @@
 
 namespace Engine {
 
-class AnimationSystem;
-
 class Animator : public Component {
 public:
     Animator() = default;
-    ~Animator() override;
 
     void Reflect(FieldVisitor& v) override;
 
@@ -52,8 +49,6 @@ public:
     void Advance(float dt);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool EnsureController() const;
@@ -63,7 +58,6 @@ private:
     bool FireEvents(float from, float to);
     void ApplyPose();
     bool TransitionReady(const AnimatorTransition& t) const;
-    void Unregister();
 
     std::string _controllerName;
     mutable AnimatorControllerPtr _controller;
@@ -76,7 +70,6 @@ private:
     bool _freshState = true;  // no step taken in this state yet: events at 0 still due
     int _lastFrame = -1;
     float _speed = 1.f;
-    AnimationSystem* _system = nullptr;  // while enabled
 };
 
 }  // namespace Engine

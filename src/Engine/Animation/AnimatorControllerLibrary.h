@@ -3,12 +3,15 @@
 // "player"). A content set fills its own library when it loads; animators look their
 // controller up in the current world's (Current()).
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "Engine/Animation/AnimatorController.h"
 
 namespace Engine {
+
+struct SectionFile;
 
 class AnimatorControllerLibrary {
 public:
@@ -20,6 +23,8 @@ public:
     bool LoadFolder(const std::string& folder, std::vector<std::string>& errors);
 
     static AnimatorControllerLibrary& Current();
+    // The loader of its content section (see ContentSections): the file stem names the controller.
+    static void LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors);
 
 private:
     std::map<std::string, AnimatorControllerPtr> _controllers;

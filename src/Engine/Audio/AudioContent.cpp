@@ -8,9 +8,8 @@
 #include "Engine/Core/World.h"
 
 namespace Engine {
-namespace {
 
-void LoadSoundsSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
+void SoundBank::LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
     SoundBank bank;
     bank.Load(doc, "", lines);
@@ -18,10 +17,6 @@ void LoadSoundsSection(const nlohmann::json& doc, const SectionFile& file, std::
     file.catalogs.Get<SoundBank>() = std::move(bank);
 }
 
-}  // namespace
-
 SoundBank& SoundBank::Default() { return World::Current().Catalogs().Get<SoundBank>(); }
-
-CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("sounds.json", LoadSoundsSection);
 
 }  // namespace Engine

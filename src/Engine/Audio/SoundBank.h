@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+struct SectionFile;
+
 class SoundBank {
 public:
     bool Load(const nlohmann::json& json, const std::string& file, std::vector<std::string>& errors);
@@ -27,6 +29,8 @@ public:
     // The current world's bank: its content set's, filled from content/sounds.json when the
     // set loads (empty when it has none).
     static SoundBank& Default();
+    // The loader of its content section (see ContentSections): fills the set's catalogs.
+    static void LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors);
 
 private:
     std::map<int, std::unique_ptr<AudioClip>> _clips;

@@ -3,11 +3,6 @@
 namespace Engine {
 
 namespace {
-std::vector<ContentSections::Section>& Table() {
-    static std::vector<ContentSections::Section> table;
-    return table;
-}
-
 // Glob with "*" that never crosses a '/'.
 bool Glob(const char* p, const char* s) {
     if (*p == '\0') return *s == '\0';
@@ -20,17 +15,6 @@ bool Glob(const char* p, const char* s) {
     return *p == *s && Glob(p + 1, s + 1);
 }
 }  // namespace
-
-bool ContentSections::Register(std::string pattern, Loader loader, bool required) {
-    Table().push_back({std::move(pattern), std::move(loader), required});
-    return true;
-}
-
-void ContentSections::Unregister(const std::string& pattern) {
-    std::erase_if(Table(), [&pattern](const Section& s) { return s.pattern == pattern; });
-}
-
-const std::vector<ContentSections::Section>& ContentSections::All() { return Table(); }
 
 bool ContentSections::Matches(const std::string& pattern, const std::string& relativePath) {
     return Glob(pattern.c_str(), relativePath.c_str());

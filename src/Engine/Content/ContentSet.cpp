@@ -55,20 +55,14 @@ GameObject* ContentTemplate::Build(SceneManager& scenes, Transform* parent) cons
 
 ContentSet::~ContentSet() = default;
 
-namespace {
-ContentSet::TableAssetMaker& TableMaker() {
-    static ContentSet::TableAssetMaker maker;
-    return maker;
-}
-}  // namespace
-
-void ContentSet::SetTableAssetMaker(TableAssetMaker maker) { TableMaker() = std::move(maker); }
-
+// The game turns each table into a data asset of its own type (named like the table), so
+// fields can refer to tables by name.
 void ContentSet::MakeTableAssets() {
-    if (!TableMaker()) return;
+    const auto& maker = _types.TableAssets();
+    if (!maker) return;
     for (const auto& [name, table] : _tables) {
         if (_assets.count(name)) continue;  // a data asset of that name wins; it is the authored one
-        if (auto asset = TableMaker()(name, table)) {
+        if (auto asset = maker(name, table)) {
             asset->SetName(name);
             _assets[name] = std::move(asset);
         }
@@ -101,7 +95,7 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
         return folder == "templates" || folder == "scenes";
     });
     bool sectionMissing = false;
-    for (const auto& section : ContentSections::All()) {
+    for (const auto& section : _types.Sections()) {
         if (!section.required || !hasObjects) continue;
         bool seen = false, parsed = false;
         for (const auto& [rel, shown] : _shownNames)
@@ -115,7 +109,7 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     if (sectionMissing) return _errors;
 
     // Other systems' files first: they define what the rest refers to (layer names).
-    for (const auto& section : ContentSections::All())
+    for (const auto& section : _types.Sections())
         for (const auto& entry : _documents) {
             // Named, not bound: clang 14 lambdas cannot capture structured bindings.
             const std::string& rel = entry.first;
@@ -199,7 +193,7 @@ void ContentSet::LoadDataAsset(const std::string& rel, const std::string& shown,
     if (type == doc.end() || !type->is_string())
         return Error(shown + ": " +
                      JsonValues::Mismatch("/type", "a data asset type", type == doc.end() ? json() : *type));
-    const auto* factory = DataAssetRegistry::Find(type->get<std::string>());
+    const auto* factory = _types.FindDataAsset(type->get<std::string>());
     if (!factory) return Error(shown + ": /type: unknown data asset type \"" + type->get<std::string>() + "\"");
     std::string name = fs::path(rel).stem().string();
     if (auto n = doc.find("name"); n != doc.end() && !JsonValues::ReadString(*n, name))

@@ -5,6 +5,7 @@
 //   data/*.json       data assets, by name (default: the file stem)
 //   tables/*.csv      text tables, by file stem
 //   any other *.json  documents for the systems that read them (see ContentSections)
+// The types and sections it knows are those of the registry it was made with.
 // Load() collects every problem of the whole set, one line each naming the file, the JSON
 // path and what was expected. A set with errors must not be played: its broken templates
 // and scenes refuse to build rather than build half a stage.
@@ -18,6 +19,7 @@
 #include "Engine/Content/CsvTable.h"
 #include "Engine/Content/JsonFieldReader.h"
 #include "Engine/Content/ObjectNode.h"
+#include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/TypeSlots.h"
@@ -53,7 +55,8 @@ struct ContentScene {
 
 class ContentSet {
 public:
-    ContentSet() = default;
+    // `types` must outlive the set.
+    explicit ContentSet(const TypeRegistry& types) : _types(types) {}
     ~ContentSet();
     ContentSet(const ContentSet&) = delete;
     ContentSet& operator=(const ContentSet&) = delete;
@@ -86,10 +89,7 @@ public:
     Engine::Catalogs& Catalogs() { return _catalogs; }
     const Engine::Catalogs& Catalogs() const { return _catalogs; }
 
-    // The game turns each table into a data asset of its own type (named like the table), so
-    // fields can refer to tables by name. Set once, by the game, before content loads.
-    using TableAssetMaker = std::function<std::unique_ptr<DataAsset>(const std::string& name, const CsvTable& table)>;
-    static void SetTableAssetMaker(TableAssetMaker maker);
+    const TypeRegistry& Types() const { return _types; }
 
     // Internal, for the builder: templates by name, with their descriptions.
     const ContentTemplate* FindContentTemplate(const std::string& name) const;
@@ -106,6 +106,7 @@ private:
     void CheckPlacementLoops();
     void Error(std::string line) { _errors.push_back(std::move(line)); }
 
+    const TypeRegistry& _types;
     std::vector<std::string> _errors;
     std::map<std::string, nlohmann::json> _documents;
     std::map<std::string, std::string> _shownNames;  // relative path -> path as messages show it

@@ -50,7 +50,7 @@ GameObject* ObjectBuilder::BuildNode(const ObjectNode& node, const std::string& 
     if (!scope.root && !scope.sceneRoots) scope.root = go;
     const Scope own = scope;
     for (const auto& c : node.components) {
-        const auto* factory = ComponentRegistry::Find(c.type);
+        const auto* factory = _set.Types().FindComponent(c.type);
         if (!factory) {
             _errors.push_back(file + ": " + c.path + ": unknown component type \"" + c.type + "\"");
             continue;

@@ -69,7 +69,7 @@ void TemplateValidator::CheckNode(const ObjectNode& node, const Scope& scope) {
 
 void TemplateValidator::CheckFields(const std::string& type, const nlohmann::json& fields, const std::string& path,
                                     const Scope& scope) {
-    const auto* factory = ComponentRegistry::Find(type);
+    const auto* factory = _set.Types().FindComponent(type);
     if (!factory) return Error(path + ": unknown component type \"" + type + "\"");
     std::unique_ptr<Component> probe = (*factory)();
     JsonFieldReader reader(_file, _errors);
@@ -98,7 +98,7 @@ void TemplateValidator::CheckRef(ContentRef& ref, const Scope& scope) {
     const ObjectNode* effective = EffectiveNode(_set, target);
     if (effective)
         for (const auto& c : effective->components)
-            if (const auto* factory = ComponentRegistry::Find(c.type)) {
+            if (const auto* factory = _set.Types().FindComponent(c.type)) {
                 std::unique_ptr<Component> probe = (*factory)();
                 if (ref.acceptComponent(probe.get())) {
                     ref.acceptComponent(nullptr);  // leave no pointer to the probe behind

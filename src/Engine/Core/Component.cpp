@@ -18,6 +18,16 @@ void Component::SetEnabled(bool value) {
     if (_gameObject) _gameObject->SceneManager()->SetComponentActive(this, IsActiveAndEnabled());
 }
 
+void Component::FixedUpdate() {
+    if (_gameObject) _gameObject->SceneManager()->OnPhaseUnused(this, SceneManager::Phase::FixedUpdate);
+}
+void Component::Update() {
+    if (_gameObject) _gameObject->SceneManager()->OnPhaseUnused(this, SceneManager::Phase::Update);
+}
+void Component::LateUpdate() {
+    if (_gameObject) _gameObject->SceneManager()->OnPhaseUnused(this, SceneManager::Phase::LateUpdate);
+}
+
 std::string Component::TypeName() const { return DemangledSimpleName(typeid(*this)); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

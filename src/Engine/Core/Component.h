@@ -52,13 +52,15 @@ public:
     // object.
     virtual void CheckContentNames(const Catalogs& /*catalogs*/, std::vector<std::string>& /*problems*/) const {}
 
-    // Lifecycle, in the order the scene calls them.
+    // Lifecycle, in the order the scene calls them. A type that does not override one of the
+    // three update phases is asked once and then left out of it: the base versions tell the
+    // scene they ran, so an override never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -66,6 +68,9 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+    // The order components were made in: the order every phase and system steps them in.
+    unsigned long long CreationIndex() const { return _creationIndex; }
 
 private:
     friend class GameObject;

@@ -1,6 +1,7 @@
 #include "Engine/Core/GameLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
@@ -11,12 +12,30 @@ namespace Engine {
 GameLoop::GameLoop(World& world) : _world(world) {}
 
 void GameLoop::AddSystem(EngineSystem* system, int order) {
+    if (_running) {  // joins after this frame
+        _joining.push_back({system, order});
+        return;
+    }
     _systems.push_back({system, order});
     std::stable_sort(_systems.begin(), _systems.end(), [](const Slot& a, const Slot& b) { return a.order < b.order; });
 }
 
 void GameLoop::RemoveSystem(EngineSystem* system) {
-    std::erase_if(_systems, [system](const Slot& s) { return s.system == system; });
+    std::erase_if(_joining, [system](const Slot& s) { return s.system == system; });
+    for (Slot& s : _systems)
+        if (s.system == system) s.system = nullptr;  // a system may remove itself mid-frame
+    if (!_running) std::erase_if(_systems, [](const Slot& s) { return !s.system; });
+}
+
+template <class F>
+void GameLoop::EachSystem(F&& call) {
+    for (const Slot& s : _systems)
+        if (s.system) call(*s.system);
+}
+
+void GameLoop::SettleSystems() {
+    std::erase_if(_systems, [](const Slot& s) { return !s.system; });
+    for (const Slot& s : std::exchange(_joining, {})) AddSystem(s.system, s.order);
 }
 
 void GameLoop::RunFrame(float unscaledDelta) {
@@ -25,9 +44,9 @@ void GameLoop::RunFrame(float unscaledDelta) {
     ClockState& clock = _world.Clock();
     clock.BeginFrame(unscaledDelta);
     scenes._inFrame = true;
-    auto systems = _systems;  // a system may remove itself
+    _running = true;
 
-    for (auto& s : systems) s.system->OnInput();
+    EachSystem([](EngineSystem& s) { s.OnInput(); });
 
     // Fixed steps on the scaled clock; the frame delta is already capped by Time, so a slow
     // frame costs at most maximumDeltaTime / fixedDeltaTime steps.
@@ -38,7 +57,7 @@ void GameLoop::RunFrame(float unscaledDelta) {
     while (fixed > 0 && _accumulator + 1e-9 >= fixed) {
         clock.inFixedStep = true;
         scenes.RunFixedUpdate();
-        for (auto& s : systems) s.system->OnFixedStep(static_cast<float>(fixed));
+        EachSystem([fixed](EngineSystem& s) { s.OnFixedStep(static_cast<float>(fixed)); });
         clock.inFixedStep = false;
         _accumulator -= fixed;
         ++_fixedStepsLastFrame;
@@ -47,15 +66,18 @@ void GameLoop::RunFrame(float unscaledDelta) {
 
     scenes.RunPendingStarts();
     scenes.RunUpdate();
-    for (auto& s : systems) s.system->OnAfterUpdate(Time::DeltaTime());
+    const float dt = Time::DeltaTime();
+    EachSystem([dt](EngineSystem& s) { s.OnAfterUpdate(dt); });
     scenes.Routines().Tick();
     scenes.RunLateUpdate();
-    for (auto& s : systems) s.system->OnAdvance(Time::DeltaTime());
-    for (auto& s : systems) s.system->OnRender();
+    EachSystem([dt](EngineSystem& s) { s.OnAdvance(dt); });
+    EachSystem([](EngineSystem& s) { s.OnRender(); });
 
     scenes._inFrame = false;
     scenes.EndOfFrame();
-    for (auto& s : systems) s.system->OnEndOfFrame();
+    EachSystem([](EngineSystem& s) { s.OnEndOfFrame(); });
+    _running = false;
+    SettleSystems();
 }
 
 }  // namespace Engine

@@ -16,7 +16,8 @@ class GameLoop {
 public:
     explicit GameLoop(World& world);
 
-    // Systems run in the order given by `order` (lower first), then insertion order.
+    // Systems run in the order given by `order` (lower first), then insertion order. Added
+    // during a frame, a system joins after it; removed during a frame, it is not called again.
     void AddSystem(EngineSystem* system, int order = 0);
     void RemoveSystem(EngineSystem* system);
 
@@ -33,8 +34,14 @@ private:
         EngineSystem* system;
         int order;
     };
+    template <class F>
+    void EachSystem(F&& call);
+    void SettleSystems();
+
     World& _world;
     std::vector<Slot> _systems;
+    std::vector<Slot> _joining;  // added during a frame
+    bool _running = false;
     double _accumulator = 0.0;
     int _fixedStepsLastFrame = 0;
     bool _quitRequested = false;

@@ -16,8 +16,8 @@
 //   }
 //
 // The content loader implements FieldVisitor to read JSON (with errors that name file, path
-// and field); other visitors can dump or compare values. Types register a name and a factory
-// with CANNERY_REGISTER_COMPONENT / CANNERY_REGISTER_DATA_ASSET; the loader finds them there.
+// and field); other visitors can dump or compare values. Each library lists its types by name
+// in a TypeRegistry (Engine/Content/TypeRegistry.h); the loader finds them there.
 #include <functional>
 #include <limits>
 #include <map>
@@ -215,32 +215,4 @@ void Field(FieldVisitor& v, const char* n, std::vector<T>& list) {
         [&list](size_t i, FieldVisitor& inner) { Field(inner, "", list[i]); });
 }
 
-// --- registries ----------------------------------------------------------------------------
-class ComponentRegistry {
-public:
-    using Factory = std::function<std::unique_ptr<Component>()>;
-    static bool Register(const std::string& typeName, Factory factory);
-    static const Factory* Find(const std::string& typeName);
-    static std::vector<std::string> Names();
-};
-
-class DataAssetRegistry {
-public:
-    using Factory = std::function<std::unique_ptr<DataAsset>()>;
-    static bool Register(const std::string& typeName, Factory factory);
-    static const Factory* Find(const std::string& typeName);
-    static std::vector<std::string> Names();
-};
-
 }  // namespace Engine
-
-#define CANNERY_CONCAT_INNER(a, b) a##b
-#define CANNERY_CONCAT(a, b) CANNERY_CONCAT_INNER(a, b)
-// In the type's .cpp, at namespace scope. The name in content is the simple class name.
-// (The app links the engine and game libraries whole, so these registrations always run.)
-#define CANNERY_REGISTER_COMPONENT(Type)                                                         \
-    [[maybe_unused]] static const bool CANNERY_CONCAT(cannery_component_registered_, __LINE__) = \
-        ::Engine::ComponentRegistry::Register(#Type, [] { return std::unique_ptr<::Engine::Component>(new Type()); })
-#define CANNERY_REGISTER_DATA_ASSET(Type)                                                    \
-    [[maybe_unused]] static const bool CANNERY_CONCAT(cannery_asset_registered_, __LINE__) = \
-        ::Engine::DataAssetRegistry::Register(#Type, [] { return std::unique_ptr<::Engine::DataAsset>(new Type()); })

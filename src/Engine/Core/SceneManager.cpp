@@ -73,6 +73,7 @@ void SceneManager::Destroy(GameObject* object) {
 void SceneManager::Destroy(Component* component) {
     if (!component || component->IsDestroyRequested()) return;
     component->_destroyRequested = true;
+    Unlist(component);  // no more phases or system steps; OnDisable still comes at the end of the frame
     _pendingDestroyComponents.push_back(component);
 }
 
@@ -92,6 +93,7 @@ void SceneManager::DestroyNow(GameObject* object) {
         for (auto& c : go->_components)
             if (c->_onEnableCalled) {
                 c->_onEnableCalled = false;
+                Unlist(c.get());
                 _routines.StopAll(c.get());
                 c->OnDisable();
             }
@@ -112,7 +114,10 @@ void SceneManager::RemoveObjectStorage(GameObject* object) {
     for (GameObject* go : subtree)
         for (auto& c : go->_components) dead.insert(c.get());
     for (auto& c : _components)
-        if (c && dead.count(c)) c = nullptr;
+        if (c && dead.count(c)) {
+            c = nullptr;
+            _componentHoles = true;
+        }
     auto dropDead = [&](std::vector<Component*>& v) {
         std::erase_if(v, [&](Component* c) { return dead.count(c) > 0; });
     };
@@ -135,13 +140,17 @@ void SceneManager::DestroyComponentNow(Component* c) {
     Engine::World::Scope current(_world);
     if (c->_onEnableCalled) {
         c->_onEnableCalled = false;
+        Unlist(c);
         _routines.StopAll(c);
         c->OnDisable();
     }
     _routines.StopAll(c);
     if (c->_awoken) c->OnDestroy();
     for (auto& slot : _components)
-        if (slot == c) slot = nullptr;
+        if (slot == c) {
+            slot = nullptr;
+            _componentHoles = true;
+        }
     std::erase(_pendingAwake, c);
     std::erase(_pendingStart, c);
     auto& owned = c->_gameObject->_components;
@@ -199,6 +208,7 @@ void SceneManager::WakeIfReady(Component* c) {
     if (c->_enabled && !c->_onEnableCalled && go->ActiveInHierarchy() && !c->IsDestroyRequested()) {
         c->_onEnableCalled = true;
         c->OnEnable();
+        if (c->_onEnableCalled) List(c);  // OnEnable may have switched it off again
         if (!c->_started && std::find(_pendingStart.begin(), _pendingStart.end(), c) == _pendingStart.end())
             _pendingStart.push_back(c);
     }
@@ -226,6 +236,7 @@ void SceneManager::SetComponentActive(Component* c, bool active) {
     } else if (c->_onEnableCalled) {
         Engine::World::Scope current(_world);
         c->_onEnableCalled = false;
+        Unlist(c);
         _routines.StopAll(c);
         c->OnDisable();
     }
@@ -251,45 +262,90 @@ void SceneManager::OnObjectActivationChanged(GameObject* go, bool active) {
 }
 
 void SceneManager::RunPendingStarts() {
-    auto pending = std::move(_pendingStart);
-    _pendingStart.clear();
-    std::vector<Component*> keep;
-    for (Component* c : pending) {
-        if (c->IsDestroyRequested() || c->_started) continue;
-        if (!c->IsActiveAndEnabled()) {
-            keep.push_back(c);
-            continue;
-        }
+    if (_pendingStart.empty()) return;
+    // Starts may queue more components, which start at the next call. The queue and the list
+    // being started swap buffers, so starting allocates nothing once they have grown.
+    std::swap(_pendingStart, _startingNow);
+    for (Component* c : _startingNow) {
+        // Switched off by an earlier Start: it is queued again when it comes back.
+        if (c->IsDestroyRequested() || c->_started || !c->_onEnableCalled) continue;
         c->_started = true;
         c->Start();
+        if (c->_onEnableCalled && !c->IsDestroyRequested()) ListPhases(c, FactsOf(c));
     }
-    // Starts may have queued new components; keep both lists.
-    keep.insert(keep.end(), _pendingStart.begin(), _pendingStart.end());
-    _pendingStart = std::move(keep);
+    _startingNow.clear();
 }
 
+// Each phase steps only its list: the started, live components whose type overrides it.
 void SceneManager::RunFixedUpdate() {
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
-    }
+    _fixedUpdates.ForEach([](void* c) { static_cast<Component*>(c)->FixedUpdate(); });
 }
 
 void SceneManager::RunUpdate() {
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
-    }
+    _updates.ForEach([](void* c) { static_cast<Component*>(c)->Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    _lateUpdates.ForEach([](void* c) { static_cast<Component*>(c)->LateUpdate(); });
+}
+
+ComponentList& SceneManager::PhaseList(Phase phase) {
+    switch (phase) {
+        case Phase::FixedUpdate:
+            return _fixedUpdates;
+        case Phase::Update:
+            return _updates;
+        case Phase::LateUpdate:
+            break;
     }
+    return _lateUpdates;
+}
+
+void SceneManager::OnPhaseUnused(Component* c, Phase phase) {
+    FactsOf(c).unusedPhases |= static_cast<unsigned char>(phase);
+    PhaseList(phase).Remove(c->_creationIndex);
+}
+
+// --- live lists -----------------------------------------------------------------------------
+
+SceneManager::TypeFacts& SceneManager::FactsOf(Component* c) {
+    TypeFacts& facts = _facts[std::type_index(typeid(*c))];
+    // Kinds asked for since this type was last seen.
+    for (; facts.kindsKnown < _kinds.size(); ++facts.kindsKnown)
+        if (_kinds[facts.kindsKnown]->cast(c)) facts.kinds |= 1u << facts.kindsKnown;
+    return facts;
+}
+
+ComponentList& SceneManager::KindList(std::size_t slot, KindCast cast) {
+    if (slot >= _kindOfSlot.size()) _kindOfSlot.resize(slot + 1, -1);
+    if (_kindOfSlot[slot] >= 0) return _kinds[static_cast<size_t>(_kindOfSlot[slot])]->list;
+    if (_kinds.size() >= 32) throw std::logic_error("more than 32 kinds of live components asked for");
+    _kindOfSlot[slot] = static_cast<int>(_kinds.size());
+    _kinds.push_back(std::make_unique<Kind>(Kind{cast, {}}));
+    ComponentList& list = _kinds.back()->list;
+    for (Component* c : _components)  // the ones already live
+        if (c && c->_onEnableCalled && !c->IsDestroyRequested())
+            if (void* as = cast(c)) list.Add(c->_creationIndex, as);
+    return list;
+}
+
+void SceneManager::List(Component* c) {
+    if (c->IsDestroyRequested()) return;
+    const TypeFacts& facts = FactsOf(c);
+    for (std::size_t k = 0; k < _kinds.size(); ++k)
+        if (facts.kinds & (1u << k)) _kinds[k]->list.Add(c->_creationIndex, _kinds[k]->cast(c));
+    if (c->_started) ListPhases(c, facts);
+}
+
+void SceneManager::ListPhases(Component* c, const TypeFacts& facts) {
+    for (Phase phase : {Phase::FixedUpdate, Phase::Update, Phase::LateUpdate})
+        if (!(facts.unusedPhases & static_cast<unsigned char>(phase))) PhaseList(phase).Add(c->_creationIndex, c);
+}
+
+void SceneManager::Unlist(Component* c) {
+    for (auto& kind : _kinds) kind->list.Remove(c->_creationIndex);
+    for (Phase phase : {Phase::FixedUpdate, Phase::Update, Phase::LateUpdate})
+        PhaseList(phase).Remove(c->_creationIndex);
 }
 
 void SceneManager::EndOfFrame() {
@@ -304,7 +360,10 @@ void SceneManager::EndOfFrame() {
             DestroyNow(go);
         }
     }
-    std::erase(_components, nullptr);
+    if (_componentHoles) {
+        std::erase(_components, nullptr);
+        _componentHoles = false;
+    }
     if (_pendingLoad >= 0) {
         int index = std::exchange(_pendingLoad, -1);
         DoLoadScene(index);
@@ -336,6 +395,7 @@ void SceneManager::DoLoadScene(int buildIndex) {
     Engine::World::Scope current(_world);
     for (GameObject* root : _active->GetRootGameObjects()) DestroyNow(root);
     std::erase(_components, nullptr);
+    _componentHoles = false;
     const auto& [name, builder] = _registered.at(buildIndex);
     _active = std::make_unique<Scene>(name, buildIndex);
     Log::Debug("Loading scene " + name);

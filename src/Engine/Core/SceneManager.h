@@ -2,15 +2,20 @@
 // Owns the scenes and drives every component's lifecycle. Each world has one; the free
 // functions below (Instantiate, Destroy, FindObjectOfType) go to the current world's, the way
 // game code expects a runtime to work.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/ComponentList.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/TypeSlots.h"
 #include "Engine/Routines/RoutineScheduler.h"
 
 namespace Engine {
@@ -65,6 +70,16 @@ public:
     // Finds an active root-level or nested object by name (first in creation order).
     GameObject* Find(const std::string& name) const;
 
+    // The live components of a kind (a component type or an interface): enabled, in an active
+    // object, woken and not asked to be destroyed, in creation order. Engine systems step theirs
+    // through this instead of searching the scene; the list is made on first request and kept
+    // up to date from then on (see ComponentList for changes made while it is walked).
+    template <class K>
+    LiveComponents<K> Live() {
+        return LiveComponents<K>(
+            KindList(detail::TypeSlotOf<K>(), [](Component* c) -> void* { return dynamic_cast<K*>(c); }));
+    }
+
     // --- scenes ------------------------------------------------------------------------
     using SceneBuilder = std::function<void(SceneManager&)>;
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -101,13 +116,39 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     size_t LiveObjectCount() const;
     size_t ComponentCount() const;
+    // How many live components each update phase steps (those that override it).
+    size_t FixedUpdateCount() const { return _fixedUpdates.Size(); }
+    size_t UpdateCount() const { return _updates.Size(); }
+    size_t LateUpdateCount() const { return _lateUpdates.Size(); }
 
     // Internal hooks used by GameObject / Component.
+    enum class Phase : unsigned char { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
+    void OnPhaseUnused(Component* c, Phase phase);
     void OnComponentAdded(Component* c);
     void SetComponentActive(Component* c, bool active);
     void OnObjectActivationChanged(GameObject* go, bool active);
 
 private:
+    using KindCast = void* (*)(Component*);
+    struct Kind {
+        KindCast cast;
+        ComponentList list;
+    };
+    // What the manager learned about a component type: the kinds it is of, and the update
+    // phases it does not override.
+    struct TypeFacts {
+        std::uint32_t kinds = 0;
+        std::size_t kindsKnown = 0;
+        unsigned char unusedPhases = 0;
+    };
+    ComponentList& KindList(std::size_t slot, KindCast cast);
+    TypeFacts& FactsOf(Component* c);
+    // A component became live (OnEnable delivered) or stopped being live.
+    void List(Component* c);
+    void ListPhases(Component* c, const TypeFacts& facts);
+    void Unlist(Component* c);
+    ComponentList& PhaseList(Phase phase);
+
     void FlushPendingAwake();
     void WakeIfReady(Component* c);
     void DestroyNow(GameObject* object);
@@ -121,7 +162,8 @@ private:
     std::unique_ptr<Scene> _active;
     std::vector<Component*> _components;  // creation order; null slots compacted at frame end
     std::vector<Component*> _pendingAwake;
-    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _pendingStart;  // enabled, not started yet
+    std::vector<Component*> _startingNow;   // the queue being started, swapped with it
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;
     std::map<int, std::pair<std::string, SceneBuilder>> _registered;
@@ -130,6 +172,11 @@ private:
     bool _inFrame = false;
     unsigned long long _nextCreationIndex = 0;
     RoutineScheduler _routines;
+    ComponentList _fixedUpdates, _updates, _lateUpdates;
+    std::vector<std::unique_ptr<Kind>> _kinds;  // in the order systems first asked
+    std::vector<int> _kindOfSlot;               // type slot -> index in _kinds, -1 when none
+    std::unordered_map<std::type_index, TypeFacts> _facts;
+    bool _componentHoles = false;  // _components has null slots to compact
 
     friend class GameLoop;
 };

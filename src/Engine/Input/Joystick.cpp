@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Joystick);
-
 Vector2 Joystick::DragToDirection(Vector2 drag, float radius, float deadZone) {
     if (radius <= 0.f) return {};
     Vector2 v{drag.x / radius, -drag.y / radius};  // screen y down, game y up

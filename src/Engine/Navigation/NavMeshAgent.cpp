@@ -12,8 +12,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(NavMeshAgent);
-
 namespace {
 constexpr float kJoinRadius = NavigationWorld::pathEndSearchRadius;
 constexpr float kAgentHeight = 2.f;

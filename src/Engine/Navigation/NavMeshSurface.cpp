@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(NavMeshSurface);
-
 void NavMeshSurface::Reflect(FieldVisitor& v) {
     Field(v, "ground", _source.ground);
     Field(v, "boxes", _source.boxes);

@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(BoxCollider2D);
-
 void BoxCollider2D::SetSize(Vector2 value) {
     if (_size == value) return;
     _size = value;

@@ -8,8 +8,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(CircleCollider2D);
-
 void CircleCollider2D::SetRadius(float value) {
     if (_radius == value) return;
     _radius = value;

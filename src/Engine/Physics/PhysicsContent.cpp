@@ -5,14 +5,10 @@
 #include "Engine/Physics/PhysicsSettings.h"
 
 namespace Engine {
-namespace {
 
-void LoadPhysicsSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
-    AppendWithoutEmptyFilePrefix(PhysicsSettings::Apply(doc, "", file.catalogs), errors);
+void PhysicsSettings::LoadSection(const nlohmann::json& doc, const SectionFile& file,
+                                  std::vector<std::string>& errors) {
+    AppendWithoutEmptyFilePrefix(Apply(doc, "", file.catalogs), errors);
 }
-
-}  // namespace
-
-CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("physics.json", LoadPhysicsSection);
 
 }  // namespace Engine

@@ -16,6 +16,7 @@
 namespace Engine {
 
 class Catalogs;
+struct SectionFile;
 
 class PhysicsSettings {
 public:
@@ -32,6 +33,9 @@ public:
     // Tags known from the current world's content; "Untagged" always is.
     static const std::vector<std::string>& Tags();
     static bool IsTagDefined(std::string_view tag);
+
+    // The loader of its content section (see ContentSections): fills the set's catalogs.
+    static void LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors);
 };
 
 }  // namespace Engine

@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Rigidbody2D);
-
 void Rigidbody2D::SetBodyType(ERigidbodyType2D type) {
     if (_bodyType == type) return;
     _bodyType = type;

@@ -5,11 +5,9 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Camera);
-
 Camera* Camera::Main() {
     SceneManager* m = SceneManager::CurrentOrNull();
-    return m ? m->FindObjectOfType<Camera>() : nullptr;
+    return m ? m->Live<Camera>().First() : nullptr;
 }
 
 CameraView Camera::View() const {

@@ -1,6 +1,6 @@
 #pragma once
 // Orthographic camera: position from its transform; orthographicSize is half the visible
-// world height. The first active camera is the main one.
+// world height. The first live camera (enabled, in an active object) is the main one.
 #include "Engine/Core/Component.h"
 #include "Engine/Render/CameraView.h"
 

@@ -11,9 +11,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Occluder);
-CANNERY_REGISTER_COMPONENT(OcclusionFader);
-
 namespace {
 // A character that is not there yet (or gone) is looked for again this often, not every frame.
 constexpr int kSearchEveryFrames = 30;

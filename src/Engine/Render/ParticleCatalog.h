@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Catalogs;
+struct SectionFile;
 class SpriteCatalog;
 
 struct ParticleEffectDef {
@@ -46,6 +47,8 @@ public:
     // The current world's catalog, and a content set's (empty when it has none).
     static ParticleCatalog& Current();
     static const ParticleCatalog& In(const Catalogs& catalogs);
+    // The loader of its content section (see ContentSections); the set's sprites are in by then.
+    static void LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors);
 
 private:
     std::map<std::string, ParticleEffectDef, std::less<>> _effects;

@@ -12,8 +12,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(ParticleSystem);
-
 namespace {
 Color ColorAt(const std::vector<Color>& colors, float t) {
     if (colors.empty()) return Color::White();
@@ -118,9 +116,8 @@ void ParticleSystem::Reflect(FieldVisitor& v) {
 }
 
 void ParticleSimulation::OnAdvance(float dt) {
-    SceneManager* m = SceneManager::CurrentOrNull();
-    if (!m) return;
-    for (ParticleSystem* ps : m->FindObjectsOfType<ParticleSystem>()) ps->Advance(dt);
+    if (SceneManager* m = SceneManager::CurrentOrNull())
+        m->Live<ParticleSystem>().ForEach([dt](ParticleSystem* ps) { ps->Advance(dt); });
 }
 
 void ParticleSystem::CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const {

@@ -53,7 +53,8 @@ private:
     std::mt19937 _rng{7u};  // cosmetic only: never draws from the game's seeded generator
 };
 
-// The frame-loop system that advances every particle system of its world in the advance phase.
+// The frame-loop system that advances every live particle system of its world in the advance
+// phase.
 class ParticleSimulation : public EngineSystem {
 public:
     void OnAdvance(float dt) override;

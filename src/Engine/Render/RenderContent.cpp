@@ -7,25 +7,20 @@
 #include "Engine/Render/SpriteCatalog.h"
 
 namespace Engine {
-namespace {
 
-void LoadSpritesSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
+void SpriteCatalog::LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
     file.catalogs.Get<SpriteCatalog>().Load(doc, lines, "");
     AppendWithoutEmptyFilePrefix(lines, errors);
 }
 
-// Sections run in the order they were registered: the sprites are in by now, so the effects'
-// sprite names are checked against them.
-void LoadParticlesSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
+// Sections run in the order they were added: the sprites are in by now, so the effects' sprite
+// names are checked against them.
+void ParticleCatalog::LoadSection(const nlohmann::json& doc, const SectionFile& file,
+                                  std::vector<std::string>& errors) {
     std::vector<std::string> lines;
     file.catalogs.Get<ParticleCatalog>().Load(doc, lines, "", &file.catalogs.Get<SpriteCatalog>());
     AppendWithoutEmptyFilePrefix(lines, errors);
 }
-
-}  // namespace
-
-CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("sprites.json", LoadSpritesSection);
-CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("particles.json", LoadParticlesSection);
 
 }  // namespace Engine

@@ -131,16 +131,14 @@ void Renderer::DrawWorld() {
     CameraView view = cam ? cam->View() : CameraView{};
     _impl->drawnItems = 0;
     if (SceneManager* scenes = SceneManager::CurrentOrNull()) {
-        std::vector<IWorldDrawable*> all = scenes->FindObjectsOfType<IWorldDrawable>();
+        auto live = scenes->Live<IWorldDrawable>();
         std::vector<std::pair<SortKey, IWorldDrawable*>> items;
-        items.reserve(all.size());
-        for (size_t i = 0; i < all.size(); ++i) {
-            // A disabled renderer, text or bar draws nothing, like a hidden object.
-            if (auto* c = dynamic_cast<const Component*>(all[i]); c && !c->Enabled()) continue;
-            SortKey k = all[i]->SortKey();
-            k.seq = i;
-            items.emplace_back(k, all[i]);
-        }
+        items.reserve(live.Size());
+        live.ForEach([&items](IWorldDrawable* d) {
+            SortKey k = d->SortKey();
+            k.seq = items.size();
+            items.emplace_back(k, d);
+        });
         std::sort(items.begin(), items.end(),
                   [](const auto& a, const auto& b) { return SortingLayers::DrawsBefore(a.first, b.first); });
         for (auto& [k, d] : items) d->DrawWorld(view, *this);

@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(SortingGroup);
-
 SortKey SortingGroup::KeyFor(const Component& drawer, std::string_view ownLayer, int ownOrder) {
     const float ownY = DrawnPosition(drawer.Transform()).y;
     const SortingGroup* group = drawer.GetComponentInParent<SortingGroup>();

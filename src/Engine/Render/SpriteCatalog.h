@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Catalogs;
+struct SectionFile;
 
 enum class SpriteShape { None, RoundedRect, Circle, Ellipse, Shadow, Triangle };
 
@@ -72,6 +73,8 @@ public:
     // The current world's catalog, and a content set's (empty when it has none).
     static SpriteCatalog& Current();
     static const SpriteCatalog& In(const Catalogs& catalogs);
+    // The loader of its content section (see ContentSections): fills the set's catalogs.
+    static void LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors);
 
 private:
     std::map<std::string, SpriteDef, std::less<>> _sprites;

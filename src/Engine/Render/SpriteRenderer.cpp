@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(SpriteRenderer);
-
 Vector2 SpriteRenderer::WorldSize() const {
     if (_size.x > 0.f && _size.y > 0.f) return _size;
     const SpriteDef* d = SpriteCatalog::Current().Find(_sprite);

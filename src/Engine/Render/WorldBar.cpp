@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(WorldBar);
-
 SortKey WorldBar::SortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void WorldBar::DrawWorld(const CameraView& view, IDrawContext& ctx) {

@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(WorldText);
-
 SortKey WorldText::SortKey() const { return SortingGroup::KeyFor(*this, _sortingLayer, _sortingOrder); }
 
 void WorldText::DrawWorld(const CameraView& view, IDrawContext& ctx) {

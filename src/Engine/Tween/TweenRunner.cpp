@@ -13,9 +13,11 @@ TweenRunner& TweenRunner::Default() { return World::Current().Tweens().Runner();
 void TweenRunner::Add(std::shared_ptr<TweenCore> tween) { _tweens.push_back(std::move(tween)); }
 
 void TweenRunner::Advance(float scaledDelta, float unscaledDelta) {
-    // Callbacks may start or kill tweens; step a copy and sweep afterwards.
-    auto snapshot = _tweens;
-    for (auto& t : snapshot) {
+    // Callbacks may start tweens (they wait for the next step) or kill them (they are swept
+    // afterwards); each one stepped is held meanwhile, so a step copies nothing.
+    const size_t n = _tweens.size();
+    for (size_t i = 0; i < n && i < _tweens.size(); ++i) {
+        std::shared_ptr<TweenCore> t = _tweens[i];
         if (t->finished) continue;
         if (t->TargetGone()) {
             t->finished = true;

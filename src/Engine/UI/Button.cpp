@@ -2,8 +2,4 @@
 
 #include "Engine/Core/Reflect.h"
 
-namespace Engine {
-
-CANNERY_REGISTER_COMPONENT(Button);
-
-}  // namespace Engine
+namespace Engine {}  // namespace Engine

@@ -11,8 +11,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Canvas);
-
 namespace {
 // Visits the shown objects of a canvas in drawing order. A nested canvas draws itself.
 template <class F>

@@ -5,16 +5,11 @@
 #include "Engine/UI/IconSheet.h"
 
 namespace Engine {
-namespace {
 
-void LoadIconsSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
+void IconSheet::LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors) {
     std::vector<std::string> lines;
     file.catalogs.Get<IconSheet>() = IconSheet::FromJson(doc, "", lines);
     AppendWithoutEmptyFilePrefix(lines, errors);
 }
-
-}  // namespace
-
-CANNERY_REGISTER_REQUIRED_CONTENT_SECTION("icons.json", LoadIconsSection);
 
 }  // namespace Engine

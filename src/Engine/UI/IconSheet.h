@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct SectionFile;
+
 class IconSheet {
 public:
     IconSheet() = default;
@@ -29,6 +31,8 @@ public:
     static const IconSheet& Current();
     // Replaces the current world's sheet.
     static void Install(IconSheet sheet);
+    // The loader of its content section (see ContentSections): fills the set's catalogs.
+    static void LoadSection(const nlohmann::json& doc, const SectionFile& file, std::vector<std::string>& errors);
 
 private:
     std::map<int, std::string> _sprites;

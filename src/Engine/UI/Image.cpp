@@ -8,8 +8,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Image);
-
 void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.f : Mathf::Clamp01(amount); }
 
 void Image::Draw(IDrawContext& ctx, const UINode& node) {

@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(InputField);
-
 namespace {
 struct FocusedField {
     Ref<InputField> field;

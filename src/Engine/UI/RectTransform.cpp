@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(RectTransform);
-
 void RectTransform::StretchToParent() {
     _anchorMin = {0.f, 0.f};
     _anchorMax = {1.f, 1.f};

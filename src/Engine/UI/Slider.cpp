@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Slider);
-
 float Slider::Clamped(float v) const {
     if (std::isnan(v)) v = _minValue;
     float lo = std::min(_minValue, _maxValue), hi = std::max(_minValue, _maxValue);

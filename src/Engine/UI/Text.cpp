@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Text);
-
 namespace {
 // Column (0 left, 1 centre, 2 right) and row (0 top, 1 middle, 2 bottom) of an alignment.
 std::pair<int, int> Cell(ETextAlignment a) {

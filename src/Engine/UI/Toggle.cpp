@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-CANNERY_REGISTER_COMPONENT(Toggle);
-
 void Toggle::SetIsOn(bool value) {
     if (value == _isOn) return;
     SetIsOnWithoutNotify(value);

@@ -1,4 +1,4 @@
-// Registration of every data asset type, by its simple name as content spells it.
+// The fields of the level template asset (the other assets list theirs in their headers).
 #include "Engine/Core/Reflect.h"
 #include "Engine/Render/SpriteCatalog.h"
 #include "Managers/DataAssets/BuildingDataSO.h"
@@ -41,19 +41,6 @@ void ItemDataSO::CheckContent(const Engine::Catalogs& catalogs, std::vector<std:
             Engine::SpriteCatalog::In(catalogs).CheckName(path + "/" + std::to_string(k), row.Sprite[k], problems);
     }
     for (size_t i = 0; i < CurrencySptites.size(); ++i)
-        Engine::SpriteCatalog::In(catalogs).CheckName("CurrencySptites/" + std::to_string(i) + "/Sprite", CurrencySptites[i].Sprite,
-                                         problems);
+        Engine::SpriteCatalog::In(catalogs).CheckName("CurrencySptites/" + std::to_string(i) + "/Sprite",
+                                                      CurrencySptites[i].Sprite, problems);
 }
-
-CANNERY_REGISTER_DATA_ASSET(GameData);
-CANNERY_REGISTER_DATA_ASSET(KitchenDataSO);
-CANNERY_REGISTER_DATA_ASSET(StandDataSO);
-CANNERY_REGISTER_DATA_ASSET(ManagementDeskDataSO);
-CANNERY_REGISTER_DATA_ASSET(PlayerDataSO);
-CANNERY_REGISTER_DATA_ASSET(GuestDataSO);
-CANNERY_REGISTER_DATA_ASSET(DeliveryManDataSO);
-CANNERY_REGISTER_DATA_ASSET(MonsterDataSO);
-CANNERY_REGISTER_DATA_ASSET(ItemDataSO);
-CANNERY_REGISTER_DATA_ASSET(HuntingZoneDataSO);
-CANNERY_REGISTER_DATA_ASSET(GuestSpawnZoneDataSo);
-CANNERY_REGISTER_DATA_ASSET(LevelTemplateSO);

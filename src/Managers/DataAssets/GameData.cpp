@@ -5,8 +5,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Engine/Content/ContentSet.h"
-
 void GameData::ApplyData(std::vector<std::string> newColumnNames, const Grid& newData) {
     columnNames = std::move(newColumnNames);
     dataRows.clear();
@@ -98,12 +96,8 @@ void GameData::CheckContent(const Engine::Catalogs& /*catalogs*/, std::vector<st
     }
 }
 
-// Every table in content/tables becomes a GameData asset under the table's name.
-[[maybe_unused]] static const bool gameDataTablesRegistered = [] {
-    Engine::ContentSet::SetTableAssetMaker([](const std::string&, const Engine::CsvTable& table) {
-        auto data = std::make_unique<GameData>();
-        data->ApplyData(table.columns, table.rows);
-        return std::unique_ptr<Engine::DataAsset>(std::move(data));
-    });
-    return true;
-}();
+std::unique_ptr<Engine::DataAsset> GameData::FromTable(const std::string&, const Engine::CsvTable& table) {
+    auto data = std::make_unique<GameData>();
+    data->ApplyData(table.columns, table.rows);
+    return data;
+}

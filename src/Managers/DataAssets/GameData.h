@@ -1,9 +1,11 @@
 #pragma once
 // A text table: named columns and rows of cells, with a grid built on first request.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Content/CsvTable.h"
 #include "Engine/Core/Reflect.h"
 #include "Managers/DataAssets/SerializableRow.h"
 
@@ -19,6 +21,8 @@ public:
     const std::vector<SerializableRow>& GetDataRows() const { return dataRows; }
     std::vector<SerializableRow>& GetDataRows() { return dataRows; }
     const std::vector<std::string>& ColumnNames() const { return columnNames; }
+    // Every table in content/tables becomes a GameData asset under the table's name.
+    static std::unique_ptr<Engine::DataAsset> FromTable(const std::string& name, const Engine::CsvTable& table);
 
     void Reflect(Engine::FieldVisitor& v) override {
         Engine::Field(v, "columnNames", columnNames);

@@ -58,4 +58,3 @@ void CurrentInventoryCountView::Reflect(Engine::FieldVisitor& v) {
 }  // namespace UI::InventoryPanels
 
 using UI::InventoryPanels::CurrentInventoryCountView;
-CANNERY_REGISTER_COMPONENT(CurrentInventoryCountView);

@@ -67,4 +67,3 @@ void InventoryView::Reflect(Engine::FieldVisitor& v) {
 }  // namespace UI::InventoryPanels
 
 using UI::InventoryPanels::InventoryView;
-CANNERY_REGISTER_COMPONENT(InventoryView);

@@ -28,4 +28,3 @@ void LevelView::Reflect(Engine::FieldVisitor& v) {
 }  // namespace UI::InventoryPanels
 
 using UI::InventoryPanels::LevelView;
-CANNERY_REGISTER_COMPONENT(LevelView);

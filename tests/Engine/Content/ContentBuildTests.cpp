@@ -35,7 +35,7 @@ protected:
                           {"data/Player.json", kPlayerData},
                           {"tables/KitchenData.csv", "Level,Name\n1,\"Soup, hot\"\n2,\"say \"\"hi\"\"\nagain\"\r\n"},
                           {"notes/menu.json", R"({"kitchen": "🍲"})"}}};
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     World world;
     SceneManager& scenes = world.Scenes();
 };
@@ -119,7 +119,7 @@ TEST(ContentPlacement, PlacedTemplateTakesOverridesAndSceneRefsUseRootPaths) {
             {"name": "Watcher", "components": [{"type": "ContentTestMover", "target": "Stage/KitchenB/Stock",
                                                 "partner": "Stage/KitchenB/Stock"}]}]})"},
     });
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     ASSERT_TRUE(folder.Load(set).empty()) << ::testing::PrintToString(set.Errors());
     World world;
     SceneManager& scenes = world.Scenes();
@@ -144,7 +144,7 @@ TEST(ContentCatalogs, EachSetKeepsItsOwnAndTheWorldReadsTheOneItPlays) {
                                {"physics.json", R"({"layers": ["Default", "Collision"]})"}});
     ContentFolder secondFolder({{"sprites.json", R"({"pear": {"emoji": "🍐"}})"},
                                 {"physics.json", R"({"layers": ["Default", "", "Collision"]})"}});
-    ContentSet first, second;
+    ContentSet first{ContentTestTypes()}, second{ContentTestTypes()};
     ASSERT_TRUE(firstFolder.Load(first).empty());
     World world;
     world.UseContent(first);

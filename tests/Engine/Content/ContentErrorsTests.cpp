@@ -157,7 +157,7 @@ class ContentErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(ContentErrorTest, NamesFilePathAndWhatWasExpected) {
     const ErrorCase& c = GetParam();
     ContentFolder folder(c.files);
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     const auto& errors = folder.Load(set);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end()) << "got:\n"
@@ -174,7 +174,7 @@ TEST(ContentErrors, EveryErrorOfTheSetIsReportedNotJustTheFirst) {
         {"templates/b.json", "{ not json"},
         {"data/P.json", R"({"type": "ContentTestDataSO", "fields": {"BaseHealth": "many"}})"},
     });
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     EXPECT_EQ(folder.Load(set).size(), 4u) << ::testing::PrintToString(set.Errors());
 }
 
@@ -192,7 +192,7 @@ TEST(ContentErrors, AMissingOrUnreadableRequiredFileIsTheWholeReport) {
     };
     {
         ContentFolder folder(whole, ContentFolder::Sections::Omitted);
-        ContentSet set;
+        ContentSet set{ContentTestTypes()};
         EXPECT_EQ(folder.Load(set), std::vector<std::string>{}) << "the whole folder is fine";
     }
     struct Case {
@@ -218,7 +218,7 @@ TEST(ContentErrors, AMissingOrUnreadableRequiredFileIsTheWholeReport) {
         else
             files.erase(c.file);
         ContentFolder folder(files, ContentFolder::Sections::Omitted);
-        ContentSet set;
+        ContentSet set{ContentTestTypes()};
         EXPECT_EQ(folder.Load(set), std::vector<std::string>{c.expected});
         EXPECT_FALSE(set.Ok());
     }
@@ -228,7 +228,7 @@ TEST(ContentErrors, ValuesOnTheEdgeOfTheirRangeAreTaken) {
     ContentFolder folder({{"templates/a.json", R"({"name": "A", "components": [{"type": "ContentTestMover",
                              "capacity": 0, "delay": 10, "size": [0.01, 3]}]})"},
                           {"data/R.json", R"({"type": "ContentTestDataSO", "fields": {"low": 2, "high": 2}})"}});
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     ASSERT_EQ(folder.Load(set), std::vector<std::string>{});
     Engine::World world;
     world.UseContent(set);
@@ -252,14 +252,14 @@ TEST(ContentErrors, TemplatesPlacedFromManyPlacesAreCheckedOnce) {
             "}";
     }
     ContentFolder folder(files);
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     EXPECT_EQ(folder.Load(set), std::vector<std::string>{}) << ::testing::PrintToString(set.Errors());
 }
 
 TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
     ContentFolder folder(
         {{"templates/a.json", R"({"name": "A", "components": [{"type": "Nope"}]})"}, {"x.json", "{}"}});
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     folder.Load(set);
     Engine::World world;
     Engine::SceneManager& scenes = world.Scenes();
@@ -269,7 +269,7 @@ TEST(ContentErrors, BrokenTemplateRefusesToBuild) {
 }
 
 TEST(ContentErrors, MissingFolderIsAnError) {
-    ContentSet set;
+    ContentSet set{ContentTestTypes()};
     ASSERT_EQ(set.Load("no/such/folder").size(), 1u);
     EXPECT_EQ(set.Errors()[0], "no/such/folder: content folder not found or not a folder");
 }

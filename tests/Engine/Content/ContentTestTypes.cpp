@@ -1,6 +1,17 @@
 #include "ContentTestTypes.h"
 
-CANNERY_REGISTER_COMPONENT(ContentTestMover);
-CANNERY_REGISTER_COMPONENT(ContentTestPartner);
-CANNERY_REGISTER_DATA_ASSET(ContentTestDataSO);
-CANNERY_REGISTER_DATA_ASSET(ContentTestOtherSO);
+#include "Engine/Content/EngineTypes.h"
+#include "Engine/Content/TypeRegistry.h"
+
+const Engine::TypeRegistry& ContentTestTypes() {
+    static const Engine::TypeRegistry types = [] {
+        Engine::TypeRegistry t;
+        Engine::RegisterEngineTypes(t);
+        t.AddComponent<ContentTestMover>();
+        t.AddComponent<ContentTestPartner>();
+        t.AddDataAsset<ContentTestDataSO>();
+        t.AddDataAsset<ContentTestOtherSO>();
+        return t;
+    }();
+    return types;
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Components and data assets that exist only for the content tests.
+// Components and data assets that exist only for the content tests, and the registry they
+// load with: the Engine's own types and these.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,13 @@
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+// The Engine's types and the test types below.
+const Engine::TypeRegistry& ContentTestTypes();
 
 CANNERY_ENUM(EContentTestMode, Idle, Patrol, Chase)
 

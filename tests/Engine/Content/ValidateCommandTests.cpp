@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "ContentFixture.h"
 #include "Engine/Content/ContentSections.h"
+#include "Engine/Content/TypeRegistry.h"
+#include "Engine/Core/Component.h"
 
 namespace {
 
@@ -79,24 +82,38 @@ TEST(ValidateCommand, HostileFilesAreOneLineEachAndExitThree) {
         }
 }
 
-TEST(ContentSections, RegisteredLoaderGetsItsFilesAndItsErrorsNameTheFile) {
+// A section reads every file its pattern matches; sections run one after the other in the
+// order they were added (a later one may use what an earlier one read).
+TEST(ContentSections, AddedLoadersGetTheirFilesInOrderAndTheirErrorsNameTheFile) {
     std::vector<std::string> seen;
-    Engine::ContentSections::Register(
-        "sectiontest/*.json",
-        [&seen](const nlohmann::json& doc, const Engine::SectionFile&, std::vector<std::string>& errors) {
-            seen.push_back(doc.value("clip", ""));
-            if (!doc.contains("frames")) errors.push_back("/frames: expected a list of frames, got nothing");
-        });
+    Engine::TypeRegistry types;
+    types.AddSection("sectiontest/*.json", [&seen](const nlohmann::json& doc, const Engine::SectionFile& file,
+                                                   std::vector<std::string>& errors) {
+        seen.push_back(file.relativePath + " " + doc.value("clip", ""));
+        if (!doc.contains("frames")) errors.push_back("/frames: expected a list of frames, got nothing");
+    });
+    types.AddSection("sectiontest/run.json",
+                     [&seen](const nlohmann::json&, const Engine::SectionFile& file, std::vector<std::string>&) {
+                         seen.push_back("then " + file.relativePath);
+                     });
     ContentFolder folder({{"sectiontest/run.json", R"({"clip": "run", "frames": []})"},
                           {"sectiontest/idle.json", R"({"clip": "idle"})"},
                           {"sectiontest/deep/x.json", R"({"clip": "deep"})"}});
-    Engine::ContentSet set;
+    Engine::ContentSet set(types);
     const auto errors = folder.Load(set);
-    Engine::ContentSections::Unregister("sectiontest/*.json");
-    EXPECT_EQ(seen, (std::vector<std::string>{"idle", "run"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"sectiontest/idle.json idle", "sectiontest/run.json run",
+                                              "then sectiontest/run.json"}));
     EXPECT_EQ(
         errors,
         (std::vector<std::string>{"content/sectiontest/idle.json: /frames: expected a list of frames, got nothing"}));
+}
+
+TEST(TypeRegistry, ANameGivenTwiceIsRefused) {
+    Engine::TypeRegistry types;
+    types.AddComponent("Mover", [] { return std::unique_ptr<Engine::Component>(new Engine::Component()); });
+    EXPECT_THROW(types.AddComponent("Mover", [] { return std::unique_ptr<Engine::Component>(); }), std::logic_error);
+    EXPECT_NE(types.FindComponent("Mover"), nullptr);
+    EXPECT_EQ(types.FindComponent("mover"), nullptr);
 }
 
 }  // namespace

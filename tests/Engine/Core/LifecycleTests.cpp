@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Engine/Core/EngineSystem.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
@@ -66,6 +69,71 @@ TEST_F(LifecycleTest, InactiveObjectIsNotWokenOrUpdatedUntilActivated) {
     g_calls.clear();
     parent->SetActive(false);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, StartComesOnceJustBeforeTheFirstUpdateEvenAfterBeingSwitchedOffFirst) {
+    GameObject* go = scenes.CreateGameObject("A");
+    auto* r = go->AddComponent<Recorder>();
+    go->SetActive(false);  // before it ever started
+    loop.RunFrame(1.f / 60);
+    g_calls.clear();
+    go->SetActive(true);
+    loop.RunFrame(1.f / 60);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    g_calls.clear();
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    loop.RunFrame(1.f / 60);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+}
+
+// Made in another's Start: it starts before the same frame's Update, and updates in it.
+class Maker : public Component {
+public:
+    void Start() override { GameObject()->SceneManager()->CreateGameObject("Made")->AddComponent<Recorder>("m"); }
+};
+
+TEST_F(LifecycleTest, AComponentMadeInAStartStartsBeforeThatFramesUpdate) {
+    scenes.CreateGameObject("Maker")->AddComponent<Maker>();
+    loop.RunFrame(1.f / 60);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"m.Awake", "m.OnEnable", "m.Start", "m.Update", "m.LateUpdate"}));
+}
+
+// A system that takes itself out of the loop is not called again; one added mid-frame joins
+// from the next frame.
+class Phases : public EngineSystem {
+public:
+    explicit Phases(std::string id) : _id(std::move(id)) {}
+    void OnInput() override { Note("Input"); }
+    void OnAdvance(float) override { Note("Advance"); }
+    std::function<void()> onInput;
+
+private:
+    void Note(const char* phase) {
+        g_calls.push_back(_id + "." + phase);
+        if (std::string(phase) == "Input" && onInput) std::exchange(onInput, nullptr)();
+    }
+    std::string _id;
+};
+
+TEST_F(LifecycleTest, SystemsLeavingOrJoiningDuringAFrameDoSoBetweenFrames) {
+    Phases early("e"), a("a"), b("b"), last("z"), c("c");
+    loop.AddSystem(&early, 99);
+    loop.AddSystem(&a, 100);
+    loop.AddSystem(&b, 101);
+    loop.AddSystem(&last, 102);
+    a.onInput = [&] {
+        loop.RemoveSystem(&early);  // already called this phase
+        loop.RemoveSystem(&b);      // not yet
+        loop.AddSystem(&c, 98);
+    };
+    loop.RunFrame(1.f / 60);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"e.Input", "a.Input", "z.Input", "a.Advance", "z.Advance"}));
+    g_calls.clear();
+    loop.RunFrame(1.f / 60);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"c.Input", "a.Input", "z.Input", "c.Advance", "a.Advance", "z.Advance"}));
+    for (Phases* s : {&a, &last, &c}) loop.RemoveSystem(s);
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndTakesTheSubtree) {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "Engine/Content/EngineTypes.h"
+#include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflect.h"
 
@@ -62,9 +64,11 @@ TEST(UIRegistry, EveryCanvasComponentCanBeMadeFromContentWithItsFields) {
         {"Toggle", {"isOn", "graphic"}},
         {"InputField", {"text", "textComponent", "characterLimit"}},
     };
+    TypeRegistry types;
+    RegisterEngineTypes(types);
     for (const auto& [type, fields] : expected) {
         SCOPED_TRACE(type);
-        const auto* factory = ComponentRegistry::Find(type);
+        const auto* factory = types.FindComponent(type);
         ASSERT_NE(factory, nullptr);
         auto component = (*factory)();
         NameCollector collector;

@@ -11,12 +11,24 @@
 #include <sstream>
 #include <string>
 
+#include "App/ContentTypes.h"
 #include "Engine/Content/ContentSet.h"
+#include "Engine/Content/TypeRegistry.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// Every type the shipped content names, the showcase's demo components included.
+const Engine::TypeRegistry& ContentTypes() {
+    static const Engine::TypeRegistry types = [] {
+        Engine::TypeRegistry t;
+        App::RegisterContentTypes(t);
+        return t;
+    }();
+    return types;
+}
 
 // The first object (depth first) for which `match` holds.
 json* FindFirst(json& j, const std::function<bool(const json&)>& match) {
@@ -97,7 +109,7 @@ TEST_P(ContentRangeTest, OneLineNamesTheFileThePlaceAndTheRange) {
     c.edit(edited);
     std::ofstream(file, std::ios::trunc) << edited;
 
-    Engine::ContentSet set;
+    Engine::ContentSet set{ContentTypes()};
     const auto& errors = set.Load((_root / "content").string());
     ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
     const std::string& line = errors[0];
@@ -111,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ContentRangeTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ContentRange, TheGamesOwnContentIsInRange) {
-    Engine::ContentSet set;
+    Engine::ContentSet set{ContentTypes()};
     EXPECT_EQ(set.Load(std::string(CANNERY_SOURCE_DIR) + "/content"), std::vector<std::string>{});
 }
 

@@ -1,0 +1,145 @@
+// Heap allocations of a steady frame. This binary replaces the global operator new so each
+// measured iteration can count what it allocated: the first stage's headless frame (content as
+// shipped, the player walking a slow circle) and the player's movement step. Both should be 0.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "App/ContentTypes.h"
+#include "Creatures/Player.h"
+#include "Engine/Content/ContentSet.h"
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/Joystick.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/PhysicsSettings.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "Managers/AssetsManager.h"
+#include "Managers/DataAssets/CreatureDataSO.h"
+#include "Managers/GameManager.h"
+
+namespace {
+unsigned long long g_allocations = 0;
+
+void* Allocate(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    ++g_allocations;
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+// Runs `frame` once per iteration and reports its mean allocations per call.
+template <class F>
+void CountAllocations(benchmark::State& state, F&& frame) {
+    unsigned long long total = 0;
+    for (auto _ : state) {
+        const unsigned long long before = g_allocations;
+        frame();
+        total += g_allocations - before;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(total) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+void BM_Stage1FrameAllocations(benchmark::State& state) {
+    Engine::TypeRegistry types;
+    App::RegisterContentTypes(types);
+    Engine::ContentSet content(types);
+    const char* folder = std::getenv("CANNERY_CONTENT");
+    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
+        state.SkipWithError("content has errors");
+        return;
+    }
+    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-alloc-bench";
+    std::filesystem::create_directories(saves);
+    GameManager::ConfigureSaveFolder(saves);
+    Engine::StoredSettings settings(saves);
+
+    Engine::World world(1);
+    world.UseContent(content);
+    world.SetSettings(&settings);
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
+    content.RegisterScenes(scenes);
+    scenes.LoadScene("stage1");
+    auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true);
+    float angle = 0.f;
+    auto frame = [&] {
+        angle += 0.02f;
+        if (joystick) joystick->SetScriptedDirection({std::cos(angle), std::sin(angle)});
+        loop.RunFrame(1.f / 60.f);
+    };
+    // Start-up work settles (the first routines, pools filling) and the player walks the whole
+    // circle once, so buffers that grow with what is around it have grown. The measured frames
+    // end before the first autosave (a save writes a file, and allocates to do so).
+    for (int i = 0; i < 480; ++i) frame();
+    CountAllocations(state, frame);
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_Stage1FrameAllocations)->Iterations(600);
+
+// One fixed step of a walking player against a wall: FixedUpdate, the body move, the physics step.
+void BM_MovementStepAllocations(benchmark::State& state) {
+    using namespace Engine;
+    World world;
+    PhysicsSettings::Apply({{"layers", {"Default", "Collision", "Monster", "Unit"}}}, "bench");
+    SceneManager& scenes = world.Scenes();
+    GameLoop& loop = world.Loop();
+    GameObject* wall = scenes.CreateGameObject("Wall");
+    wall->SetLayer(Layers::NameToLayer("Collision"));
+    wall->Transform()->SetPosition(Vector2(0.f, 0.6f));
+    wall->AddComponent<BoxCollider2D>()->SetSize({1e4f, 0.2f});
+    auto* joystick = scenes.CreateGameObject("Joystick")->AddComponent<Joystick>();
+    joystick->SetScriptedDirection({1, 1});
+    PlayerDataSO data;
+    data.BaseMovementSpeed = 4.5f;
+    GameObject* go = scenes.CreateGameObject("Player");
+    go->SetLayer(Layers::NameToLayer("Unit"));
+    go->AddComponent<Rigidbody2D>();
+    go->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    auto* player = go->AddComponent<Player>();
+    player->RegisterReference(&data, joystick, nullptr);
+    player->Initialize({0, 0, 0}, nullptr);
+    for (int i = 0; i < 10; ++i) loop.RunFrame(Time::FixedDeltaTime());
+    CountAllocations(state, [&] { loop.RunFrame(Time::FixedDeltaTime()); });
+}
+BENCHMARK(BM_MovementStepAllocations)->Iterations(600);
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Every component and data asset type of the game that content may name, and the data asset
+// each CSV table becomes. A new one is added here, nowhere else.
+#include "Managers/GameTypes.h"
+
+#include "Buildings/Trade/NPCPaymentZone.h"
+#include "Buildings/Trade/NPCTradeZone.h"
+#include "Buildings/Trade/PaymentZone.h"
+#include "Buildings/Trade/PlayerPaymentZone.h"
+#include "Buildings/Trade/PlayerTradeZone.h"
+#include "Buildings/Trade/TradeZone.h"
+#include "Creatures/Cashier.h"
+#include "Creatures/Player.h"
+#include "Engine/Content/TypeRegistry.h"
+#include "Items/Item.h"
+#include "Managers/CurrencyView.h"
+#include "Managers/DataAssets/BuildingDataSO.h"
+#include "Managers/DataAssets/CreatureDataSO.h"
+#include "Managers/DataAssets/GameData.h"
+#include "Managers/DataAssets/ItemDataSO.h"
+#include "Managers/DataAssets/LevelTemplateSO.h"
+#include "Managers/DataAssets/ZoneDataSO.h"
+#include "Managers/DataManager.h"
+#include "Managers/GameManager.h"
+#include "Stages/BuildingController.h"
+#include "Stages/CameraController.h"
+#include "Stages/CreatureController.h"
+#include "Stages/HuntingZoneController.h"
+#include "Stages/ObjectTrackingTargetModule.h"
+#include "Stages/StageController.h"
+#include "Stages/VillageZoneController.h"
+#include "UI/Blender.h"
+#include "UI/ChainsawShake.h"
+#include "UI/Hunter.h"
+#include "UI/InventoryPanels/CurrentInventoryCountView.h"
+#include "UI/InventoryPanels/InventoryView.h"
+#include "UI/InventoryPanels/LevelView.h"
+#include "UI/MusicManager.h"
+#include "UI/ReturnHome.h"
+#include "UI/SaveNotice.h"
+#include "UI/UIManager.h"
+#include "UI/UIPopup.h"
+#include "UI/UI_Panel_Main.h"
+#include "UI/VFXManager.h"
+
+void RegisterGameTypes(Engine::TypeRegistry& types) {
+    // The game root and its managers.
+    types.AddComponent<GameManager>();
+    types.AddComponent<DataManager>();
+    types.AddComponent<CurrencyView>();
+    // The stage and its controllers.
+    types.AddComponent<StageController>();
+    types.AddComponent<BuildingController>();
+    types.AddComponent<HuntingZoneController>();
+    types.AddComponent<CreatureController>();
+    types.AddComponent<VillageZoneController>();
+    types.AddComponent<ObjectTrackingTargetModule>();
+    types.AddComponent<CameraController>();
+    // Where goods and payments change hands.
+    types.AddComponent<TradeZone>();
+    types.AddComponent<PlayerTradeZone>();
+    types.AddComponent<NPCTradeZone>();
+    types.AddComponent<PaymentZone>();
+    types.AddComponent<PlayerPaymentZone>();
+    types.AddComponent<NPCPaymentZone>();
+    // Creatures and items.
+    types.AddComponent<Player>();
+    types.AddComponent<Cashier>();
+    types.AddComponent<Item>();
+    // The interface and its effects.
+    types.AddComponent<UIManager>();
+    types.AddComponent<UI_Panel_Main>();
+    types.AddComponent<SaveNotice>();
+    types.AddComponent<UI::InventoryPanels::InventoryView>();
+    types.AddComponent<UI::InventoryPanels::CurrentInventoryCountView>();
+    types.AddComponent<UI::InventoryPanels::LevelView>();
+    types.AddComponent<UIPopup>();
+    types.AddComponent<ReturnHome>();
+    types.AddComponent<MusicManager>();
+    types.AddComponent<VFXManager>();
+    types.AddComponent<Blender>();
+    types.AddComponent<ChainsawShake>();
+    types.AddComponent<Hunter>();
+
+    // Data assets.
+    types.AddDataAsset<LevelTemplateSO>();
+    types.AddDataAsset<PlayerDataSO>();
+    types.AddDataAsset<GuestDataSO>();
+    types.AddDataAsset<DeliveryManDataSO>();
+    types.AddDataAsset<MonsterDataSO>();
+    types.AddDataAsset<KitchenDataSO>();
+    types.AddDataAsset<StandDataSO>();
+    types.AddDataAsset<ManagementDeskDataSO>();
+    types.AddDataAsset<HuntingZoneDataSO>();
+    types.AddDataAsset<GuestSpawnZoneDataSo>();
+    types.AddDataAsset<ItemDataSO>();
+    types.AddDataAsset<GameData>();
+    types.SetTableAssetMaker(&GameData::FromTable);
+}
