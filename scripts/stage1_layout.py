@@ -104,6 +104,12 @@ def unlock_pad(pos, active=None):
                ])
 
 
+def places(**spots):
+    """The named spots of a building or zone (see ZonePlaces): empty objects under "Places",
+    at the same points as the pads they name, so a walk to one ends on its pad."""
+    return obj("Places", children=[obj(name, pos) for name, pos in spots.items()])
+
+
 def stock_grid(prefix, origin, cols, rows, dx, dy, sprite_name, order_base=30):
     items = []
     for i in range(cols * rows):
@@ -116,6 +122,7 @@ def stock_grid(prefix, origin, cols, rows, dx, dy, sprite_name, order_base=30):
 
 # ---- kitchens ---------------------------------------------------------------------------
 KITCHEN_BODY = (2.6, 1.6)
+KITCHEN_PADS = {"unlock": (0, -0.3), "playerTrade": (-0.5, -1.5), "npcTrade": (0.9, -1.45), "centre": (0, 0.3)}
 
 
 def kitchen(letter):
@@ -134,19 +141,21 @@ def kitchen(letter):
         ]),
         # Cans wait on the front counter, above the two pads.
         obj("KitchenInventory", (0.6, -0.3), children=stock),
-        trade_pad("TradeZone_Player", (-0.5, -1.5), "pad_trade"),
-        trade_pad("TradeZone_NPC", (0.9, -1.45), "pad_npc", (1.1, 1.1)),
+        trade_pad("TradeZone_Player", KITCHEN_PADS["playerTrade"], "pad_trade"),
+        trade_pad("TradeZone_NPC", KITCHEN_PADS["npcTrade"], "pad_npc", (1.1, 1.1)),
     ])
     return obj(f"Kitchen_{letter}", children=[
         visual("Shadow", "shadow", (0, -0.5), "Ground", 20, size=(3.0, 1.0)),
         building,
         visual("LockObject", "lot", (0, 0.2), "Ground", 12, size=(2.9, 2.4), active=False),
-        unlock_pad((0, -0.3), active=False),
+        unlock_pad(KITCHEN_PADS["unlock"], active=False),
+        places(**KITCHEN_PADS),
     ])
 
 
 # ---- stands -----------------------------------------------------------------------------
 STAND_BODY = (2.2, 1.2)
+STAND_PADS = {"unlock": (0, -0.2), "playerTrade": (0, 1.65), "npcTrade": (0, -1.4), "centre": (0, 0.15)}
 
 
 def stand(letter):
@@ -162,19 +171,22 @@ def stand(letter):
             obj("remainedProductCountText", (0.2, 0)),
         ]),
         # The player fills the shelf from behind; guests take from the front.
-        trade_pad("TradeZone_Player", (0, 1.65), "pad_trade"),
-        trade_pad("TradeZone_NPC", (0, -1.4), "pad_npc", (1.2, 1.2)),
+        trade_pad("TradeZone_Player", STAND_PADS["playerTrade"], "pad_trade"),
+        trade_pad("TradeZone_NPC", STAND_PADS["npcTrade"], "pad_npc", (1.2, 1.2)),
     ])
     return obj(f"Stand_{letter}", children=[
         visual("Shadow", "shadow", (0, -0.55), "Ground", 20, size=(2.6, 0.9)),
         building,
         visual("LockObject", "lot", (0, 0.1), "Ground", 12, size=(2.5, 2.0), active=False),
-        unlock_pad((0, -0.2), active=False),
+        unlock_pad(STAND_PADS["unlock"], active=False),
+        places(**STAND_PADS),
     ])
 
 
 # ---- management desk ----------------------------------------------------------------------
 DESK_BODY = (3.0, 1.1)
+# The money pad, the guests' payment spot, the player's serving spot behind the desk.
+DESK_PADS = {"playerTrade": (-2.35, 0.1), "npcTrade": (0, -1.1), "payment": (0, 1.35), "centre": (0, 0.1)}
 
 
 def desk():
@@ -187,15 +199,16 @@ def desk():
         obj("Body", (0, 0.1), layer="Collision", components=[box(DESK_BODY)]),
         obj("managementDeskInventory", (-0.65, 0.2), children=piles),
         # Cashier spot behind the desk: the player serves from here, the cashier stands here.
-        obj("PaymentZone_Player", (0, 1.35), layer="PaymentZone",
+        obj("PaymentZone_Player", DESK_PADS["payment"], layer="PaymentZone",
             components=[box((1.6, 1.2), trigger=True)] + sprite("pad_payment", "Ground", 15, size=(1.6, 1.2))),
         obj("Cashier", (0.3, 0.95), active=False, children=[visual("Sprite", "cashier", (0, 0.2), "Characters", 0)]),
         obj("CashierMachine", (0.85, 0.45), active=False, components=sprite("cash_machine", "Default", 4)),
         # Guests line up in front of the desk.
-        obj("PaymentZone_NPC", (0, -1.1), layer="PaymentZone",
+        obj("PaymentZone_NPC", DESK_PADS["npcTrade"], layer="PaymentZone",
             components=[box((1.2, 1.0), trigger=True)] + sprite("pad_npc", "Ground", 15, size=(1.2, 1.0))),
         obj("Queue", (0, 0), children=queue),
-        trade_pad("TradeZone_Player", (-2.35, 0.1), "pad_money"),
+        trade_pad("TradeZone_Player", DESK_PADS["playerTrade"], "pad_money"),
+        places(**DESK_PADS),
     ])
 
 
@@ -290,6 +303,7 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
                           gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7) - SIGN_HEIGHT / 2),
                  f"sign_{fruit}", SIGN_HEIGHT),
         unlock_pad(pad_pos),
+        places(unlock=pad_pos, centre=(0, 0)),
     ])
 
 

@@ -9,10 +9,12 @@
 #include <functional>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Buildings/ZonePlaces.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Layers.h"
@@ -253,6 +255,55 @@ TEST_F(Stage1Content, PadsAreInsideTheWallsAndClearOfSolidBodies) {
                                      owner(pad) == owner(other);
             if (other == pad || unlockVsOwn) continue;
             EXPECT_FALSE(box.Overlaps(obox)) << "overlaps " << PathOf(other);
+        }
+    }
+}
+
+// Scripts and tools walk to a zone's named places; each must end on the pad it names, and a
+// zone answers none for the places it has no pad for.
+TEST_F(Stage1Content, EveryNamedPlaceStandsOnThePadItNames) {
+    Load("stage1_preview");
+    struct Case {
+        const char* zone;
+        std::vector<std::pair<std::string_view, const char*>> pads;  // place, pad ("" = none)
+    };
+    const std::string kitchenOrStand[] = {"Kitchen_A", "Kitchen_B", "Kitchen_C", "Stand_A", "Stand_B", "Stand_C"};
+    std::vector<Case> cases;
+    for (const std::string& b : kitchenOrStand)
+        cases.push_back({b.c_str(),
+                         {{ZonePlaces::Unlock, "UnlockZone_Player"},
+                          {ZonePlaces::PlayerTrade, "Building/TradeZone_Player"},
+                          {ZonePlaces::NpcTrade, "Building/TradeZone_NPC"},
+                          {ZonePlaces::Payment, ""},
+                          {ZonePlaces::Centre, "Building/Body"}}});
+    cases.push_back({"ManagementDesk",
+                     {{ZonePlaces::Unlock, ""},
+                      {ZonePlaces::PlayerTrade, "TradeZone_Player"},
+                      {ZonePlaces::NpcTrade, "PaymentZone_NPC"},
+                      {ZonePlaces::Payment, "PaymentZone_Player"},
+                      {ZonePlaces::Centre, "Body"}}});
+    for (const char* zone : {"HuntingZone_A", "HuntingZone_B", "HuntingZone_C"})
+        cases.push_back({zone,
+                         {{ZonePlaces::Unlock, "UnlockZone_Player"},
+                          {ZonePlaces::PlayerTrade, ""},
+                          {ZonePlaces::NpcTrade, ""},
+                          {ZonePlaces::Payment, ""},
+                          {ZonePlaces::Centre, "monsterSpawnPoint"}}});
+    for (const Case& c : cases) {
+        GameObject* root = Named(c.zone);
+        ASSERT_NE(root, nullptr) << c.zone;
+        ASSERT_EQ(c.pads.size(), ZonePlaces::Names.size());
+        for (const auto& [place, pad] : c.pads) {
+            SCOPED_TRACE(std::string(c.zone) + " " + std::string(place));
+            const auto at = ZonePlaces::Find(*root, place);
+            if (!*pad) {
+                EXPECT_FALSE(at.has_value());
+                continue;
+            }
+            ASSERT_TRUE(at.has_value());
+            auto* padObject = root->Transform()->Find(pad);
+            ASSERT_NE(padObject, nullptr);
+            EXPECT_TRUE(BoxOf(padObject->GameObject()->GetComponent<Engine::Collider2D>()).Contains({at->x, at->y}));
         }
     }
 }
