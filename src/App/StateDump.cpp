@@ -17,6 +17,7 @@
 #include "Managers/CurrencyManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
+#include "Managers/VolatileDataManager.h"
 
 namespace App {
 
@@ -64,6 +65,14 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
             ++inFlight;
     }
     dump["items"] = {{"inFlight", inFlight}, {"pooled", pooled}};
+    {
+        const RunCounters& c = VolatileDataManager::Instance().Counters;
+        dump["counters"] = {{"monstersKilled", c.monstersKilled},       {"fruitDropped", c.fruitDropped},
+                            {"fruitPickedUp", c.fruitPickedUp},         {"fruitExpired", c.fruitExpired},
+                            {"cansMade", c.cansMade},                   {"cansSold", c.cansSold},
+                            {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
+                            {"goldSpent", c.goldSpent}};
+    }
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

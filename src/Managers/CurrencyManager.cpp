@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Managers/CurrencyView.h"
 #include "Managers/GameManager.h"
+#include "Managers/VolatileDataManager.h"
 #include "UI/UIManager.h"
 #include "UI/UI_Panel_Main.h"
 
@@ -75,7 +76,10 @@ void CurrencyManager::ChangeCurrency(ECurrencyType currencyType, int amount) {
     // Summed wide so a huge reward cannot wrap round to a negative balance.
     const long long sum = static_cast<long long>(*balance) + amount;
     constexpr long long most = std::numeric_limits<int>::max();
+    const int before = *balance;
     *balance = sum < 0 ? 0 : static_cast<int>(sum > most ? most : sum);
+    if (currencyType == ECurrencyType::Gold && *balance < before)
+        VolatileDataManager::Instance().Counters.goldSpent += before - *balance;
     if (_currencyModel) _currencyModel->SetValues(_diamond, _redGem, _gold);
     if (stored) *stored = *balance;
 }

@@ -15,6 +15,7 @@
 #include "Items/EItemType.h"
 #include "Items/EMaterialType.h"
 #include "Items/EStageMaterialType.h"
+#include "Managers/RunCounters.h"
 #include "Modules/DesignPatterns/Singletons/Singleton.h"
 
 class Player;
@@ -86,6 +87,8 @@ public:
     // Each hunting zone with its status when it was instantiated.
     HandleMap<::HuntingZone, EActiveStatus> HuntingZoneActiveStatuses;
     std::set<EMaterialType> CurrentActiveMaterials;
+    // Totals of the whole run; a stage change keeps them.
+    RunCounters Counters;
 
     bool CustomerTrigger() const { return _customerTrigger; }
     void SetCustomerTrigger(bool v) { _customerTrigger = v; }
