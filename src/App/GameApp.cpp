@@ -10,6 +10,7 @@
 #include "App/ContentTypes.h"
 #include "App/InputScript.h"
 #include "App/StateDump.h"
+#include "Ads/AD2AddCoin.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
@@ -18,6 +19,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Platform/DesktopAdBridge.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/UI/TapByPath.h"
@@ -93,6 +95,10 @@ int RunGame(const AppOptions& options) {
         std::cerr << backendError << "\n";
         return 2;
     }
+
+    // The host's side of advertising: the desktop stand-in, for every backend alike, so
+    // headless runs watch rewarded videos the way a player does.
+    Engine::DesktopAdBridge adBridge(world, {{{AD2AddCoin::RequestTag, AD2AddCoin::RewardMessage}}});
 
     content.RegisterScenes(scenes);
     const std::string sceneName = options.scene.empty() ? kFirstStage : options.scene;

@@ -2,6 +2,9 @@
 // each CSV table becomes. A new one is added here, nowhere else.
 #include "Managers/GameTypes.h"
 
+#include "Ads/AD2AddCoin.h"
+#include "Ads/AD30S.h"
+#include "Ads/ButtonOpenAD.h"
 #include "Buildings/Trade/NPCPaymentZone.h"
 #include "Buildings/Trade/NPCTradeZone.h"
 #include "Buildings/Trade/PaymentZone.h"
@@ -80,6 +83,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<Blender>();
     types.AddComponent<ChainsawShake>();
     types.AddComponent<Hunter>();
+    // Advertising.
+    types.AddComponent<AD2AddCoin>();
+    types.AddComponent<AD30S>();
+    types.AddComponent<ButtonOpenAD>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();
