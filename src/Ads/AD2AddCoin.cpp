@@ -17,7 +17,8 @@ void AD2AddCoin::OnDestroy() {
 void AD2AddCoin::OnTap() {
     // The bridge rewards by message to this object's name; the callback only documents what
     // a watched video leads to.
-    OpenAD::Instance().ADVideo(RequestTag, [this] { AddCoin(); }, GameObject()->Name());
+    OpenAD::Instance().ADVideo(
+        RequestTag, [this] { AddCoin(); }, GameObject()->Name());
 }
 
 void AD2AddCoin::AddCoin() { CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, Reward); }

@@ -40,6 +40,8 @@
 #include "UI/MusicManager.h"
 #include "UI/ReturnHome.h"
 #include "UI/SaveNotice.h"
+#include "UI/Settings/SettingsButton.h"
+#include "UI/Settings/UI_Panel_Settings.h"
 #include "UI/UIManager.h"
 #include "UI/UIPopup.h"
 #include "UI/UI_Panel_Main.h"
@@ -87,6 +89,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<AD2AddCoin>();
     types.AddComponent<AD30S>();
     types.AddComponent<ButtonOpenAD>();
+    // Settings.
+    types.AddComponent<UI_Panel_Settings>();
+    types.AddComponent<SettingsButton>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();

@@ -298,9 +298,8 @@ TEST_F(AdsTest, OpenADPassesTheTagAndOnlyTheObjectNameOn) {
     ad.ADVideo("E", action, 3);
     ad.ADVideo("F", action, std::string("Button"));
     ad.ADVideo("G", action, std::string("Button"), 3);
-    const std::vector<RecordingBridge::Call> expected{{"A", "", false},       {"B", "", false},
-                                                      {"C", "", false},       {"D", "", false},
-                                                      {"E", "", false},       {"F", "Button", true},
+    const std::vector<RecordingBridge::Call> expected{{"A", "", false},     {"B", "", false}, {"C", "", false},
+                                                      {"D", "", false},     {"E", "", false}, {"F", "Button", true},
                                                       {"G", "Button", true}};
     EXPECT_EQ(bridge.calls, expected);
     EXPECT_EQ(actionRuns, 0) << "the callback is never run by the game's side";
