@@ -16,8 +16,13 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/AdBridge.h"
+#include "Engine/Platform/AdVideoStandIn.h"
 #include "Engine/Platform/DesktopAdBridge.h"
 #include "Engine/Platform/HostMessages.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 
 using namespace Engine;
 
@@ -196,6 +201,70 @@ TEST_F(DesktopAdBridgeTest, TheVideoRunsOnGameTime) {
     EXPECT_EQ(reward->received, 0);
     Time::SetTimeScale(1.f);
     Run(3.1f);
+    EXPECT_EQ(reward->received, 1);
+}
+
+// The stand-in's face: a panel with a countdown, a filling bar and a close button that
+// appears once the video has run; while it is shown the video waits for that button.
+class AdVideoStandInTest : public DesktopAdBridgeTest {
+protected:
+    void SetUp() override {
+        DesktopAdBridgeTest::SetUp();
+        GameObject* root = scenes.CreateGameObject("UI_AdVideo");
+        {
+            SceneManager::ConstructionScope scope(scenes);
+            root->AddComponent<Canvas>();
+            standIn = root->AddComponent<AdVideoStandIn>();
+            GameObject* panel = scenes.CreateGameObject("Panel", root->Transform());
+            countdown = scenes.CreateGameObject("Countdown", panel->Transform())->AddComponent<Text>();
+            bar = scenes.CreateGameObject("Bar", panel->Transform())->AddComponent<Image>();
+            GameObject* close = scenes.CreateGameObject("Close", panel->Transform());
+            close->AddComponent<Image>();
+            closeButton = close->AddComponent<Button>();
+            standIn->panel = panel;
+            standIn->countdownText = countdown;
+            standIn->progress = bar;
+            standIn->closeButton = closeButton;
+        }
+        loop.RunFrame(1.f / 60.f);
+    }
+    bool Shown() const { return standIn->panel->ActiveInHierarchy(); }
+    bool CloseShown() const { return closeButton->GameObject()->ActiveInHierarchy(); }
+
+    AdVideoStandIn* standIn = nullptr;
+    Text* countdown = nullptr;
+    Image* bar = nullptr;
+    Button* closeButton = nullptr;
+};
+
+TEST_F(AdVideoStandInTest, CountsDownThenOffersItsCloseButtonWhichPaysOnce) {
+    EXPECT_FALSE(Shown()) << "nothing on show";
+    bridge.Request("Show30s");
+    loop.RunFrame(1.f / 60.f);
+    EXPECT_FALSE(Shown()) << "timed advertisements show nothing";
+
+    bridge.Request("Add200Coin", "CoinButton");
+    loop.RunFrame(1.f / 60.f);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(countdown->GetText(), "Reward in 3 s");
+    EXPECT_FALSE(CloseShown());
+    Run(1.5f);
+    EXPECT_EQ(countdown->GetText(), "Reward in 2 s");
+    EXPECT_NEAR(bar->FillAmount(), 0.5f, 0.02f);
+    EXPECT_FALSE(closeButton->Tap()) << "hidden until the video has run";
+
+    Run(1.6f);
+    EXPECT_EQ(countdown->GetText(), "Reward ready!");
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.f);
+    EXPECT_TRUE(CloseShown());
+    Run(5.f);
+    EXPECT_EQ(reward->received, 0) << "a shown video waits for its close button";
+
+    ASSERT_TRUE(closeButton->Tap());
+    EXPECT_EQ(reward->received, 1);
+    loop.RunFrame(1.f / 60.f);
+    EXPECT_FALSE(Shown());
+    Run(5.f);
     EXPECT_EQ(reward->received, 1);
 }
 
