@@ -1,7 +1,8 @@
 #pragma once
 // The face of the desktop stand-in for rewarded videos (DesktopAdBridge): a panel shown while
 // a video plays, with a countdown, a bar that fills, and a close button once the video has
-// run its time. The panel covers the screen, so play beneath it waits for the close.
+// run its time. The panel covers the screen and takes every tap, so the on-screen stick and
+// the buttons beneath it wait for the close; the world itself keeps running.
 #include <string>
 
 #include "Engine/Core/Component.h"
