@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Ads/AD2AddCoin.h"
 #include "App/Backend.h"
 #include "App/ContentCheck.h"
 #include "App/ContentTypes.h"
@@ -12,7 +13,6 @@
 #include "App/Pilot.h"
 #include "App/StagePlaces.h"
 #include "App/StateDump.h"
-#include "Ads/AD2AddCoin.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
