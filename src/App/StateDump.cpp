@@ -6,11 +6,13 @@
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
+#include "Creatures/PlayerStatsModule.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/DesktopAdBridge.h"
 #include "Engine/Render/Camera.h"
 #include "Items/BezierCurveMover.h"
 #include "Items/Item.h"
@@ -34,7 +36,24 @@ nlohmann::json PlayerDump(Player& player) {
     const CreatureStateMachine* fsm = player.StateMachine();
     const auto* state = fsm ? fsm->CurrentState() : nullptr;
     p["state"] = !state ? "None" : state == const_cast<CreatureStateMachine*>(fsm)->CreatureRunState() ? "Run" : "Idle";
+    // What the player carries is its book in the save record; reading it here adds no book.
+    nlohmann::json inventory = nlohmann::json::object();
+    if (GameManager* game = GameManager::InstanceIfAny()) {
+        const auto& books = game->SaveRecord().CreatureItems;
+        if (auto book = books.find(Engine::EnumToString(ECreatureType::Player)); book != books.end())
+            for (const auto& [key, count] : book->second) inventory[key] = count;
+    }
+    p["inventory"] = std::move(inventory);
+    p["capacity"] = player.PlayerStatsModule ? player.PlayerStatsModule->MaxProductInventorySize() : 0;
     return p;
+}
+
+// Advertising requests the run's bridge received, by tag.
+nlohmann::json AdsDump() {
+    nlohmann::json ads = nlohmann::json::object();
+    if (const Engine::DesktopAdBridge* bridge = Engine::DesktopAdBridge::Current())
+        for (const auto& [tag, count] : bridge->Requests()) ads[tag] = count;
+    return ads;
 }
 
 }  // namespace
@@ -64,6 +83,7 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
+    dump["ads"] = AdsDump();
     // The economy's buildings and hunting grounds.
     dump["buildings"] = BuildingsDump(scenes);
     dump["huntingZones"] = HuntingZonesDump(scenes);

@@ -12,17 +12,6 @@
 #include "Stages/ICreatureController.h"
 #include "Stages/SpawnAtPoint.h"
 
-namespace {
-// The player's bag, once the player offers it as a receiver of items.
-template <class P>
-IItemReceiver* InventoryOf(P* player) {
-    if constexpr (requires { player->PlayerInventoryModule(); })
-        return player->PlayerInventoryModule();
-    else
-        return nullptr;
-}
-}  // namespace
-
 void HuntingZoneController::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_huntingZoneSpawnData", _huntingZoneSpawnData);
 }
@@ -89,8 +78,6 @@ void HuntingZoneController::HandleOnRegisterPlayer(IPlayer* player, bool registe
     _player = registered ? player : nullptr;
 }
 
-IItemReceiver* HuntingZoneController::PlayerInventory(IPlayer* player) const { return InventoryOf(player); }
-
 void HuntingZoneController::ControlDroppedItem() {
     const float dt = Engine::Time::DeltaTime();
     for (size_t i = _droppedItems.size(); i-- > 0;) {
@@ -106,7 +93,7 @@ void HuntingZoneController::ControlDroppedItem() {
 void HuntingZoneController::SendDroppedItem() {
     IPlayer* player = _player.Get();
     if (!player || _droppedItems.empty()) return;
-    IItemReceiver* bag = PlayerInventory(player);
+    IItemReceiver* bag = player->PlayerInventoryModule();
     const Engine::Transform* at = player->Transform();
     if (!bag || !at) return;
     const Engine::Vector3 feet = at->Position();

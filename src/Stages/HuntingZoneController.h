@@ -17,7 +17,6 @@ class GameObject;
 class Prefab;
 }  // namespace Engine
 class IItem;
-class IItemReceiver;
 
 class HuntingZoneController : public Engine::Component, public IHuntingZoneController {
 public:
@@ -53,10 +52,6 @@ public:
     void Reflect(Engine::FieldVisitor& v) override;
 
     HuntingZoneSpawnData _huntingZoneSpawnData;
-
-protected:
-    // The player's bag as a receiver of items; null while the player offers none.
-    virtual IItemReceiver* PlayerInventory(IPlayer* player) const;
 
 private:
     void InstantiateHuntingZone(const ObjectTrackingTargetModule* spawnPoint, const Engine::Prefab* prefab);

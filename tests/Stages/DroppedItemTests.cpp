@@ -21,20 +21,14 @@ namespace {
 
 using EconomyTest::Capacity;
 
+// A player with the test's bag.
 class Walker : public Engine::Component, public IPlayer {
 public:
+    IItemReceiver* bag = nullptr;
     ECreatureType CreatureType() const override { return ECreatureType::Player; }
     Engine::Transform* Transform() const override { return Component::Transform(); }
+    IItemReceiver* PlayerInventoryModule() const override { return bag; }
     float PaymentDelay() const override { return 0.f; }
-};
-
-// The controller with the test's bag standing in for the player's.
-class TestHuntingZoneController : public HuntingZoneController {
-public:
-    IItemReceiver* bag = nullptr;
-
-protected:
-    IItemReceiver* PlayerInventory(IPlayer*) const override { return bag; }
 };
 
 class DroppedItemTest : public EconomyTest::Fixture {
@@ -47,7 +41,7 @@ protected:
         data->levelTemplateSo = &levels;
         playerData.ItemPickupRange = 2.f;
 
-        controller = scenes.CreateGameObject("HuntingZoneController")->AddComponent<TestHuntingZoneController>();
+        controller = scenes.CreateGameObject("HuntingZoneController")->AddComponent<HuntingZoneController>();
         Engine::GameObject* point = scenes.CreateGameObject("HuntingZoneSpawner_0");
         controller->_huntingZoneSpawnData.HuntingZoneSpawners.push_back(
             point->AddComponent<ObjectTrackingTargetModule>());
@@ -60,7 +54,7 @@ protected:
         Engine::Transform* hands = walker->Transform();
         bag = std::make_unique<PlayerInventoryModule>(hands, hands, &capacity, factory.get(), ECreatureType::Player,
                                                       nullptr);
-        controller->bag = bag.get();
+        walker->bag = bag.get();
         // The village zone's order: hand over, then age.
         EveryFrame([this] {
             controller->SendDroppedItem();
@@ -87,7 +81,7 @@ protected:
                                             go->AddComponent<HuntingZone>();
                                             return go;
                                         }};
-    TestHuntingZoneController* controller = nullptr;
+    HuntingZoneController* controller = nullptr;
     HuntingZone* zone = nullptr;
     Walker* walker = nullptr;
     Capacity capacity{1};
