@@ -99,12 +99,13 @@ def unlock_pad(pos, active=None):
                components=[box((1.8, 1.8), trigger=True), player_zone(give=True)] +
                sprite("pad_unlock", "Ground", 15, size=(1.8, 1.8)),
                children=[
-                   visual("CoinIcon", "coin", (-0.5, -0.05), "Decor", 20, scale=0.42),
+                   # Drawn over whoever stands on the pad, so the price reads while paying.
+                   visual("CoinIcon", "coin", (-0.5, -0.05), "Overlay", 20, scale=0.42),
                    obj("UnlockZoneView", (0, 0), components=[
                        {"type": "UnlockZoneView", "MaxGoldText": "UnlockZone_Player/UnlockZoneView/MaxGoldText",
                         "GoldSlider": "UnlockZone_Player/UnlockZoneView/GoldSlider"}], children=[
-                       obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Decor", 21)]),
-                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Decor", 22)]),
+                       obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Overlay", 21)]),
+                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22)]),
                    ]),
                ])
 
@@ -239,7 +240,7 @@ def stand(letter):
         obj("Fruit", (-0.5, -0.45), scale=0.8, components=sprite(f"crate_{fruit}", "Default", 2) +
             [animator("building")]),
         obj("standInventory", (0, 0), children=stock),
-        obj("standView", (0, 2.75), components=[
+        obj("standView", (0, 0.95), components=[
             {"type": "StandView", "remainedProductCountText": "Building/standView/remainedProductCountText"}],
             children=[
             visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.3, 0.6)),
