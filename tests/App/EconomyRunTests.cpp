@@ -57,8 +57,8 @@ TEST_F(EconomyRun, TheDumpNamesEveryBuildingAndHuntingZoneWithItsState) {
     ASSERT_TRUE(dump.contains("buildings")) << dump.dump();
     ASSERT_TRUE(dump.contains("huntingZones"));
     const auto& buildings = dump["buildings"];
-    for (const char* key : {"KitchenA_A", "KitchenB_B", "KitchenC_C", "StandA_A", "StandB_B", "StandB_C",
-                            "ManagementDesk"}) {
+    for (const char* key :
+         {"KitchenA_A", "KitchenB_B", "KitchenC_C", "StandA_A", "StandB_B", "StandB_C", "ManagementDesk"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(buildings.contains(key));
         const auto& b = buildings[key];

@@ -42,8 +42,7 @@ TEST_F(EconomyWalk, FiveFruitBecomeFiveCansOnTheStand) {
 
 TEST_F(EconomyWalk, TheThirtyNineCoinsOnTheDeskBecomeThirtyNineGold) {
     WriteSave({{"BuildingOutputItems", {{"ManagementDesk", {{"Money", 39}}}}}});
-    nlohmann::json dump =
-        Run(nlohmann::json::parse(R"([{"t": 0.2, "walkTo": "ManagementDesk/playerTrade"}])"), 6);
+    nlohmann::json dump = Run(nlohmann::json::parse(R"([{"t": 0.2, "walkTo": "ManagementDesk/playerTrade"}])"), 6);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(dump["gold"], 200 + 39);
     EXPECT_EQ(dump["buildings"]["ManagementDesk"]["output"], (nlohmann::json{{"Money", 0}}));
@@ -61,8 +60,7 @@ TEST_F(EconomyWalk, AHalfPaidPadAsksOnlyForTheRestAfterARestart) {
     EXPECT_EQ(record["RequiredMoneyForBuildingActive"]["KitchenA_A"], 36);
     record["Gold"] = 100;  // what the player earned meanwhile
     WriteSave(record);
-    nlohmann::json second =
-        Run(nlohmann::json::parse(R"([{"t": 0.2, "walkTo": "KitchenA_A/unlock"}])"), 6, "second");
+    nlohmann::json second = Run(nlohmann::json::parse(R"([{"t": 0.2, "walkTo": "KitchenA_A/unlock"}])"), 6, "second");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(second["buildings"]["KitchenA_A"]["status"], "Active");
     EXPECT_EQ(second["gold"], 100 - 36) << "only the rest";

@@ -15,9 +15,9 @@ protected:
         Fixture::SetUp();
         kitchen = MakeKitchen(10);
         Engine::Transform* machine = kitchen->materials->SenderTransform();
-        production = std::make_unique<KitchenProductModule>(machine, machine, kitchen->stats.get(),
-                                                            kitchen->materials.get(), kitchen->products.get(),
-                                                            "Material_A", "ProductA_A", nullptr);
+        production =
+            std::make_unique<KitchenProductModule>(machine, machine, kitchen->stats.get(), kitchen->materials.get(),
+                                                   kitchen->products.get(), "Material_A", "ProductA_A", nullptr);
         EveryFrame([this] { production->Product(); });
     }
     std::unique_ptr<KitchenRig> kitchen;

@@ -36,9 +36,8 @@ protected:
         auto* module = owner->AddComponent<T>();
         module->_unlockZoneView = View(owner);
         module->_playerCollision = scenes.CreateGameObject("UnlockZone_Player", owner->Transform());
-        module->OnChangeActiveStatus().Subscribe([this](const std::string& k, EActiveStatus s) {
-            announced.push_back(k + " " + Engine::EnumToString(s));
-        });
+        module->OnChangeActiveStatus().Subscribe(
+            [this](const std::string& k, EActiveStatus s) { announced.push_back(k + " " + Engine::EnumToString(s)); });
         return module;
     }
     BuildingUnlockZoneModule* Building(const std::string& key) {

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "Buildings/Inventories/HuntingZoneInventoryModule.h"
 #include "Buildings/Inventories/KitchenMaterialInventoryModule.h"
 #include "Buildings/Inventories/KitchenProductInventoryModule.h"
 #include "Buildings/Inventories/ManagementDeskInventoryModule.h"
 #include "Buildings/Inventories/PlayerInventoryModule.h"
 #include "Buildings/Inventories/StandInventoryModule.h"
-#include "Buildings/Inventories/HuntingZoneInventoryModule.h"
 #include "Buildings/Kitchen.h"
 #include "Buildings/ManagementDesk.h"
 #include "Buildings/Production/KitchenProductModule.h"
@@ -146,7 +146,9 @@ public:
     }
     static TradeZone* PadOf(Kitchen* kitchen) { return ZoneAt(kitchen->DefaultSetting().UnlockZone_Player.Get()); }
     static TradeZone* PadOf(Stand* stand) { return ZoneAt(stand->DefaultSetting().UnlockZone_Player.Get()); }
-    static TradeZone* PadOf(HuntingZone* zone) { return ZoneAt(zone->HuntingZoneDefaultSetting.UnlockZone_Player.Get()); }
+    static TradeZone* PadOf(HuntingZone* zone) {
+        return ZoneAt(zone->HuntingZoneDefaultSetting.UnlockZone_Player.Get());
+    }
     // The price still shown on a pad and how full its bar is.
     static std::string PadText(UnlockZoneModule* module) { return module->View()->MaxGoldText->GetText(); }
     static float PadFill(UnlockZoneModule* module) { return module->View()->GoldSlider->Fill(); }

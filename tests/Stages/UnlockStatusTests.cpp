@@ -177,9 +177,9 @@ TEST_F(UnlockStatusTest, EveryZoneTakesItsConfiguredStatusAndPriceWhateverTheRec
         int price;
         bool padOut;
     };
-    for (const Expect& e : {Expect{"KitchenA_A", EActiveStatus::Active, 0, false},
-                            Expect{"KitchenB_B", EActiveStatus::Standby, 30, true},
-                            Expect{"HuntingZone_A", EActiveStatus::Lock, 90, true}}) {
+    for (const Expect& e :
+         {Expect{"KitchenA_A", EActiveStatus::Active, 0, false}, Expect{"KitchenB_B", EActiveStatus::Standby, 30, true},
+          Expect{"HuntingZone_A", EActiveStatus::Lock, 90, true}}) {
         SCOPED_TRACE(e.key);
         UnlockZoneModule* unlock = UnlockOf(e.key);
         ASSERT_NE(unlock, nullptr);
@@ -297,12 +297,12 @@ TEST_F(UnlockStatusTest, KitchensThenStandsAreSetUpInSpawnOrderAndInitialisedOnc
     AddStand("StandA_A");  // a second building with a taken key is set up but not listed
     stage->RegisterReference(nullptr);
     stage->Initialize();
-    EXPECT_EQ(g_setUps, (std::vector<std::string>{
-                            "KitchenA_A register", "KitchenA_A initialize", "KitchenB_B register",
-                            "KitchenB_B initialize", "KitchenC_C register", "KitchenC_C initialize",
-                            "StandA_A register", "StandA_A initialize", "StandA_A register", "StandA_A initialize",
-                            "KitchenA_A initialize", "KitchenB_B initialize", "KitchenC_C initialize",
-                            "StandA_A initialize"}));
+    EXPECT_EQ(g_setUps,
+              (std::vector<std::string>{"KitchenA_A register", "KitchenA_A initialize", "KitchenB_B register",
+                                        "KitchenB_B initialize", "KitchenC_C register", "KitchenC_C initialize",
+                                        "StandA_A register", "StandA_A initialize", "StandA_A register",
+                                        "StandA_A initialize", "KitchenA_A initialize", "KitchenB_B initialize",
+                                        "KitchenC_C initialize", "StandA_A initialize"}));
     EXPECT_EQ(buildings->Buildings().size(), 4u);
     EXPECT_EQ(buildings->Buildings().at("StandA_A")->Transform()->Parent(),
               buildings->buildingSpawnData.StandSpawner[0]->Transform())
