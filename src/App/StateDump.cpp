@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/EconomyDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
@@ -83,6 +84,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"goldSpent", c.goldSpent}};
     }
     dump["ads"] = AdsDump();
+    // The economy's buildings and hunting grounds.
+    dump["buildings"] = BuildingsDump(scenes);
+    dump["huntingZones"] = HuntingZonesDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }
