@@ -1,5 +1,12 @@
 #include "Managers/DataManager.h"
 
+#include "Managers/GameManager.h"
+
+int DataManager::GoldSendingMaximum() {
+    GameManager* game = GameManager::InstanceIfAny();
+    return game && game->SaveRecord().CurrentStageLevel == 2 ? GoldSendingMaximumStage2 : GoldSendingMaximumStage1;
+}
+
 void DataManager::Reflect(Engine::FieldVisitor& v) {
     using Engine::Field;
     Field(v, "KitchenData", KitchenData);

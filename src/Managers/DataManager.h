@@ -21,6 +21,8 @@ public:
     // At most this many coins travel in one money item.
     static constexpr int GoldSendingMaximumStage1 = 4;
     static constexpr int GoldSendingMaximumStage2 = 4;
+    // The maximum of the running stage (the record's CurrentStageLevel; stage 1 without one).
+    static int GoldSendingMaximum();
 
     const GameData* KitchenData = nullptr;
     const GameData* KitchenOption1ValueData = nullptr;

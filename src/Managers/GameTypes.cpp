@@ -19,6 +19,7 @@
 #include "Buildings/Unlock/BuildingUnlockZoneModule.h"
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneView.h"
+#include "Buildings/Upgrade/UpgradeZone.h"
 #include "Creatures/Cashier.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
@@ -53,6 +54,7 @@
 #include "UI/Settings/UI_Panel_Settings.h"
 #include "UI/UIManager.h"
 #include "UI/UIPopup.h"
+#include "UI/Upgrade/UI_Panel_BuildingEnhancement.h"
 #include "UI/UI_Panel_Main.h"
 #include "UI/VFXManager.h"
 
@@ -111,6 +113,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Settings.
     types.AddComponent<UI_Panel_Settings>();
     types.AddComponent<SettingsButton>();
+    // Building upgrades and the trip to the next stage.
+    types.AddComponent<UpgradeZone>();
+    types.AddComponent<UI_Panel_BuildingEnhancement>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();
