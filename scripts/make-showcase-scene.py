@@ -33,10 +33,10 @@ CARDS = {
         "pineapple", "mango", "lemon", "pear", "coconut", "blueberries"]]),
     "buildings": ("Buildings", ["kitchen", "stand", "desk"]),
     "props": ("Props", ["blender", "cash_machine", "sign_apple", "crate_apple", "sign_orange", "crate_orange",
-                        "sign_kiwifruit", "crate_kiwifruit"]),
+                        "sign_kiwifruit", "crate_kiwifruit", "sign_blank", "basket"]),
     "people": ("People", ["hero", "delivery_man", "cashier", "cook"] + [f"guest_{i}" for i in range(1, 9)]),
     "pads": ("Pads and lots", ["pad", "pad_trade", "pad_npc", "pad_payment", "pad_money", "pad_locked",
-                               "pad_unlock", "lot"]),
+                               "pad_unlock", "lot", "pad_upgrade"]),
     "monsters": ("Monsters · monster_…", ["monster_alien", "monster_ghost", "monster_octopus", "monster_ogre",
                                          "monster_dino", "monster_bug"]),
     "ground": ("Ground and fences", ["grass", "grass_patch", "meadow_apple", "meadow_orange", "meadow_kiwifruit",
@@ -44,11 +44,11 @@ CARDS = {
                                      "fence_post", "barrier"]),
     "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon"]),
     "nature": ("Nature", ["tree", "pine", "palm", "bush", "rock", "mushroom", "flower_tulip", "flower_sunflower",
-                          "flower_blossom", "flower_hibiscus", "clover", "tuft"]),
+                          "flower_blossom", "flower_hibiscus", "clover", "tuft", "shell", "beach_umbrella"]),
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot"]),
     "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
-                        "speaker", "clapper"]),
+                        "speaker", "clapper", "storage_box", "stopwatch"]),
 }
 STRIP = {"cans": "can_", "monsters": "monster_"}
 BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
@@ -56,11 +56,11 @@ BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
 # Rows of the sheet, top to bottom: (card, columns) side by side.
 ROWS = [
     [("fruit", 5), ("cans", 5)],
-    [("buildings", 6), ("props", 4)],
-    [("people", 6), ("pads", 4)],
+    [("buildings", 6), ("props", 5)],
+    [("people", 6), ("pads", 5)],
     [("monsters", 3), ("ground", 7)],
-    [("money", 4), ("nature", 6)],
-    [("interface", 4), ("icons", 6)],
+    [("money", 4), ("nature", 7)],
+    [("interface", 4), ("icons", 7)],
 ]
 
 # Looks per card: the card's sprite and tint, the label colour. Pads and lots lie on the lawn

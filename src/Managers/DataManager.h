@@ -53,4 +53,13 @@ public:
     const DeliveryManDataSO* DeliveryManDataSo = nullptr;
 
     void Reflect(Engine::FieldVisitor& v) override;
+
+protected:
+    // Each stage scene brings its own data holder with its stage's templates and data. The one
+    // that came with a later scene hands them to the one that stayed, then leaves; it must wake
+    // before the scene's game root starts the stage (place it first on the game root).
+    void Awake() override;
+
+private:
+    void TakeAssetsOf(const DataManager& arriving);
 };

@@ -40,6 +40,7 @@
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
 #include "Stages/StageController.h"
+#include "Stages/StageTravel.h"
 #include "Stages/VillageZoneController.h"
 #include "UI/Blender.h"
 #include "UI/ChainsawShake.h"
@@ -116,6 +117,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Building upgrades and the trip to the next stage.
     types.AddComponent<UpgradeZone>();
     types.AddComponent<UI_Panel_BuildingEnhancement>();
+    types.AddComponent<StageTravel>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();

@@ -102,6 +102,8 @@ protected:
         auto pads = OnLayer("TradeZone", false);
         auto pay = OnLayer("PaymentZone", false);
         pads.insert(pads.end(), pay.begin(), pay.end());
+        auto upgrade = OnLayer("UpgradeZone", false);
+        pads.insert(pads.end(), upgrade.begin(), upgrade.end());
         return pads;
     }
     // Everything under the stage's walls; the walls are the outer frame.
@@ -275,20 +277,23 @@ TEST_F(Stage1Content, EveryNamedPlaceStandsOnThePadItNames) {
                           {ZonePlaces::PlayerTrade, "Building/TradeZone_Player"},
                           {ZonePlaces::NpcTrade, "Building/TradeZone_NPC"},
                           {ZonePlaces::Payment, ""},
-                          {ZonePlaces::Centre, "Building/Body"}}});
+                          {ZonePlaces::Centre, "Building/Body"},
+                          {ZonePlaces::Upgrade, b.rfind("Kitchen", 0) == 0 ? "Building/UpgradeZone_Player" : ""}}});
     cases.push_back({"ManagementDesk",
                      {{ZonePlaces::Unlock, ""},
                       {ZonePlaces::PlayerTrade, "TradeZone_Player"},
                       {ZonePlaces::NpcTrade, "PaymentZone_NPC"},
                       {ZonePlaces::Payment, "PaymentZone_Player"},
-                      {ZonePlaces::Centre, "Body"}}});
+                      {ZonePlaces::Centre, "Body"},
+                      {ZonePlaces::Upgrade, "UpgradeZone_Player"}}});
     for (const char* zone : {"HuntingZone_A", "HuntingZone_B", "HuntingZone_C"})
         cases.push_back({zone,
                          {{ZonePlaces::Unlock, "UnlockZone_Player"},
                           {ZonePlaces::PlayerTrade, ""},
                           {ZonePlaces::NpcTrade, ""},
                           {ZonePlaces::Payment, ""},
-                          {ZonePlaces::Centre, "monsterSpawnPoint"}}});
+                          {ZonePlaces::Centre, "monsterSpawnPoint"},
+                          {ZonePlaces::Upgrade, ""}}});
     for (const Case& c : cases) {
         GameObject* root = Named(c.zone);
         ASSERT_NE(root, nullptr) << c.zone;

@@ -16,14 +16,14 @@ ManagementDeskStatsModule::ManagementDeskStatsModule(const ManagementDeskDataSO*
     PanelTitle = "Counter";
     Slot1Icon = "cash_machine";
     Slot2Icon = "money_bag";
-    Slot3Icon = "lightning";
+    Slot3Icon = "stopwatch";
     Slot1Title = "Counter level";
     Slot2Title = "Tips";
     Slot3Title = "Serving time";
     Slot1Category1Title = "Tips";
     Slot1Category2Title = "Serving";
     Option1TextIconIndex = UpgradeIcons::Tips;
-    Option2TextIconIndex = UpgradeIcons::Lightning;
+    Option2TextIconIndex = UpgradeIcons::Stopwatch;
     RequiredGoldForUpgradeOption1IconIndex = UpgradeIcons::Gold;
     RequiredRedGemForUpgradeOption2IconIndex = UpgradeIcons::RedGem;
     RequiredBuildingLevelToUpgradeOption2LevelIndex = UpgradeIcons::Desk;

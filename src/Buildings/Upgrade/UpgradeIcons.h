@@ -9,6 +9,4 @@ inline constexpr int Stopwatch = 161;
 inline constexpr int Kitchen = 162;
 inline constexpr int Desk = 163;
 inline constexpr int Tips = 164;
-inline constexpr int Lightning = 165;
-inline constexpr int Arrow = 166;
 }  // namespace UpgradeIcons
