@@ -17,16 +17,15 @@ ROW = "#F5E6CC"
 
 
 def option_row(name, y, path, gem):
-    """One upgrade option: icon, title and level on the left, now -> next in the middle, the
-    buying button with its cost on the right."""
-    base = f"{path}/{name}"
+    """One upgrade option: its icon; its title with its level beside it and the value now and
+    next under them; the buying button with its cost on the right."""
     color, edge = (GEM, GEM_EDGE) if gem else (GREEN, GREEN_EDGE)
-    return node(name, [rect((0, 1), (1, 1), (0.5, 1), (0, y), (-48, 150)), image(ROW, 28, CARD_EDGE, 3)], [
-        node("Icon", [rect((0, 0.5), None, (0, 0.5), (20, 0), (96, 96)), image("#FFFFFF", sprite="star")]),
-        label("Title", "", 34, rect((0, 1), None, (0, 1), (132, -18), (260, 48)), align="MiddleLeft"),
-        label("Level", "", 26, rect((0, 0), None, (0, 0), (132, 18), (200, 40)), BROWN, "MiddleLeft"),
-        label("Value", "", 30, rect((0, 0.5), (1, 0.5), (0, 0.5), (300, 0), (-530, 60)), INK),
-        button("Button", rect((1, 0.5), None, (1, 0.5), (-18, 0), (210, 96)), "", color, edge, 34, 30),
+    return node(name, [rect((0, 1), (1, 1), (0.5, 1), (0, y), (-48, 140)), image(ROW, 28, CARD_EDGE, 3)], [
+        node("Icon", [rect((0, 0.5), None, (0, 0.5), (18, 0), (88, 88)), image("#FFFFFF", sprite="star")]),
+        label("Title", "", 32, rect((0, 1), None, (0, 1), (122, -14), (190, 48)), align="MiddleLeft"),
+        label("Level", "", 22, rect((0, 1), None, (0, 1), (312, -16), (96, 44)), BROWN, "MiddleRight"),
+        label("Value", "", 32, rect((0, 0), None, (0, 0), (122, 14), (286, 52)), "#2E7D22", "MiddleLeft"),
+        button("Button", rect((1, 0.5), None, (1, 0.5), (-18, 0), (200, 92)), "", color, edge, 34, 30),
     ])
 
 
@@ -38,28 +37,29 @@ def slot(base):
 
 def upgrade_panel():
     card = "Panel/Card"
-    pill = lambda name, x: node(name, [rect((0, 1), None, (0, 1), (x, -146), (300, 52)),
+    pill = lambda name, x: node(name, [rect((0, 1), None, (0, 1), (x, -142), (280, 50)),
                                        image("#FFFFFF", 26, CARD_EDGE, 3)], [
         label("Label", "", 26, fill_parent(), BROWN),
     ])
     card_children = [
-        node("Icon", [rect((0, 1), None, (0, 1), (28, -24), (104, 104)), image("#FFFFFF", sprite="cook")]),
-        label("Title", "Kitchen", 44, rect((0, 1), (1, 1), (0, 1), (148, -26), (-320, 60)), align="MiddleLeft"),
-        label("Next", "", 26, rect((0, 1), (1, 1), (0, 1), (148, -86), (-200, 40)), BROWN, "MiddleLeft"),
-        node("Level", [rect((1, 1), None, (1, 1), (-112, -34), (132, 60)), image(ORANGE, 30, ORANGE_EDGE, 4)], [
-            label("Label", "Lv 1", 34, fill_parent(), "#FFFFFF", outline=ORANGE_EDGE, thickness=3),
+        node("Icon", [rect((0, 1), None, (0, 1), (28, -20), (104, 104)), image("#FFFFFF", sprite="cook")]),
+        # The building's level on a badge over the foot of its picture.
+        node("Level", [rect((0, 1), None, (0.5, 1), (80, -96), (100, 44)), image(ORANGE, 22, ORANGE_EDGE, 4)], [
+            label("Label", "Lv 1", 28, fill_parent(), "#FFFFFF", outline=ORANGE_EDGE, thickness=3),
         ]),
-        button("Close", rect((1, 1), None, (1, 1), (-20, -28), (72, 72)), "\u00d7", RED, RED_EDGE, 48, 36),
+        label("Title", "Kitchen", 36, rect((0, 1), None, (0, 1), (148, -26), (392, 56)), align="MiddleLeft"),
+        label("Next", "", 24, rect((0, 1), None, (0, 1), (148, -84), (430, 40)), BROWN, "MiddleLeft"),
+        button("Close", rect((1, 1), None, (1, 1), (-20, -24), (72, 72)), "\u00d7", RED, RED_EDGE, 48, 36),
         pill("Category1", 44),
         pill("Category2", 356),
-        option_row("Option1", -222, card, gem=False),
-        option_row("Option2", -390, card, gem=True),
-        label("Balance", "", 30, rect((0, 0), (1, 0), (0.5, 0), (0, 22), (-60, 48)), INK),
+        option_row("Option1", -216, card, gem=False),
+        option_row("Option2", -370, card, gem=True),
+        label("Balance", "", 30, rect((0, 0), (1, 0), (0.5, 0), (0, 18), (-60, 48)), INK),
     ]
     # A card at the foot of the screen, so the building stays in sight; no backdrop, so the
     # player can still walk off the pad above it.
     panel = node("Panel", [fill_parent()], [
-        node("Card", [rect((0.5, 0), None, (0.5, 0), (0, 28), (680, 616)), image(CARD, 40, CARD_EDGE, 6, True)],
+        node("Card", [rect((0.5, 0), None, (0.5, 0), (0, 28), (680, 590)), image(CARD, 40, CARD_EDGE, 6, True)],
              card_children),
     ], active=False)
     return {

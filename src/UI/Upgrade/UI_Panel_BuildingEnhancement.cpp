@@ -137,10 +137,10 @@ void UI_Panel_BuildingEnhancement::Redraw() {
     const int level = stats->CurrentBuildingLevel();
     Write(levelText, "Lv " + std::to_string(level));
     if (level >= stats->MaxBuildingLevel()) {
-        Write(nextLevelText, "Top level");
+        Write(nextLevelText, stats->PanelTitle + " at its top level");
     } else {
-        Write(nextLevelText, "Lv " + std::to_string(level + 1) + " at " + Icon(stats->Option1TextIconIndex) + " " +
-                                 stats->Slot2Title + " Lv " +
+        Write(nextLevelText, stats->PanelTitle + " Lv " + std::to_string(level + 1) + " at " +
+                                 Icon(stats->Option1TextIconIndex) + " " + stats->Slot2Title + " Lv " +
                                  std::to_string(stats->RequiredBuildingOption1LevelToUpgradeBuildingLevel));
     }
     Write(category1Text, Icon(stats->Option1TextIconIndex) + " " + stats->Slot1Category1Title + " Lv " +
@@ -165,7 +165,7 @@ void UI_Panel_BuildingEnhancement::DrawSlot(BuildingEnhancementSlot& slot, int w
 
     if (Engine::Image* image = slot.icon.Get()) image->SetSprite(first ? s.Slot2Icon : s.Slot3Icon);
     Write(slot.titleText, first ? s.Slot2Title : s.Slot3Title);
-    Write(slot.levelText, "Lv " + std::to_string(level) + " / " + std::to_string(top));
+    Write(slot.levelText, "Lv " + std::to_string(level) + "/" + std::to_string(top));
     Write(slot.valueText, block == EUpgradeBlock::MaxLevel ? format(now) : format(now) + "  \u2192  " + format(next));
 
     std::string caption;
