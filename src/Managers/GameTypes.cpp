@@ -2,12 +2,23 @@
 // each CSV table becomes. A new one is added here, nowhere else.
 #include "Managers/GameTypes.h"
 
+#include "Ads/AD2AddCoin.h"
+#include "Ads/AD30S.h"
+#include "Ads/ButtonOpenAD.h"
+#include "Buildings/Kitchen.h"
+#include "Buildings/ManagementDesk.h"
+#include "Buildings/Panels/KitchenView.h"
+#include "Buildings/Panels/StandView.h"
+#include "Buildings/Stand.h"
 #include "Buildings/Trade/NPCPaymentZone.h"
 #include "Buildings/Trade/NPCTradeZone.h"
 #include "Buildings/Trade/PaymentZone.h"
 #include "Buildings/Trade/PlayerPaymentZone.h"
 #include "Buildings/Trade/PlayerTradeZone.h"
 #include "Buildings/Trade/TradeZone.h"
+#include "Buildings/Unlock/BuildingUnlockZoneModule.h"
+#include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
+#include "Buildings/Unlock/UnlockZoneView.h"
 #include "Creatures/Cashier.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
@@ -24,6 +35,7 @@
 #include "Stages/BuildingController.h"
 #include "Stages/CameraController.h"
 #include "Stages/CreatureController.h"
+#include "Stages/HuntingZone.h"
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
 #include "Stages/StageController.h"
@@ -37,6 +49,8 @@
 #include "UI/MusicManager.h"
 #include "UI/ReturnHome.h"
 #include "UI/SaveNotice.h"
+#include "UI/Settings/SettingsButton.h"
+#include "UI/Settings/UI_Panel_Settings.h"
 #include "UI/UIManager.h"
 #include "UI/UIPopup.h"
 #include "UI/UI_Panel_Main.h"
@@ -55,6 +69,16 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<VillageZoneController>();
     types.AddComponent<ObjectTrackingTargetModule>();
     types.AddComponent<CameraController>();
+    types.AddComponent<HuntingZone>();
+    // The buildings, their pads and panels.
+    types.AddComponent<Kitchen>();
+    types.AddComponent<Stand>();
+    types.AddComponent<ManagementDesk>();
+    types.AddComponent<BuildingUnlockZoneModule>();
+    types.AddComponent<HuntingZoneUnlockZoneModule>();
+    types.AddComponent<UnlockZoneView>();
+    types.AddComponent<KitchenView>();
+    types.AddComponent<StandView>();
     // Where goods and payments change hands.
     types.AddComponent<TradeZone>();
     types.AddComponent<PlayerTradeZone>();
@@ -80,6 +104,13 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<Blender>();
     types.AddComponent<ChainsawShake>();
     types.AddComponent<Hunter>();
+    // Advertising.
+    types.AddComponent<AD2AddCoin>();
+    types.AddComponent<AD30S>();
+    types.AddComponent<ButtonOpenAD>();
+    // Settings.
+    types.AddComponent<UI_Panel_Settings>();
+    types.AddComponent<SettingsButton>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();
