@@ -30,7 +30,7 @@ protected:
         StageRun::SetUp();
         _fresh = Run(json::array(), 0.1, "fresh");
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        if (!_fresh.contains("buildings")) GTEST_SKIP() << "waits for the buildings and their pads on the stage";
+        ASSERT_TRUE(_fresh.contains("buildings")) << _fresh.dump();
         // The look must not leave a save behind: every test starts from the save it writes.
         fs::remove_all(Saves());
         fs::create_directories(Saves());
