@@ -106,6 +106,7 @@ TEST_F(Economy, TheDesksCoinsBecomeExactlyThatMuchGold) {
         << dump["buildings"]["ManagementDesk"].dump();
     EXPECT_EQ(dump["items"]["inFlight"], 0);
     EXPECT_EQ(dump["saveRecord"]["Gold"], 139);
+    EXPECT_EQ(dump["counters"]["goldCollected"], 39);
 }
 
 TEST_F(Economy, AHalfPaidPadAsksOnlyForTheRestAfterARestart) {
