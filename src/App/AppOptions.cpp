@@ -91,8 +91,15 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--save-dir", o.saveDir, "Folder of save.json and settings.json (default: the user's data folder)");
     cli.add_option("--scene", o.scene, "Scene to open instead of the first stage (for example: showcase)");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (works without a display)");
-    cli.add_option("--input", o.input, "JSON array of timed input events to play");
+    CLI::Option* input = cli.add_option("--input", o.input, "JSON array of timed input events to play");
     cli.add_option("--dump", o.dump, "Write a JSON dump of the game state at the end of the run");
+    CLI::Option* autoplay =
+        cli.add_flag("--autoplay", o.autoplay, "Let the bot play: it walks with the joystick and taps, as a player would");
+    cli.add_option("--autoplay-unlocks", o.autoplayUnlocks,
+                   "With --autoplay: quit once this many pads of the stage's unlock list are open")
+        ->check(CLI::Range(0, 1000))
+        ->needs(autoplay);
+    autoplay->excludes(input);  // one hand on the stick
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

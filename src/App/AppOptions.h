@@ -19,6 +19,8 @@ struct AppOptions {
     std::string screenshot;  // PNG written at the end of the run
     std::string input;       // JSON script of timed joystick/tap events
     std::string dump;        // JSON state dump written at the end of the run
+    bool autoplay = false;   // the bot plays
+    int autoplayUnlocks = 0; // the bot quits once this many pads of the unlock list are open (0: never)
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help,

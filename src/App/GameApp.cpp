@@ -4,8 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "Ads/AD2AddCoin.h"
+#include "App/Autoplay.h"
 #include "App/Backend.h"
 #include "App/ContentCheck.h"
 #include "App/ContentTypes.h"
@@ -146,13 +148,24 @@ int RunGame(const AppOptions& options) {
                               std::to_string(end.x) + ", " + std::to_string(end.y) + ")");
     };
 
+    std::optional<Autoplay> bot;
+    if (options.autoplay) {
+        Autoplay::Settings botSettings;
+        botSettings.stopAfterUnlocks = options.autoplayUnlocks;
+        bot.emplace(scenes, pilot, options.seed, botSettings,
+                    [&scenes](const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, path); });
+    }
+
     const double limit = options.seconds.value_or(-1.0);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!loop.QuitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
         script.Apply(Engine::Time::Now(), sinks);
-        if (pilot.IsWalking()) {
+        if (bot) {
+            bot->Step();
+            if (bot->Done()) break;
+        } else if (pilot.IsWalking()) {
             pilot.Steer();
             if (pilot.State() == Pilot::EState::Failed)
                 Engine::Log::Warning("input script: a walk was given up: " + pilot.FailReason());
@@ -170,7 +183,9 @@ int RunGame(const AppOptions& options) {
     const bool saveFailed = game && game->SaveFailing();
     if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
     if (!backend->Finish(options)) return 1;
-    if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
+    nlohmann::json extra = nlohmann::json::object();
+    if (bot) extra["autoplay"] = bot->Report();
+    if (!options.dump.empty() && !WriteStateDump(scenes, options.dump, extra)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
                       std::to_string(Engine::Time::Now()) + " game seconds");
     return saveFailed ? 4 : 0;
