@@ -9,7 +9,10 @@
 #include "App/ContentCheck.h"
 #include "App/ContentTypes.h"
 #include "App/InputScript.h"
+#include "App/Pilot.h"
+#include "App/StagePlaces.h"
 #include "App/StateDump.h"
+#include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
@@ -107,10 +110,34 @@ int RunGame(const AppOptions& options) {
         return 3;
     }
 
+    // A walk to a place the stage does not have is a broken script, told before anything runs.
+    if (std::string error; !script.CheckPlaces(
+            [&scenes](const std::string& name) { return FindPlace(scenes, name).has_value(); }, error)) {
+        std::cerr << error << "\n";
+        return 3;
+    }
+
+    Pilot pilot;
     InputScript::Sinks sinks;
     sinks.tap = [&scenes](const std::string& path) { Engine::UI::TapButtonAtPath(scenes, path); };
-    sinks.joystick = [&scenes](Engine::Vector2 direction) {
+    sinks.joystick = [&scenes, &pilot](Engine::Vector2 direction) {
+        pilot.Stop();
         if (auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true)) joystick->SetScriptedDirection(direction);
+    };
+    sinks.walkTo = [&scenes, &pilot, &script](const InputEvent& e) {
+        const std::string where = script.Where(e, "walkTo");
+        const std::optional<Engine::Vector2> target = e.path.empty() ? e.point : FindPlace(scenes, e.path);
+        auto* player = scenes.FindObjectOfType<Player>();
+        auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true);
+        std::string error = !target ? "the place is gone" : !player ? "no player on the stage" : "no joystick";
+        if (!target || !player || !joystick || !pilot.WalkTo(*player, *joystick, *target, error)) {
+            Engine::Log::Warning(where + ": the walk does not start: " + error);
+            return;
+        }
+        const Engine::Vector2 end = pilot.PlannedEnd();
+        if (Engine::Vector2::Distance(end, *target) > 0.25f)
+            Engine::Log::Info(where + ": the target is not walkable; walking to the nearest point (" +
+                              std::to_string(end.x) + ", " + std::to_string(end.y) + ")");
     };
 
     const double limit = options.seconds.value_or(-1.0);
@@ -119,6 +146,11 @@ int RunGame(const AppOptions& options) {
     while (!loop.QuitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
         script.Apply(Engine::Time::Now(), sinks);
+        if (pilot.IsWalking()) {
+            pilot.Steer();
+            if (pilot.State() == Pilot::EState::Failed)
+                Engine::Log::Warning("input script: a walk was given up: " + pilot.FailReason());
+        }
         float dt = options.dt;
         if (backend->RealTime()) {
             auto now = Clock::now();

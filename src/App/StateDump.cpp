@@ -5,6 +5,7 @@
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
+#include "Creatures/PlayerStatsModule.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -33,6 +34,15 @@ nlohmann::json PlayerDump(Player& player) {
     const CreatureStateMachine* fsm = player.StateMachine();
     const auto* state = fsm ? fsm->CurrentState() : nullptr;
     p["state"] = !state ? "None" : state == const_cast<CreatureStateMachine*>(fsm)->CreatureRunState() ? "Run" : "Idle";
+    // What the player carries is its book in the save record; reading it here adds no book.
+    nlohmann::json inventory = nlohmann::json::object();
+    if (GameManager* game = GameManager::InstanceIfAny()) {
+        const auto& books = game->SaveRecord().CreatureItems;
+        if (auto book = books.find(Engine::EnumToString(ECreatureType::Player)); book != books.end())
+            for (const auto& [key, count] : book->second) inventory[key] = count;
+    }
+    p["inventory"] = std::move(inventory);
+    p["capacity"] = player.PlayerStatsModule ? player.PlayerStatsModule->MaxProductInventorySize() : 0;
     return p;
 }
 

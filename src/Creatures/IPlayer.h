@@ -1,9 +1,12 @@
 #pragma once
-// The player as its collaborators see it. The inventory (as an item receiver) joins this
-// contract with the creature inventories.
+// The player as its collaborators see it: its bag (as an item receiver: the hunting-zone
+// controller hands it the drops in reach) and how fast it serves at the desk.
 #include "Creatures/ICreature.h"
+
+class IItemReceiver;
 
 class IPlayer : public virtual ICreature {
 public:
+    virtual IItemReceiver* PlayerInventoryModule() const = 0;
     virtual float PaymentDelay() const = 0;
 };

@@ -1,11 +1,14 @@
 #include "Creatures/Player.h"
 
+#include "Buildings/Trade/IPaymentZone.h"
+#include "Buildings/Trade/ITradeZone.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
 #include "Items/IItemFactory.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
+#include "UI/InventoryPanels/CurrentInventoryCountView.h"
 
 Player::Player() = default;
 Player::~Player() = default;
@@ -17,20 +20,35 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
     _itemFactory = itemFactory;
     _creatureStateMachine = std::make_unique<CreatureStateMachine>(this);
     PlayerStatsModule = std::make_unique<::PlayerStatsModule>(playerDataSo);
-    // The battle module (joystick, transform, weapon) and the inventory module (receive point,
-    // stats, item factory, count view) are built here, before the movement.
+    // The battle module (joystick, transform, weapon) is built here.
+    _playerInventoryModule = std::make_unique<::PlayerInventoryModule>(
+        receiveTransform.Get(), receiveTransform.Get(), PlayerStatsModule.get(), itemFactory, CreatureType(),
+        _currentInventoryCountView.Get());
     _playerMovementModule = std::make_unique<MoveMentModles::PlayerMovementModule>(
         this, PlayerStatsModule.get(), _creatureStateMachine.get(), joystick, spriteTransform.Get());
-    // Then the collision module, the weapon's set-up, the three zone handlers and the
-    // movement's slow-down on the weapon's OnHitSuccessful.
+    _playerCollisionModule = std::make_unique<PlayerCollisionModule>(PlayerStatsModule.get());
+    // The weapon's set-up comes here.
+    _playerCollisionModule->OnTriggerTradeZone().Subscribe(
+        [this](ITradeZone* zone, bool entered) { HandleOnTriggerTradeZone(zone, entered); });
+    _playerCollisionModule->OnTriggerHuntingZone().Subscribe(
+        [this](bool inside) { HandleOnTriggerHuntingZone(inside); });
+    _playerCollisionModule->OnTriggerPaymentZone().Subscribe(
+        [this](IPaymentZone* zone, bool entered) { HandleOnTriggerPaymentZone(zone, entered); });
+    // Then the movement's slow-down on the weapon's OnHitSuccessful.
 }
 
 void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action*/) {
     if (_playerMovementModule) _playerMovementModule->Initialize();
-    // The inventory and battle modules initialise here.
+    if (_playerInventoryModule) _playerInventoryModule->Initialize();
+    // The battle module initialises here.
     if (_creatureStateMachine) _creatureStateMachine->ChangeState(_creatureStateMachine->CreatureIdleState());
     Transform()->SetPosition(position);
     GameObject()->SetActive(true);
+}
+
+void Player::Reflect(Engine::FieldVisitor& v) {
+    Creature::Reflect(v);
+    Engine::Field(v, "_currentInventoryCountView", _currentInventoryCountView);
 }
 
 void Player::SetAnimator(Engine::Animator* animator) { _animator = animator; }
@@ -43,9 +61,35 @@ float Player::PaymentDelay() const { return PlayerStatsModule ? PlayerStatsModul
 
 void Player::Update() {
     // Inventory first (item transfers), then facing, then battle and collision.
+    if (_playerInventoryModule) _playerInventoryModule->Tick();
     if (_playerMovementModule) _playerMovementModule->Tick();
+    if (_playerCollisionModule) _playerCollisionModule->Tick();
 }
 
 void Player::FixedUpdate() {
     if (_playerMovementModule) _playerMovementModule->FixedTick();
+}
+
+void Player::OnTriggerEnter2D(Engine::Collider2D* other) {
+    if (_playerCollisionModule) _playerCollisionModule->OnContactEnter(other);
+}
+
+void Player::OnTriggerStay2D(Engine::Collider2D* other) {
+    if (_playerCollisionModule) _playerCollisionModule->OnContactStay(other);
+}
+
+void Player::OnTriggerExit2D(Engine::Collider2D* other) {
+    if (_playerCollisionModule) _playerCollisionModule->OnContactExit(other);
+}
+
+void Player::HandleOnTriggerTradeZone(ITradeZone* zone, bool entered) {
+    if (_playerInventoryModule) _playerInventoryModule->RegisterItemReceiver(zone, entered);
+}
+
+void Player::HandleOnTriggerHuntingZone(bool /*inside*/) {
+    // The battle module turns the weapon on and off here.
+}
+
+void Player::HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered) {
+    if (zone) zone->RegisterPaymentTarget(this, entered);
 }

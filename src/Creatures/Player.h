@@ -3,11 +3,15 @@
 // RegisterReference and runs them in a fixed order each frame:
 //   frame:      inventory, movement (facing), battle, collision
 //   fixed step: movement (motion and idle/run)
-// The inventory, battle and collision modules and the weapon take their places in that
-// order when they arrive; until then their slots are empty.
+// Its trigger contacts go to the collision module, whose zone events it answers: a trade
+// zone connects the inventory, a payment zone registers the player as the one who serves.
+// The battle module and the weapon take their places in that order when they arrive; until
+// then their slots are empty.
 #include <functional>
 #include <memory>
 
+#include "Buildings/Inventories/PlayerInventoryModule.h"
+#include "Creatures/Collision/PlayerCollisionModule.h"
 #include "Creatures/Creature.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/IPlayer.h"
@@ -20,8 +24,13 @@
 
 class PlayerDataSO;
 class IItemFactory;
+class IPaymentZone;
+class ITradeZone;
 namespace Engine {
 class Joystick;
+}
+namespace UI::InventoryPanels {
+class CurrentInventoryCountView;
 }
 
 class Player : public Creature,
@@ -42,15 +51,25 @@ public:
     Engine::Animator* Animator() const override { return _animator.Get(); }
     Engine::Transform* Transform() const override { return Component::Transform(); }
     float PaymentDelay() const override;
+    ::PlayerInventoryModule* PlayerInventoryModule() const override { return _playerInventoryModule.get(); }
 
     void Update() override;
     void FixedUpdate() override;
+    void OnTriggerEnter2D(Engine::Collider2D* other) override;
+    void OnTriggerStay2D(Engine::Collider2D* other) override;
+    void OnTriggerExit2D(Engine::Collider2D* other) override;
+    void Reflect(Engine::FieldVisitor& v) override;
 
     // The stats, public as the other modules' collaborators read them.
     std::unique_ptr<::PlayerStatsModule> PlayerStatsModule;
 
     CreatureStateMachine* StateMachine() const { return _creatureStateMachine.get(); }
     MoveMentModles::PlayerMovementModule* MovementModule() const { return _playerMovementModule.get(); }
+    PlayerCollisionModule* CollisionModule() const { return _playerCollisionModule.get(); }
+    // The count over the player's head, set on the template.
+    UI::InventoryPanels::CurrentInventoryCountView* CurrentInventoryCountView() const {
+        return _currentInventoryCountView.Get();
+    }
     IItemFactory* ItemFactory() const { return _itemFactory.Get(); }
     const PlayerDataSO* PlayerDataSo() const { return _playerDataSo; }
 
@@ -58,10 +77,17 @@ protected:
     void SetAnimator(Engine::Animator* animator) override;
 
 private:
+    void HandleOnTriggerTradeZone(ITradeZone* zone, bool entered);
+    void HandleOnTriggerHuntingZone(bool inside);
+    void HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered);
+
+    Engine::Ref<UI::InventoryPanels::CurrentInventoryCountView> _currentInventoryCountView;
     std::unique_ptr<CreatureStateMachine> _creatureStateMachine;
     // The stage root keeps the factory.
     Engine::Ref<IItemFactory> _itemFactory;
+    std::unique_ptr<PlayerCollisionModule> _playerCollisionModule;
     const PlayerDataSO* _playerDataSo = nullptr;
+    std::unique_ptr<::PlayerInventoryModule> _playerInventoryModule;
     std::unique_ptr<MoveMentModles::PlayerMovementModule> _playerMovementModule;
     // On the sprite child.
     Engine::Ref<Engine::Animator> _animator;

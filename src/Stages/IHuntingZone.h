@@ -1,5 +1,6 @@
 #pragma once
-// A hunting zone as the hunting-zone controller sees it.
+// A hunting zone as the hunting-zone controller sees it; the player's collision module
+// recognises one by this contract on a hunting-zone collider's object or one of its parents.
 #include <functional>
 
 #include "Buildings/Unlock/IUnlockZoneProperty.h"

@@ -40,6 +40,7 @@ class TestPlayer : public Engine::Component, public IPlayer {
 public:
     ECreatureType CreatureType() const override { return ECreatureType::Player; }
     Engine::Transform* Transform() const override { return Component::Transform(); }
+    IItemReceiver* PlayerInventoryModule() const override { return nullptr; }
     float PaymentDelay() const override { return paymentDelay; }
     float paymentDelay = 0.5f;
 };

@@ -28,6 +28,7 @@ class StandInPlayer : public Engine::Component, public IPlayer {
 public:
     ECreatureType CreatureType() const override { return ECreatureType::Player; }
     Engine::Transform* Transform() const override { return Component::Transform(); }
+    IItemReceiver* PlayerInventoryModule() const override { return nullptr; }
     float PaymentDelay() const override { return 0.f; }
 };
 

@@ -20,8 +20,13 @@ void CurrentInventoryCountView::UpdateUI() {
     const int current = viewModel->CurrentInventorySize();
     const int max = viewModel->MaxInventorySize();
     if (max == 0) return;
+    if (_worldText && !_worldTextColor) _worldTextColor = _worldText->Color();
     if (current >= max) {
         if (_text) _text->SetText("<color=red>MAX</color>");
+        if (_worldText) {
+            _worldText->SetText("MAX");
+            _worldText->SetColor(Engine::Color::Red());
+        }
         if (_fill) _fill->SetFillAmount(1.f);
         SetShown(true);
         return;
@@ -30,7 +35,12 @@ void CurrentInventoryCountView::UpdateUI() {
         SetShown(false);
         return;
     }
-    if (_text) _text->SetText(std::to_string(current) + "/" + std::to_string(max));
+    const std::string count = std::to_string(current) + "/" + std::to_string(max);
+    if (_text) _text->SetText(count);
+    if (_worldText) {
+        _worldText->SetText(count);
+        _worldText->SetColor(*_worldTextColor);
+    }
     if (_fill) _fill->SetFillAmount(std::max(0.f, static_cast<float>(current) / static_cast<float>(max)));
     SetShown(true);
 }
@@ -42,6 +52,7 @@ void CurrentInventoryCountView::SetShown(bool shown) {
 void CurrentInventoryCountView::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_text", _text);
     Engine::Field(v, "fill", _fill);
+    Engine::Field(v, "worldText", _worldText);
 }
 
 }  // namespace UI::InventoryPanels
