@@ -70,7 +70,17 @@ public:
     std::vector<std::pair<ICreature*, bool>> registrations;
 };
 
-class FakeHuntingZone : public Component, public IHuntingZone {};
+// A hunting zone that is only recognised: the collision module never sets it up or pays it.
+class FakeHuntingZone : public Component, public IHuntingZone {
+public:
+    void RegisterReference(ICreatureController*, IItemFactory*, std::function<void(IItem*)>) override {}
+    void Initialize() override {}
+    EUnlockZoneType UnlockZoneType() const override { return EUnlockZoneType::Hunting; }
+    EActiveStatus ActiveStatus() const override { return EActiveStatus::Active; }
+    int RequiredGoldForUnlock() const override { return 0; }
+    int CurrentGoldForUnlock() const override { return 0; }
+    void SetCurrentGoldForUnlock(int) override {}
+};
 
 // A trigger box at `pos` on the named layer, carrying a zone component of type Z.
 template <class Z>
