@@ -10,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Items/EItemType.h"
 #include "Items/IItemFactory.h"
+#include "Managers/DataManager.h"
 #include "Modules/DesignPatterns/Keys/ParserModule.h"
 #include "Stages/CameraController.h"
 #include "Stages/ICreatureController.h"
@@ -19,6 +20,7 @@ HuntingZone::~HuntingZone() = default;
 
 void HuntingZone::RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                                     std::function<void(IItem*)> action) {
+    _huntingZoneDataSo = DataManager::Instance()->HuntingZoneDataSo;
     _creatureController = creatureController;
     itemFactory = itemController;
     if (Engine::Camera* camera = Engine::Camera::Main())
@@ -47,6 +49,12 @@ void HuntingZone::RegisterReference(ICreatureController* creatureController, IIt
 
 void HuntingZone::Initialize() {
     if (HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get()) unlock->UpdateViewModel();
+    // Filled one monster after another; a zone that gets none (no monster template) stops.
+    while (static_cast<int>(_currentSpawnedMonsters.size()) < huntingZoneCustomSetting._monsterSpawnCount) {
+        const size_t before = _currentSpawnedMonsters.size();
+        SpawnMonster();
+        if (_currentSpawnedMonsters.size() == before) break;
+    }
 }
 
 void HuntingZone::Update() { KeepUnlockRemainder(); }

@@ -76,6 +76,11 @@ void HuntingZoneController::Initialize() {
         if (HuntingZone* z = zone.Get()) z->Initialize();
 }
 
+void HuntingZoneController::SpawnMonsters() {
+    for (const auto& [key, zone] : _huntingZones)
+        if (HuntingZone* z = zone.Get()) z->SpawnMonsters();
+}
+
 void HuntingZoneController::HandleOnRegisterPlayer(IPlayer* player, bool registered) {
     _player = registered ? player : nullptr;
 }

@@ -35,6 +35,8 @@ public:
     void Initialize() override;
     const std::map<std::string, Engine::Ref<HuntingZone>>& HuntingZones() const override { return _huntingZones; }
     void HandleOnRegisterPlayer(IPlayer* player, bool registered) override;
+    // Every zone tops up its monsters, in map order.
+    void SpawnMonsters() override;
     // Ages the drops; those that have lain maintainedTime go back to the item factory.
     void ControlDroppedItem() override;
     // Hands the drops within pick-up range to the player's bag while it has room, newest first.

@@ -8,6 +8,7 @@
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/IPlayerFactory.h"
+#include "Creatures/MonsterFactory.h"
 #include "Creatures/PlayerFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -59,8 +60,8 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
-    // Monster, guest and delivery-man factories (the last two take the item factory) join here
-    // with their creatures and go to the creature controller.
+    // The guest and delivery-man factories (which take the item factory) join the monsters'.
+    _monsterFactory = std::make_unique<MonsterFactory>();
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -73,7 +74,7 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
+    if (creatures) creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), nullptr, nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);

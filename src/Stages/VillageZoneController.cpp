@@ -25,8 +25,9 @@ void VillageZoneController::Initialize() {
 }
 
 void VillageZoneController::Update() {
-    // Delivery dispatch, guest spawning and monster refills come first, once they exist.
+    // Delivery dispatch and guest spawning come first, once they exist.
     if (IHuntingZoneController* hunting = _huntingZoneController.Get()) {
+        hunting->SpawnMonsters();
         hunting->SendDroppedItem();
         hunting->ControlDroppedItem();
     }

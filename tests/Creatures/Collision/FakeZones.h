@@ -80,6 +80,9 @@ public:
     int RequiredGoldForUnlock() const override { return 0; }
     int CurrentGoldForUnlock() const override { return 0; }
     void SetCurrentGoldForUnlock(int) override {}
+    void SpawnMonsters() override {}
+    const std::vector<Ref<IMonster>>& CurrentSpawnedMonsters() const override { return monsters; }
+    std::vector<Ref<IMonster>> monsters;
 };
 
 // A trigger box at `pos` on the named layer, carrying a zone component of type Z.
