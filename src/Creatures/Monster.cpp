@@ -53,7 +53,8 @@ void Monster::ReturnToPool() {
 
 void Monster::RegisterReference(const MonsterDataSO* monsterDataSo) {
     if (Engine::Transform* sprite = spriteTransform.Get()) {
-        SetAnimator(sprite->GameObject()->GetComponent<Engine::Animator>());
+        // On the sprite child or on its body below it, so the body can hop over its shadow.
+        SetAnimator(sprite->GameObject()->GetComponentInChildren<Engine::Animator>(true));
         _spriteRenderer = BodyRenderer(*sprite->GameObject());
         _damageFlashModule = sprite->GameObject()->GetComponent<DamageFlashModule>();
     }
