@@ -1,12 +1,18 @@
 #include "Stages/HuntingAreaObstacleAnimator.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
 
 void HuntingAreaObstacleAnimator::Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "_animator", _animator); }
 
+Engine::Animator* HuntingAreaObstacleAnimator::Animator() const {
+    if (Engine::Animator* animator = _animator.Get()) return animator;
+    return GetComponent<Engine::Animator>();
+}
+
 void HuntingAreaObstacleAnimator::SetBool(int isActive, bool value, std::function<void()> onComplete) {
-    if (Engine::Animator* animator = _animator.Get()) animator->SetBool(isActive, value);
+    if (Engine::Animator* animator = Animator()) animator->SetBool(isActive, value);
     _onComplete = std::move(onComplete);
 }
 
@@ -22,6 +28,6 @@ void HuntingAreaObstacleAnimator::OnAnimationEvent(const std::string& name) {
 }
 
 bool HuntingAreaObstacleAnimator::CanAnimate() const {
-    const Engine::Animator* animator = _animator.Get();
+    const Engine::Animator* animator = Animator();
     return animator && animator->Controller() && animator->IsActiveAndEnabled();
 }

@@ -25,7 +25,8 @@ public:
 
     // Whether its animator can play now; one that cannot would never reach the end.
     bool CanAnimate() const;
-    Engine::Animator* Animator() const { return _animator.Get(); }
+    // The template's animator, else the one on this object (whose events this one hears).
+    Engine::Animator* Animator() const;
 
     void Reflect(Engine::FieldVisitor& v) override;
 

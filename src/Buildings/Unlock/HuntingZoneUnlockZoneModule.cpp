@@ -60,9 +60,8 @@ bool HuntingZoneUnlockZoneModule::AnimateBarrierAway() {
     auto* obstacle = barrier ? barrier->GetComponent<HuntingAreaObstacleAnimator>() : nullptr;
     if (!obstacle || !barrier->ActiveSelf() || !obstacle->CanAnimate()) return false;
     obstacle->SetBool(IsActiveParameter, false, [module = Engine::Ref<HuntingZoneUnlockZoneModule>(this)] {
+        // Locked again while the barrier went, the lock's SetBool has dropped this.
         if (!module) return;
-        // Locked again while the barrier went: it stays.
-        if (module->ActiveStatus() != EActiveStatus::Active) return;
         if (Engine::GameObject* gone = module->lockObject.Get()) gone->SetActive(false);
         module->IsAnimationEnded();
     });
