@@ -35,6 +35,11 @@ Monster::~Monster() = default;
 
 void Monster::Reflect(Engine::FieldVisitor& v) { Creature::Reflect(v); }
 
+Engine::Animator* Monster::Animator() const { return _animator.Get(); }
+void Monster::SetAnimator(Engine::Animator* animator) { _animator = animator; }
+DamageFlashModule* Monster::FlashModule() const { return _damageFlashModule.Get(); }
+Engine::SpriteRenderer* Monster::SpriteRenderer() const { return _spriteRenderer.Get(); }
+
 ECreatureType Monster::CreatureType() const {
     return _monsterStatsModule ? _monsterStatsModule->CreatureType() : ECreatureType::Monster;
 }

@@ -39,7 +39,7 @@ public:
     bool TakeDamage(int damage) override;
 
     ECreatureType CreatureType() const override;
-    Engine::Animator* Animator() const override { return _animator.Get(); }
+    Engine::Animator* Animator() const override;
     Engine::Transform* Transform() const override { return Component::Transform(); }
     EMaterialType MaterialType() const override { return eMaterialType; }
 
@@ -56,14 +56,14 @@ public:
     std::function<void()> OnReturnMonster;
 
     CreatureStateMachine* StateMachine() const { return _creatureStateMachine.get(); }
-    DamageFlashModule* FlashModule() const { return _damageFlashModule.Get(); }
+    DamageFlashModule* FlashModule() const;
     IMonsterHealthModule* HealthModule() const { return _monsterHealthModule.get(); }
     MoveMentModles::MonsterMovementModule* MovementModule() const { return _monsterMovementModule.get(); }
     const MonsterStatsModule* StatsModule() const { return _monsterStatsModule.get(); }
-    Engine::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer.Get(); }
+    Engine::SpriteRenderer* SpriteRenderer() const;
 
 protected:
-    void SetAnimator(Engine::Animator* animator) override { _animator = animator; }
+    void SetAnimator(Engine::Animator* animator) override;
 
 private:
     std::unique_ptr<CreatureStateMachine> _creatureStateMachine;
