@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "App/MonsterDump.h"
+#include "App/HuntingDump.h"
 
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
@@ -65,7 +65,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["frames"] = Engine::Time::FrameCount();
     dump["seed"] = Engine::Random::Seed();
     dump["gold"] = CurrencyManager::Instance().Gold();
-    if (auto* player = scenes.FindObjectOfType<Player>()) dump["player"] = PlayerDump(*player);
+    if (auto* player = scenes.FindObjectOfType<Player>()) {
+        dump["player"] = PlayerDump(*player);
+        dump["player"]["weapon"] = WeaponDump(*player);
+    }
     if (Engine::Camera* camera = Engine::Camera::Main())
         dump["camera"] = {{"position", XY(camera->Transform()->Position())}, {"size", camera->OrthographicSize()}};
     int inFlight = 0, pooled = 0;
@@ -78,10 +81,14 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["items"] = {{"inFlight", inFlight}, {"pooled", pooled}};
     {
         const RunCounters& c = VolatileDataManager::Instance().Counters;
-        dump["counters"] = {{"monstersKilled", c.monstersKilled},       {"fruitDropped", c.fruitDropped},
-                            {"fruitPickedUp", c.fruitPickedUp},         {"fruitExpired", c.fruitExpired},
-                            {"cansMade", c.cansMade},                   {"cansSold", c.cansSold},
-                            {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
+        dump["counters"] = {{"monstersKilled", c.monstersKilled},
+                            {"fruitDropped", c.fruitDropped},
+                            {"fruitPickedUp", c.fruitPickedUp},
+                            {"fruitExpired", c.fruitExpired},
+                            {"cansMade", c.cansMade},
+                            {"cansSold", c.cansSold},
+                            {"coinsPaidByGuests", c.coinsPaidByGuests},
+                            {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
     // The hunting grounds' monsters.

@@ -1,7 +1,10 @@
-#include "App/MonsterDump.h"
+#include "App/HuntingDump.h"
 
+#include "Creatures/Battle/Weapon.h"
 #include "Creatures/IMonsterHealthModule.h"
 #include "Creatures/Monster.h"
+#include "Creatures/Player.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Transform.h"
 #include "Stages/HuntingZone.h"
@@ -39,6 +42,14 @@ nlohmann::json MonstersDump(Engine::SceneManager& scenes) {
         }
     }
     return list;
+}
+
+nlohmann::json WeaponDump(const Player& player) {
+    const Weapon* weapon = player.Weapon();
+    const AttackTrigger* trigger = weapon ? weapon->AttackTrigger() : nullptr;
+    return {{"shown", weapon && weapon->GameObject()->ActiveSelf()},
+            {"open", weapon && weapon->IsWeaponActivated()},
+            {"striking", trigger && trigger->AttackFlag()}};
 }
 
 }  // namespace App
