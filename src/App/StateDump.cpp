@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "App/HuntingDump.h"
-
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
@@ -81,14 +80,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["items"] = {{"inFlight", inFlight}, {"pooled", pooled}};
     {
         const RunCounters& c = VolatileDataManager::Instance().Counters;
-        dump["counters"] = {{"monstersKilled", c.monstersKilled},
-                            {"fruitDropped", c.fruitDropped},
-                            {"fruitPickedUp", c.fruitPickedUp},
-                            {"fruitExpired", c.fruitExpired},
-                            {"cansMade", c.cansMade},
-                            {"cansSold", c.cansSold},
-                            {"coinsPaidByGuests", c.coinsPaidByGuests},
-                            {"goldCollected", c.goldCollected},
+        dump["counters"] = {{"monstersKilled", c.monstersKilled},       {"fruitDropped", c.fruitDropped},
+                            {"fruitPickedUp", c.fruitPickedUp},         {"fruitExpired", c.fruitExpired},
+                            {"cansMade", c.cansMade},                   {"cansSold", c.cansSold},
+                            {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
     // The hunting grounds' monsters.
