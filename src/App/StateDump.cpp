@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/EconomyDump.h"
 #include "App/HuntingDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
@@ -89,6 +90,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     // The hunting grounds' monsters.
     dump["monsters"] = MonstersDump(scenes);
     dump["ads"] = AdsDump();
+    // The economy's buildings and hunting grounds.
+    dump["buildings"] = BuildingsDump(scenes);
+    dump["huntingZones"] = HuntingZonesDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

@@ -57,7 +57,8 @@ void HuntingZone::Initialize() {
     }
 }
 
-void HuntingZone::Update() { KeepUnlockRemainder(); }
+// After every Update of the frame, so coins the player sent this frame count already.
+void HuntingZone::LateUpdate() { KeepUnlockRemainder(); }
 
 EActiveStatus HuntingZone::ActiveStatus() const {
     const HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get();

@@ -40,7 +40,7 @@ public:
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                            std::function<void(IItem*)> action) override;
     void Initialize() override;
-    void Update() override;
+    void LateUpdate() override;
 
     // "HuntingZone_" and the material's name; empty before set-up.
     const std::string& HuntingZoneKey() const { return _huntingZoneKey; }
@@ -74,6 +74,7 @@ public:
     // --- Monsters -------------------------------------------------------------------------
     // Seconds between the monsters of a refill.
     static constexpr float RefillInterval = 1.5f;
+    // Keeps the zone's population topped up; called every frame through the controllers.
     void SpawnMonsters() override;
     const std::vector<Engine::Ref<IMonster>>& CurrentSpawnedMonsters() const override {
         return _currentSpawnedMonsters;

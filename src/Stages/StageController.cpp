@@ -35,8 +35,12 @@ void StageController::RegisterReference(Engine::Joystick* joystick) {
     IItemFactory* itemFactory = CreateItemFactory();
     Engine::Transform* playerTransform = CreatePlayerFactory(joystick, itemFactory);
     RegisterCamera(playerTransform);
+    // The monster, guest and delivery-man factories.
     CreateCreatureFactories(itemFactory);
+    // The creature, building, hunting-zone and village controllers, then the village's player
+    // event to the hunting zones.
     RegisterControllers(itemFactory);
+    // The unlock list, then what earlier runs bought or paid towards.
     InitializeZone();
     RestoreUnlockProgress();
 }
@@ -74,6 +78,7 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
+    // The guest and delivery-man factories take the places of the two nullptr.
     if (creatures) creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), nullptr, nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.

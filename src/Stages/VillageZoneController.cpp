@@ -25,7 +25,7 @@ void VillageZoneController::Initialize() {
 }
 
 void VillageZoneController::Update() {
-    // Delivery dispatch and guest spawning come first, once they exist.
+    // TO WIRE with the guests and delivery men: delivery dispatch, then guest spawning, here.
     if (IHuntingZoneController* hunting = _huntingZoneController.Get()) {
         hunting->SpawnMonsters();
         hunting->SendDroppedItem();

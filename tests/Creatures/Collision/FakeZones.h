@@ -1,6 +1,7 @@
 #pragma once
 // Zones that only say what they are and note who registered with them, on real trigger
 // colliders and layers, for the collision modules' tests.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
