@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Creatures/Battle/Weapon.h"
 #include "Creatures/DamageFlashModule.h"
 #include "Creatures/Monster.h"
@@ -21,6 +22,9 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
+#include "Managers/DataAssets/LevelTemplateSO.h"
+#include "Stages/HuntingAreaObstacleAnimator.h"
+#include "Stages/HuntingZone.h"
 #include "Support/ContentTypes.h"
 
 namespace {
@@ -36,11 +40,43 @@ protected:
         monsters = dynamic_cast<const MonsterDataSO*>(content.FindAsset("MonsterData"));
         ASSERT_NE(monsters, nullptr);
     }
+    // The materials of the first level's hunting zones.
+    std::set<EMaterialType> ZoneMaterials() {
+        std::set<EMaterialType> out;
+        const auto* levels = dynamic_cast<const LevelTemplateSO*>(content.FindAsset("LevelTemplate"));
+        EXPECT_NE(levels, nullptr);
+        if (!levels || levels->Levels.empty()) return out;
+        for (const Prefab* zone : levels->Levels.front().HuntingZones) {
+            GameObject* go = world.Scenes().Instantiate(*zone);
+            if (auto* z = go->GetComponent<HuntingZone>()) out.insert(z->MaterialType());
+            world.Scenes().DestroyImmediate(go);
+        }
+        return out;
+    }
+
     ContentSet content{TestSupport::GameContentTypes()};
     std::vector<std::string> errors;
     World world;
     const MonsterDataSO* monsters = nullptr;
 };
+
+TEST_F(MonsterContentTest, EveryHuntingZonesMaterialHasItsOwnMonster) {
+    const std::set<EMaterialType> materials = ZoneMaterials();
+    ASSERT_EQ(materials.size(), 3u) << "three grounds, three fruits";
+    std::set<const Prefab*> templates;
+    for (EMaterialType m : materials) {
+        SCOPED_TRACE(EnumToString(m));
+        const Prefab* found = nullptr;
+        for (const MonsterTemplates& entry : monsters->monsters)
+            if (entry.eMaterialType == m) {
+                found = entry.gameTemplates;
+                break;
+            }
+        ASSERT_NE(found, nullptr);
+        templates.insert(found);
+    }
+    EXPECT_EQ(templates.size(), materials.size()) << "each ground its own look";
+}
 
 TEST_F(MonsterContentTest, EveryMonsterTemplateCarriesWhatTheFightReadsOffIt) {
     const int monsterLayer = Layers::NameToLayer("Monster");
@@ -88,6 +124,35 @@ TEST_F(MonsterContentTest, EveryMonsterTemplateCarriesWhatTheFightReadsOffIt) {
             if (r && r->Color() == monster->FlashModule()->flashColor) ++tinted;
         EXPECT_GT(tinted, 0);
         EXPECT_NE(shadow->GameObject()->GetComponent<SpriteRenderer>()->Color(), monster->FlashModule()->flashColor);
+    }
+}
+
+TEST_F(MonsterContentTest, EveryGroundsBarrierPlaysItsRemovalOnItsOwnParts) {
+    const auto* levels = dynamic_cast<const LevelTemplateSO*>(content.FindAsset("LevelTemplate"));
+    ASSERT_NE(levels, nullptr);
+    ASSERT_FALSE(levels->Levels.empty());
+    for (const Prefab* zoneTemplate : levels->Levels.front().HuntingZones) {
+        SCOPED_TRACE(zoneTemplate->Name());
+        GameObject* zone = world.Scenes().Instantiate(*zoneTemplate);
+        auto* unlock = zone->GetComponent<HuntingZoneUnlockZoneModule>();
+        ASSERT_NE(unlock, nullptr);
+        GameObject* barrier = unlock->lockObject.Get();
+        ASSERT_NE(barrier, nullptr);
+        auto* obstacle = barrier->GetComponent<HuntingAreaObstacleAnimator>();
+        ASSERT_NE(obstacle, nullptr);
+        ASSERT_NE(obstacle->Animator(), nullptr);
+        const AnimatorController* controller = obstacle->Animator()->Controller();
+        ASSERT_NE(controller, nullptr);
+        // Every curve of the removal finds its part, and the removal ends with the event.
+        bool ends = false;
+        for (const AnimatorState& state : controller->states) {
+            for (const AnimationCurve& curve : state.clip.curves)
+                EXPECT_NE(barrier->Transform()->Find(curve.target), nullptr) << state.name << ": " << curve.target;
+            for (const AnimationEventSpec& e : state.clip.events)
+                ends = ends || e.name == HuntingAreaObstacleAnimator::AnimationEndedEvent;
+        }
+        EXPECT_TRUE(ends);
+        world.Scenes().DestroyImmediate(zone);
     }
 }
 
