@@ -100,6 +100,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
         ->check(CLI::Range(0, 1000))
         ->needs(autoplay);
     autoplay->excludes(input);  // one hand on the stick
+    cli.add_flag("--soak", o.soak,
+                 "With --autoplay: check every game minute that nothing appears or vanishes; a failed check "
+                 "stops the run with exit code 5, the frame, the seed and the dump")
+        ->needs(autoplay);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -21,6 +21,7 @@ struct AppOptions {
     std::string dump;        // JSON state dump written at the end of the run
     bool autoplay = false;   // the bot plays
     int autoplayUnlocks = 0; // the bot quits once this many pads of the unlock list are open (0: never)
+    bool soak = false;       // with the bot: check the run's balances every game minute
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help,

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "Ads/AD2AddCoin.h"
 #include "App/Autoplay.h"
+#include "App/AutoplaySoak.h"
 #include "App/Backend.h"
 #include "App/ContentCheck.h"
 #include "App/ContentTypes.h"
@@ -44,6 +46,15 @@ bool HasDisplay() {
 }
 
 constexpr const char* kFirstStage = "stage1";
+
+// The process's resident size, from the kernel's status file; 0 where there is none.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
 
 bool HasScene(const Engine::ContentSet& content, const std::string& name) {
     for (const auto& s : content.Scenes())
@@ -156,12 +167,35 @@ int RunGame(const AppOptions& options) {
                     [&scenes](const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, path); });
     }
 
+    std::optional<AutoplaySoak> soak;
+    if (options.soak) soak.emplace(AutoplaySoak::StartOf(BuildStateDump(scenes)));
+    double nextCheck = 60.0, nextMemory = 0.0;
+
     const double limit = options.seconds.value_or(-1.0);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!loop.QuitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
         script.Apply(Engine::Time::Now(), sinks);
+        if (soak && Engine::Time::Now() + 1e-9 >= nextMemory) {
+            Engine::Log::Info("soak: " + std::to_string(Engine::Time::Now() / 3600.0) + " game hours, resident " +
+                              std::to_string(ResidentKilobytes()) + " kB");
+            nextMemory += 3600.0;
+        }
+        if (soak && Engine::Time::Now() + 1e-9 >= nextCheck) {
+            nextCheck += 60.0;
+            if (const auto bad = soak->Check(BuildStateDump(scenes))) {
+                std::cerr << "cannery: soak check failed at frame " << Engine::Time::FrameCount() << ", "
+                          << Engine::Time::Now() << " game seconds, seed " << options.seed << ": " << *bad << "\n";
+                nlohmann::json extra = nlohmann::json::object();
+                if (bot) extra["autoplay"] = bot->Report();
+                extra["soakFailure"] = *bad;
+                const std::string path = options.dump.empty() ? (saveFolder / "soak-failure.json").string() : options.dump;
+                WriteStateDump(scenes, path, extra);
+                std::cerr << "cannery: the dump is in " << path << "\n";
+                return 5;
+            }
+        }
         if (bot) {
             bot->Step();
             if (bot->Done()) break;
