@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/GuestDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
@@ -73,6 +74,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
+    // The village's guests and the desk they pay at.
+    dump["guests"] = GuestsDump(scenes);
+    dump["guestPool"] = GuestPoolDump(scenes);
+    dump["desk"] = DeskDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

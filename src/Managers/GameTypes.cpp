@@ -16,7 +16,9 @@
 #include "Buildings/Unlock/BuildingUnlockZoneModule.h"
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneView.h"
+#include "Creatures/Appearance/NPCAppearance.h"
 #include "Creatures/Cashier.h"
+#include "Creatures/Guest.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Items/Item.h"
@@ -85,6 +87,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<Player>();
     types.AddComponent<Cashier>();
     types.AddComponent<Item>();
+    // Guests and the outfits NPCs wear.
+    types.AddComponent<Guest>();
+    types.AddComponent<NPCAppearance>();
     // The interface and its effects.
     types.AddComponent<UIManager>();
     types.AddComponent<UI_Panel_Main>();

@@ -1,5 +1,6 @@
 #include "Stages/CreatureController.h"
 
+#include "Creatures/GuestFactory.h"
 #include "Creatures/IPlayerFactory.h"
 #include "Engine/Core/Reflect.h"
 
@@ -19,4 +20,9 @@ Engine::Transform* CreatureController::PlayerTransform() const {
 IPlayer* CreatureController::GetPlayer() const {
     const IPlayerFactory* factory = _playerFactory.Get();
     return factory ? factory->GetPlayer() : nullptr;
+}
+
+IGuest* CreatureController::GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) {
+    ::GuestFactory* factory = _guestFactory.Get();
+    return factory ? factory->GetGuest(startPosition, std::move(onReturn)) : nullptr;
 }

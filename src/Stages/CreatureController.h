@@ -12,10 +12,11 @@ public:
                            DeliveryManFactory* deliveryManFactory) override;
     Engine::Transform* PlayerTransform() const override;
     IPlayer* GetPlayer() const override;
+    IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) override;
 
     IPlayerFactory* PlayerFactory() const { return _playerFactory.Get(); }
     IMonsterFactory* MonsterFactory() const { return _monsterFactory; }
-    ::GuestFactory* GuestFactory() const { return _guestFactory; }
+    ::GuestFactory* GuestFactory() const { return _guestFactory.Get(); }
     ::DeliveryManFactory* DeliveryManFactory() const { return _deliveryManFactory; }
 
 private:
@@ -24,6 +25,6 @@ private:
     // Always empty until these factories join the stage; they become handles like the one
     // above once their classes exist (a handle is made from a complete type).
     IMonsterFactory* _monsterFactory = nullptr;
-    ::GuestFactory* _guestFactory = nullptr;
+    Engine::Ref<::GuestFactory> _guestFactory;
     ::DeliveryManFactory* _deliveryManFactory = nullptr;
 };

@@ -1,4 +1,9 @@
 #pragma once
+#include <functional>
+
+#include "Engine/Core/Math.h"
+
+class IGuest;
 class IPlayer;
 class IPlayerFactory;
 class IMonsterFactory;
@@ -17,4 +22,6 @@ public:
     // The player factory's player and its transform; null without a player factory.
     virtual Engine::Transform* PlayerTransform() const = 0;
     virtual IPlayer* GetPlayer() const = 0;
+    // A guest lent by the guest factory (null without one); `onReturn` hears when it goes back.
+    virtual IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) = 0;
 };

@@ -7,6 +7,7 @@
 #include "Buildings/EBuildingType.h"
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Creatures/GuestFactory.h"
 #include "Creatures/IPlayerFactory.h"
 #include "Creatures/PlayerFactory.h"
 #include "Engine/Core/GameObject.h"
@@ -58,9 +59,10 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
     return _playerFactory->PlayerTransform();
 }
 
-void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
-    // Monster, guest and delivery-man factories (the last two take the item factory) join here
-    // with their creatures and go to the creature controller.
+void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
+    // Monster and delivery-man factories (the latter takes the item factory) join here with
+    // their creatures and go to the creature controller.
+    _guestFactory = std::make_unique<GuestFactory>(itemFactory);
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -73,7 +75,7 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
+    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, _guestFactory.get(), nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);

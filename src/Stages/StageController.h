@@ -18,6 +18,7 @@ class Joystick;
 class Transform;
 }  // namespace Engine
 
+class GuestFactory;
 class IItemFactory;
 class IPlayerFactory;
 class UnlockZoneModule;
@@ -81,4 +82,5 @@ private:
     // The stage's factories live as long as the stage root; the controllers borrow them.
     std::unique_ptr<IItemFactory> _itemFactory;
     std::unique_ptr<IPlayerFactory> _playerFactory;
+    std::unique_ptr<GuestFactory> _guestFactory;
 };
