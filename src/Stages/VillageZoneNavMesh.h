@@ -14,7 +14,8 @@ class SceneManager;
 
 namespace VillageZoneNavMesh {
 
-// The surface's shapes with the scene's obstacles added, relative to the surface's object.
+// The surface's shapes placed where its object stands, with the scene's obstacles added, in
+// world coordinates.
 Engine::NavMeshBuildSource Source(Engine::NavMeshSurface& surface, const Engine::SceneManager& scenes);
 
 // Builds that into the current navigation world. False, with `error` saying why, when the
