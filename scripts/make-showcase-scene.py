@@ -42,12 +42,13 @@ CARDS = {
     "ground": ("Ground and fences", ["grass", "grass_patch", "meadow_apple", "meadow_orange", "meadow_kiwifruit",
                                      "path", "plaza", "water", "shadow", "hedge", "fence", "fence_rail",
                                      "fence_post", "barrier"]),
-    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem"]),
+    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon"]),
     "nature": ("Nature", ["tree", "pine", "palm", "bush", "rock", "mushroom", "flower_tulip", "flower_sunflower",
                           "flower_blossom", "flower_hibiscus", "clover", "tuft"]),
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot"]),
-    "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer"]),
+    "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
+                        "speaker", "clapper"]),
     "outfits": ("NPC outfits", [f"head_{i}" for i in range(1, 5)] +
                 ["hair_long", "hair_short", "hair_bun", "hair_bob"] +
                 [f"guest_body_{i}" for i in range(1, 5)] + ["delivery_body_1", "delivery_body_2"] +
@@ -64,7 +65,7 @@ ROWS = [
     [("buildings", 6), ("props", 4)],
     [("pads", 4), ("monsters", 3), ("money", 4)],
     [("ground", 7), ("nature", 6)],
-    [("interface", 4), ("icons", 4)],
+    [("interface", 4), ("icons", 6)],
     [("outfits", 15)],
 ]
 
