@@ -10,6 +10,7 @@
 
 #include "Creatures/GuestFactory.h"
 #include "Creatures/GuestFixture.h"
+#include "Managers/VolatileDataManager.h"
 #include "Modules/DesignPatterns/ObjectPools/ObjectPoolManager.h"
 
 namespace GuestTest {
@@ -24,6 +25,7 @@ float DistanceTo(const Guest* guest, Engine::Vector3 p) {
 using GuestVisit = Village;
 
 TEST_F(GuestVisit, ABuyerTakesACanQueuesPaysItsPriceAndGoesBackToThePoolOnce) {
+    VolatileDataManager::Instance().Counters = {};
     Stock(3);
     Serve();
     const int idleBefore = static_cast<int>(ObjectPoolManager::Instance().GetAllObjects<Guest>(GuestFactory::PoolKey).size());
@@ -45,6 +47,8 @@ TEST_F(GuestVisit, ABuyerTakesACanQueuesPaysItsPriceAndGoesBackToThePoolOnce) {
     EXPECT_EQ(states, (std::vector<std::string>{"ToStand", "AtStand", "ToDesk", "Paying", "Leaving", "Pooled"}));
     EXPECT_EQ(Coins(), 10) << "one can of material A";
     EXPECT_EQ(EconomyTest::CountOf(*standRig->shelf, "ProductA_A"), 2);
+    EXPECT_EQ(VolatileDataManager::Instance().Counters.cansSold, 1);
+    EXPECT_EQ(VolatileDataManager::Instance().Counters.coinsPaidByGuests, 10);
     EXPECT_EQ(returned.size(), 1u);
     EXPECT_FALSE(guest->GameObject()->ActiveSelf());
     EXPECT_LT(DistanceTo(guest, exit->Position()), 1.5f) << "it went home from its exit";
