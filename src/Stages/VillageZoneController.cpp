@@ -90,7 +90,8 @@ void VillageZoneController::SpawnGuests() {
     const Engine::Transform* spawner =
         spawners[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(spawners.size())))].Get();
     if (!spawner) return;
-    // A guest needs a stand to go to; without one open, the attempt passes.
+    // A guest needs a stand to go to; without one open, the attempt passes (and costs nothing).
+    if (!AnyStandOpen()) return;
     IGuest::Route route = GetRandomDestinationForGuest();
     if (route.size() < 3) return;
     Engine::NavMeshHit hit;
@@ -106,6 +107,15 @@ void VillageZoneController::SpawnGuests() {
     guest->SetTargetPurchaseQuantity(1);
     guest->SetDestinations(route);
     currentSpawnedGuests.emplace_back(guest);
+}
+
+bool VillageZoneController::AnyStandOpen() const {
+    const IBuildingController* buildingController = _buildingController.Get();
+    if (!buildingController) return false;
+    return std::ranges::any_of(buildingController->Buildings(), [](const auto& entry) {
+        const auto* stand = dynamic_cast<const Stand*>(entry.second.Get());
+        return stand && stand->ActiveStatus() == EActiveStatus::Active;
+    });
 }
 
 IGuest::Route VillageZoneController::GetRandomDestinationForGuest() const {

@@ -68,6 +68,7 @@ private:
     // Lays out the walkers' ground; says once in the log when the village has none.
     void BakeNavMesh();
     void SpawnGuests();
+    bool AnyStandOpen() const;
     void ReturnGuest(IGuest* guest);
 
     ::VillageSpawnData _villageSpawnData;
