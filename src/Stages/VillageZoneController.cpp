@@ -19,6 +19,7 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Managers/DataManager.h"
+#include "Managers/VolatileDataManager.h"
 #include "Stages/IBuildingController.h"
 #include "Stages/ICreatureController.h"
 #include "Stages/IHuntingZoneController.h"
@@ -59,6 +60,10 @@ void VillageZoneController::BakeNavMesh() {
 
 void VillageZoneController::Initialize() { SpawnPlayer(); }
 
+void VillageZoneController::ReturnPlayer() {
+    if (IPlayer* player = _player.Get()) OnRegisterPlayer.Invoke(player, false);
+}
+
 void VillageZoneController::SpawnPlayer() {
     ICreatureController* creatures = _creatureController.Get();
     _player = creatures ? creatures->GetPlayer() : nullptr;
@@ -97,16 +102,35 @@ void VillageZoneController::SpawnGuests() {
     Engine::NavMeshHit hit;
     if (!Engine::NavMesh::SamplePosition(spawner->Position(), hit, GuestSpawnSearchRadius, Engine::NavMesh::AllAreas))
         return;
+    SendGuest(hit.position, route);
+}
+
+bool VillageZoneController::SendGuest(Engine::Vector3 position, const IGuest::Route& route) {
     ICreatureController* creatures = _creatureController.Get();
-    IGuest* guest = creatures ? creatures->GetGuest(hit.position,
+    IGuest* guest = creatures ? creatures->GetGuest(position,
                                                     [village = Engine::Ref<VillageZoneController>(this)](IGuest* g) {
                                                         if (village) village->ReturnGuest(g);
                                                     })
                               : nullptr;
-    if (!guest) return;
+    if (!guest) return false;
     guest->SetTargetPurchaseQuantity(1);
     guest->SetDestinations(route);
     currentSpawnedGuests.emplace_back(guest);
+    return true;
+}
+
+Engine::Routine VillageZoneController::SpawnGuestsWithDelay(int guestCount, float delay) {
+    for (int i = 0; i < guestCount; ++i) {
+        const auto& spawners = _villageSpawnData.GuestSpawner;
+        if (!VolatileDataManager::Instance().CurrentActiveMaterials.empty() && !spawners.empty()) {
+            const Engine::Transform* spawner =
+                spawners[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(spawners.size())))].Get();
+            // A material on sale means a stand is open; a guest still needs the whole route.
+            if (IGuest::Route route = GetRandomDestinationForGuest(); spawner && route.size() == 3)
+                SendGuest(spawner->Position(), route);
+        }
+        co_await Engine::WaitForSeconds{delay};
+    }
 }
 
 bool VillageZoneController::AnyStandOpen() const {

@@ -16,6 +16,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Routines/Routine.h"
 #include "Stages/StageCustomSettings.h"
 #include "Stages/VillageSpawnData.h"
 
@@ -39,6 +40,8 @@ public:
                            IHuntingZoneController* huntingZoneController, StageCustomSettings stageCustomSettings);
     // Announces the creature controller's player (SpawnPlayer).
     void Initialize();
+    // Announces that the player leaves (nothing in the game calls it).
+    void ReturnPlayer();
     void Update() override;
     void Reflect(Engine::FieldVisitor& v) override;
 
@@ -63,12 +66,19 @@ public:
     // point at all, nothing.
     IGuest::Route GetRandomDestinationForGuest() const;
 
+    // A routine offered besides the regular spawning (the game does not start it): `guestCount`
+    // passes `delay` seconds apart, each sending a guest in at a random spawn point itself
+    // (no ground looked for) while some stand's material is on sale.
+    Engine::Routine SpawnGuestsWithDelay(int guestCount, float delay);
+
 private:
     void SpawnPlayer();
     // Lays out the walkers' ground; says once in the log when the village has none.
     void BakeNavMesh();
     void SpawnGuests();
     bool AnyStandOpen() const;
+    // A guest at `position` with its route, kept among the village's guests; false when none came.
+    bool SendGuest(Engine::Vector3 position, const IGuest::Route& route);
     void ReturnGuest(IGuest* guest);
 
     ::VillageSpawnData _villageSpawnData;

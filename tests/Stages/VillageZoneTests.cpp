@@ -26,6 +26,7 @@
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/PhysicsSettings.h"
+#include "Managers/VolatileDataManager.h"
 #include "Stages/IBuildingController.h"
 #include "Stages/ICreatureController.h"
 #include "Stages/VillageZoneController.h"
@@ -260,6 +261,32 @@ TEST_F(VillageZoneTest, AGuestStandsOnTheGroundNearestItsSpawnPointWithinFiveUni
         }
         EXPECT_LE(village->GuestSpawnElapsedTime(), 1.f) << "the attempt was made either way";
     }
+}
+
+TEST_F(VillageZoneTest, TheDelayedRoutineSendsAGuestEachPassAtItsSpawnPointWhileAMaterialIsOnSale) {
+    // Beyond the ground's reach, so regular spawning finds no ground there; the routine does
+    // not look.
+    spawners = {Spawner({3, -16})};
+    Start();
+    VolatileDataManager::Instance().CurrentActiveMaterials.clear();
+    village->StartCoroutine(village->SpawnGuestsWithDelay(2, 1.f));
+    RunFor(3);
+    EXPECT_TRUE(creatures->made.empty()) << "nothing is on sale yet";
+
+    VolatileDataManager::Instance().CurrentActiveMaterials = {EMaterialType::A};
+    const double start = Engine::Time::Now();
+    village->StartCoroutine(village->SpawnGuestsWithDelay(3, 1.f));
+    RunFor(5);
+    ASSERT_EQ(creatures->made.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(creatures->made[i]->madeAt - start, static_cast<double>(i), Step);
+        EXPECT_EQ(Engine::Vector2(creatures->made[i]->Transform()->Position()), (Engine::Vector2{3, -16}));
+        EXPECT_EQ(creatures->made[i]->route.size(), 3u);
+        EXPECT_EQ(creatures->made[i]->purchase, 1);
+    }
+    EXPECT_EQ(village->CurrentSpawnedGuests().size(), 3u);
+    VolatileDataManager::Instance().CurrentActiveMaterials.clear();
 }
 
 TEST(VillageZoneNavMeshTest, SolidCollidersOfTheStageHiddenOrNotAreTakenOutOfTheGround) {
