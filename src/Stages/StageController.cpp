@@ -35,8 +35,12 @@ void StageController::RegisterReference(Engine::Joystick* joystick) {
     IItemFactory* itemFactory = CreateItemFactory();
     Engine::Transform* playerTransform = CreatePlayerFactory(joystick, itemFactory);
     RegisterCamera(playerTransform);
+    // The monster, guest and delivery-man factories.
     CreateCreatureFactories(itemFactory);
+    // The creature, building, hunting-zone and village controllers, then the village's player
+    // event to the hunting zones.
     RegisterControllers(itemFactory);
+    // The unlock list, then what earlier runs bought or paid towards.
     InitializeZone();
     RestoreUnlockProgress();
 }
@@ -60,8 +64,9 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
-    // Monster and delivery-man factories (the latter takes the item factory) join here with
-    // their creatures and go to the creature controller.
+    // TO WIRE with the creatures: make the monster factory and the delivery-man factory here
+    // (the latter takes the item factory), keep them, and hand them to the creature controller
+    // in RegisterControllers below, where nullptr stands for them now.
     _guestFactory = std::make_unique<GuestFactory>(itemFactory);
 }
 
@@ -75,6 +80,8 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
+    // TO WIRE with the creatures: the monster and delivery-man factories in place of their
+    // nullptr.
     if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, _guestFactory.get(), nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.

@@ -71,10 +71,10 @@ void VillageZoneController::SpawnPlayer() {
 }
 
 void VillageZoneController::Update() {
-    // Delivery dispatch comes first, once delivery men exist.
+    // TO WIRE with the delivery men: delivery dispatch, here.
     SpawnGuests();
-    // Monster refills come here, once monsters exist.
     if (IHuntingZoneController* hunting = _huntingZoneController.Get()) {
+        hunting->SpawnMonsters();
         hunting->SendDroppedItem();
         hunting->ControlDroppedItem();
     }
