@@ -48,7 +48,7 @@ CARDS = {
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot"]),
     "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
-                        "speaker", "clapper"]),
+                        "speaker", "clapper", "weapon_blade"]),
     "outfits": ("NPC outfits", [f"head_{i}" for i in range(1, 5)] +
                 ["hair_long", "hair_short", "hair_bun", "hair_bob"] +
                 [f"guest_body_{i}" for i in range(1, 5)] + ["delivery_body_1", "delivery_body_2"] +
@@ -65,7 +65,7 @@ ROWS = [
     [("buildings", 6), ("props", 4)],
     [("pads", 4), ("monsters", 3), ("money", 4)],
     [("ground", 7), ("nature", 6)],
-    [("interface", 4), ("icons", 6)],
+    [("interface", 4), ("icons", 7)],
     [("outfits", 15)],
 ]
 

@@ -9,6 +9,7 @@
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/GuestFactory.h"
 #include "Creatures/IPlayerFactory.h"
+#include "Creatures/MonsterFactory.h"
 #include "Creatures/PlayerFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -64,9 +65,8 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
-    // TO WIRE with the creatures: make the monster factory and the delivery-man factory here
-    // (the latter takes the item factory), keep them, and hand them to the creature controller
-    // in RegisterControllers below, where nullptr stands for them now.
+    // The delivery-man factory (which takes the item factory) joins the monsters' and guests'.
+    _monsterFactory = std::make_unique<MonsterFactory>();
     _guestFactory = std::make_unique<GuestFactory>(itemFactory);
 }
 
@@ -80,9 +80,9 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    // TO WIRE with the creatures: the monster and delivery-man factories in place of their
-    // nullptr.
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, _guestFactory.get(), nullptr);
+    // The delivery-man factory takes the place of the nullptr.
+    if (creatures)
+        creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), _guestFactory.get(), nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);

@@ -61,6 +61,7 @@ public:
     void RegisterReference(IPlayerFactory*, IMonsterFactory*, GuestFactory*, DeliveryManFactory*) override {}
     Engine::Transform* PlayerTransform() const override { return nullptr; }
     IPlayer* GetPlayer() const override { return nullptr; }
+    IMonster* GetMonster(Engine::Vector2, EMaterialType, std::function<void(IMonster*)>) override { return nullptr; }
     IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) override {
         Engine::GameObject* go = GameObject()->SceneManager()->CreateGameObject("Guest");
         go->Transform()->SetPosition(startPosition);
