@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "App/EconomyDump.h"
 #include "App/Pilot.h"
 #include "App/StateDump.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
@@ -363,7 +364,8 @@ void Autoplay::HuntSteer(const json& dump) {
         for (const json& m : monsters) {
             if (Text(m, "zone") != _task.key) continue;
             const auto p = Point(Field(m, "position"));
-            if (!p) continue;
+            // One that strayed out of its ground is not worth a walk through the village.
+            if (!p || Engine::Vector2::Distance(*p, _task.target) > _settings.huntReach) continue;
             const float d = Engine::Vector2::Distance(*p, *at);
             if (d < best) best = d, nearest = p;
         }
@@ -379,6 +381,16 @@ void Autoplay::HuntSteer(const json& dump) {
 }
 
 bool Autoplay::WalkTo(Engine::Vector2 target) {
+    // A pad takes gold from whoever lingers on it: walks keep off every pad but the one the
+    // bot means to pay into.
+    std::vector<std::pair<Engine::Vector2, float>> pads;
+    const json buildings = BuildingsDump(_scenes), grounds = HuntingZonesDump(_scenes);
+    for (const json* group : {&buildings, &grounds})
+        for (const auto& [key, zone] : group->items()) {
+            if (IsOpen(zone) || (_task.kind == ETask::Pay && key == _task.key)) continue;
+            if (const auto at = Point(Field(Field(zone, "places"), "unlock"))) pads.emplace_back(*at, _settings.padSide);
+        }
+    _pilot.SetAvoided(std::move(pads));
     auto* player = _scenes.FindObjectOfType<Player>();
     auto* joystick = _scenes.FindObjectOfType<Engine::Joystick>(true);
     if (!player || !joystick) return false;

@@ -44,6 +44,10 @@ public:
         // Longest dwell at one task, and the longest hunt.
         float maxDwellSeconds = 30.f;
         float maxHuntSeconds = 60.f;
+        // Monsters farther than this from their ground's middle are left alone.
+        float huntReach = 5.f;
+        // The side of an unlock pad's square that walks keep off.
+        float padSide = 1.8f;
         // Quit once this many entries of the unlock list are open (0: never).
         int stopAfterUnlocks = 0;
     };

@@ -53,8 +53,7 @@ std::int64_t CansHeld(const json& dump) {
     held += Goods(Get(Get(dump, "player"), "inventory"), "Product");
     if (dump.contains("deliveryMen") && dump["deliveryMen"].is_array())
         for (const json& d : dump["deliveryMen"]) held += Goods(Get(d, "bag"), "Product");
-    if (dump.contains("guests") && dump["guests"].is_array())
-        for (const json& g : dump["guests"]) held += Goods(Get(g, "carried"), "Product");
+    // A can a guest took is sold already.
     return held;
 }
 std::int64_t CoinsPiled(const json& dump) {
