@@ -137,7 +137,13 @@ void Autoplay::Step() {
     if (_task.kind != ETask::None && _task.arrived < 0 && _pilot.State() == Pilot::EState::Arrived)
         _task.arrived = now;
     if (_task.kind == ETask::Hunt) HuntSteer(dump);
-    if (_task.kind == ETask::None || Finished(_task, dump)) Begin(Choose(dump), dump);
+    if (_task.kind == ETask::None || Finished(_task, dump)) {
+        // A ground that gave nothing for a whole hunt has lost its monsters for now (they
+        // wander off); another ground gets a turn.
+        if (_task.kind == ETask::Hunt && BagCount(Field(Field(dump, "player"), "inventory")) <= _task.bagAtStart)
+            _blocked.emplace_back(std::string(Name(ETask::Hunt)) + ":" + _task.key, now + 2 * _settings.maxHuntSeconds);
+        Begin(Choose(dump), dump);
+    }
 }
 
 void Autoplay::Look(const json& dump) {
@@ -332,10 +338,10 @@ bool Autoplay::Finished(const Task& task, const json& dump) const {
 }
 
 void Autoplay::Begin(Task task, const json& dump) {
-    (void)dump;
     _pilot.Stop();
     _task = std::move(task);
     if (_task.kind == ETask::None) return;
+    _task.bagAtStart = BagCount(Field(Field(dump, "player"), "inventory"));
     ++_tasks;
     _task.started = Engine::Time::Now();
     _task.arrived = -1.0;

@@ -77,6 +77,7 @@ private:
         Engine::Vector2 target;
         double started = 0.0;
         double arrived = -1.0;  // when the walk ended; below 0 while walking
+        int bagAtStart = 0;
     };
 
     void Look(const nlohmann::json& dump);
