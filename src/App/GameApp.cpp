@@ -9,6 +9,7 @@
 #include "App/ContentCheck.h"
 #include "App/ContentTypes.h"
 #include "App/InputScript.h"
+#include "App/RecordSession.h"
 #include "App/StateDump.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/Application.h"
@@ -45,8 +46,12 @@ bool HasScene(const Engine::ContentSet& content, const std::string& name) {
 }
 }  // namespace
 
-int RunGame(const AppOptions& options) {
-    if (options.validateContent) return ValidateContent(options.contentDir, std::cout);
+int RunGame(const AppOptions& given) {
+    if (given.validateContent) return ValidateContent(given.contentDir, std::cout);
+    // --record / --replay: a replay brings its own seed, scene and save and runs headless.
+    AppOptions options = given;
+    RecordSession session;
+    if (auto code = session.Prepare(options)) return *code;
     if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
         std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
                      "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";
@@ -106,12 +111,14 @@ int RunGame(const AppOptions& options) {
         std::cerr << "cannery: no scene named '" << sceneName << "' in " << options.contentDir << "\n";
         return 3;
     }
+    session.Attach(loop, world);
 
     InputScript::Sinks sinks;
     sinks.tap = [&scenes](const std::string& path) { Engine::UI::TapButtonAtPath(scenes, path); };
     sinks.joystick = [&scenes](Engine::Vector2 direction) {
         if (auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true)) joystick->SetScriptedDirection(direction);
     };
+    sinks = session.Wrap(std::move(sinks));
 
     const double limit = options.seconds.value_or(-1.0);
     using Clock = std::chrono::steady_clock;
@@ -125,16 +132,20 @@ int RunGame(const AppOptions& options) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (!session.BeginFrame(dt, sinks)) break;
         loop.RunFrame(dt);
+        session.EndFrame();
     }
     Engine::Application::RaiseQuit();  // the game root saves and waits for the disk
     const GameManager* game = GameManager::InstanceIfAny();
     const bool saveFailed = game && game->SaveFailing();
     if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
+    const int sessionCode = session.Finish(scenes);
     if (!backend->Finish(options)) return 1;
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
                       std::to_string(Engine::Time::Now()) + " game seconds");
+    if (sessionCode) return sessionCode;
     return saveFailed ? 4 : 0;
 }
 
