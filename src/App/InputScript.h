@@ -35,6 +35,7 @@ public:
     const std::vector<InputEvent>& Events() const { return _events; }
 
 private:
+    bool ParseEvents(const std::string& text, const std::string& fileName, std::string& error);
     std::vector<InputEvent> _events;
     size_t _next = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -44,6 +45,9 @@ bool ReadPhase(const json& j, Engine::PointerPhase& out) {
         }
     return false;
 }
+
+// A key as a path token; Parse keeps the message it ends up in on one line.
+std::string Token(const std::string& key) { return Engine::JsonValues::PointerToken(key); }
 
 // Floats go out as doubles, which print every float back exactly.
 json Float(float v) { return static_cast<double>(v); }
@@ -134,7 +138,7 @@ bool ReadEvents(const json& frame, const char* key, std::vector<RecordedEvent>& 
 bool ReadFrame(const json& j, RecordedFrame& frame, std::string& error) {
     for (const auto& [key, value] : j.items())
         if (key != "dt" && key != "before" && key != "input") {
-            error = "/" + Engine::JsonValues::PointerToken(key) + ": unknown field";
+            error = "/" + Token(key) + ": unknown field";
             return false;
         }
     auto dt = j.find("dt");
@@ -162,7 +166,7 @@ bool ReadHeader(const json& j, RecordingHeader& h, std::string& error) {
     for (const auto& [key, value] : j.items())
         if (key != "cannery-recording" && key != "version" && key != "seed" && key != "scene" && key != "content" &&
             key != "start") {
-            error = "/" + Engine::JsonValues::PointerToken(key) + ": unknown field";
+            error = "/" + Token(key) + ": unknown field";
             return false;
         }
     auto text = [&](const char* key, std::string& out) {
@@ -190,7 +194,7 @@ bool ReadHeader(const json& j, RecordingHeader& h, std::string& error) {
     const auto& names = Recording::StartFileNames();
     for (const auto& [name, value] : start->items()) {
         // Only the files a start reads, by their plain names: a recording never writes elsewhere.
-        const std::string at = "/start/" + Engine::JsonValues::PointerToken(name);
+        const std::string at = "/start/" + Token(name);
         if (std::find(names.begin(), names.end(), name) == names.end()) {
             error = at + ": not a file of the save folder (expected one of save.json, settings.json or their backups)";
             return false;
@@ -215,7 +219,7 @@ void Diff(const json& a, const json& b, const std::string& at, std::string& out)
     }
     if (a.is_object()) {
         for (const auto& [key, value] : a.items()) {
-            const std::string path = at + "/" + Engine::JsonValues::PointerToken(key);
+            const std::string path = at + "/" + Token(key);
             auto other = b.find(key);
             if (other == b.end()) {
                 out = path + ": recorded " + Engine::JsonValues::Describe(value) + ", replayed nothing";
@@ -226,7 +230,7 @@ void Diff(const json& a, const json& b, const std::string& at, std::string& out)
         }
         for (const auto& [key, value] : b.items())
             if (!a.contains(key)) {
-                out = at + "/" + Engine::JsonValues::PointerToken(key) + ": recorded nothing, replayed " +
+                out = at + "/" + Token(key) + ": recorded nothing, replayed " +
                       Engine::JsonValues::Describe(value);
                 return;
             }
@@ -250,6 +254,15 @@ void Diff(const json& a, const json& b, const std::string& at, std::string& out)
 }  // namespace
 
 bool Recording::Parse(std::string_view text, const std::string& fileName, std::string& error, std::string& warning) {
+    const bool ok = ParseLines(text, fileName, error, warning);
+    // Keys and names from the file may hold line breaks; a message stays one line.
+    error = Engine::JsonValues::OneLine(error);
+    warning = Engine::JsonValues::OneLine(warning);
+    return ok;
+}
+
+bool Recording::ParseLines(std::string_view text, const std::string& fileName, std::string& error,
+                           std::string& warning) {
     header = RecordingHeader{};
     frames.clear();
     endDump.reset();
@@ -479,7 +492,7 @@ std::optional<std::string> Recording::Base64Decode(std::string_view text) {
 std::string FirstDifference(const json& recorded, const json& replayed) {
     std::string out;
     Diff(recorded, replayed, "", out);
-    return out;
+    return Engine::JsonValues::OneLine(out);
 }
 
 }  // namespace App

@@ -92,6 +92,9 @@ public:
 
     static std::string Base64Encode(std::string_view bytes);
     static std::optional<std::string> Base64Decode(std::string_view text);
+
+private:
+    bool ParseLines(std::string_view text, const std::string& fileName, std::string& error, std::string& warning);
 };
 
 // The first difference between two dumps as "/json/pointer: recorded X, replayed Y"; empty

@@ -114,6 +114,8 @@ TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
         {R"({"cannery-recording":2})" "\n", "line 1: /cannery-recording: expected format 1"},
         {R"({"cannery-recording":1,"seed":-1})" "\n", "line 1: /seed: expected a whole number"},
         {R"({"cannery-recording":1,"extra":1})" "\n", "line 1: /extra: unknown field"},
+        {R"({"cannery-recording":1,"two\nlines":1})" "\n", "line 1: /two\\u000alines: unknown field"},
+        {R"({"c\nt": 96e48879})" "\n", "line 1: /c\\u000at: expected a number within the range of a double"},
         // A start file is only ever one of the save folder's own names: nothing lands elsewhere.
         {R"({"cannery-recording":1,"start":{"../save.json":""}})" "\n", "/start/..~1save.json: not a file of the save"},
         {R"({"cannery-recording":1,"start":{"/etc/passwd":""}})" "\n", "not a file of the save folder"},
@@ -147,6 +149,7 @@ TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
         EXPECT_FALSE(r.Parse(c.text, "run.rec", error, warning));
         EXPECT_EQ(error.rfind("run.rec: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     }
 }
 
