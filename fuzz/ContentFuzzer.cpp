@@ -1,0 +1,91 @@
+// One content loader per build of this file (CANNERY_FUZZ_CONTENT names which): the input
+// becomes one file of a content folder that holds the shipped content's other files (its
+// templates and scenes left out, so each load stays quick), and the whole set is loaded and
+// checked. Nothing may crash or hang, and every problem is one line that names its file.
+//
+//   templates, scenes, data, animations   the input is added as a file of that folder
+//   tables                                the input stands in for every table, by every name
+//   physics.json, sprites.json, ...       the input stands in for that file
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "App/ContentTypes.h"
+#include "Engine/Content/ContentSet.h"
+#include "Engine/Content/TypeRegistry.h"
+
+#ifndef CANNERY_FUZZ_CONTENT
+#error "CANNERY_FUZZ_CONTENT names the loader: templates, scenes, data, tables, animations or a section file"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Setup {
+    fs::path dir;
+    std::vector<fs::path> files;                // where the input goes, inside dir
+    std::map<fs::path, std::string> originals;  // what those files held, put back after each load
+    Engine::TypeRegistry types;
+};
+
+Setup& TheSetup() {
+    static Setup* setup = [] {
+        auto* s = new Setup;
+        App::RegisterContentTypes(s->types);
+        s->dir = Fuzz::Scratch("content") / "content";
+        const fs::path shipped = fs::path(CANNERY_SOURCE_DIR) / "content";
+        fs::create_directories(s->dir);
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "templates" || name == "scenes") continue;
+            fs::copy(entry.path(), s->dir / name, fs::copy_options::recursive);
+        }
+        const std::string kind = CANNERY_FUZZ_CONTENT;
+        if (kind == "templates" || kind == "scenes" || kind == "data" || kind == "animations") {
+            fs::create_directories(s->dir / kind);
+            s->files.push_back(s->dir / kind / "Fuzz.json");
+        } else if (kind == "tables") {
+            for (const auto& entry : fs::directory_iterator(s->dir / "tables"))
+                if (entry.path().extension() == ".csv") s->files.push_back(entry.path());
+        } else {
+            s->files.push_back(s->dir / kind);
+        }
+        for (const fs::path& f : s->files)
+            if (fs::exists(f)) s->originals[f] = Fuzz::ReadBytes(f);
+        return s;
+    }();
+    return *setup;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::QuietLogs();
+    TheSetup();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Setup& s = TheSetup();
+    for (const fs::path& f : s.files) Fuzz::WriteBytes(f, Fuzz::Bytes(data, size));
+    {
+        Engine::ContentSet set(s.types);
+        const std::string root = s.dir.string();
+        for (const std::string& line : set.Load(root)) {
+            if (line.rfind(root + "/", 0) != 0) Fuzz::Fail("a content error that names no file: " + line);
+            if (line.find_first_of("\n\r") != std::string::npos) Fuzz::Fail("a content error of more than one line: " + line);
+        }
+    }
+    for (const fs::path& f : s.files) {
+        auto original = s.originals.find(f);
+        if (original != s.originals.end()) {
+            Fuzz::WriteBytes(f, original->second);
+        } else {
+            std::error_code ec;
+            fs::remove(f, ec);
+        }
+    }
+    return 0;
+}
