@@ -1,11 +1,13 @@
 // One content loader per build of this file (CANNERY_FUZZ_CONTENT names which): the input
-// becomes one file of a content folder that holds the shipped content's other files (its
-// templates and scenes left out, so each load stays quick), and the whole set is loaded and
-// checked. Nothing may crash or hang, and every problem is one line that names its file.
+// becomes one file of a content folder that holds what of the shipped content that loader
+// refers to, and the whole set is loaded and checked. Nothing may crash or hang, and every
+// problem is one line that names its file.
 //
-//   templates, scenes, data, animations   the input is added as a file of that folder
-//   tables                                the input stands in for every table, by every name
-//   physics.json, sprites.json, ...       the input stands in for that file
+//   templates, scenes     added beside the shipped sections, animations, data and tables
+//   data                  added beside the shipped data assets and tables
+//   animations            added as a file of its own
+//   tables                stands in for every shipped table, by each one's name
+//   physics.json, ...     stands in for that section file, alone
 #include <map>
 #include <string>
 #include <vector>
@@ -37,12 +39,19 @@ Setup& TheSetup() {
         s->dir = Fuzz::Scratch("content") / "content";
         const fs::path shipped = fs::path(CANNERY_SOURCE_DIR) / "content";
         fs::create_directories(s->dir);
+        const std::string kind = CANNERY_FUZZ_CONTENT;
+        // What the loader refers to comes along; the rest would only slow every run down.
+        const bool objects = kind == "templates" || kind == "scenes";
         for (const auto& entry : fs::directory_iterator(shipped)) {
             const std::string name = entry.path().filename().string();
-            if (name == "templates" || name == "scenes") continue;
-            fs::copy(entry.path(), s->dir / name, fs::copy_options::recursive);
+            const bool wanted = name == "tables"                           ? objects || kind == "data" || kind == "tables"
+                                : name == "data"                           ? objects || kind == "data"
+                                : name == "templates" || name == "scenes" ? false
+                                : name == "animations"                     ? objects
+                                                                           : objects || name == kind;
+            if (wanted && (entry.is_directory() || entry.path().extension() == ".json"))
+                fs::copy(entry.path(), s->dir / name, fs::copy_options::recursive);
         }
-        const std::string kind = CANNERY_FUZZ_CONTENT;
         if (kind == "templates" || kind == "scenes" || kind == "data" || kind == "animations") {
             fs::create_directories(s->dir / kind);
             s->files.push_back(s->dir / kind / "Fuzz.json");
