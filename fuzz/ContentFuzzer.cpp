@@ -1,7 +1,9 @@
 // One content loader per build of this file (CANNERY_FUZZ_CONTENT names which): the input
 // becomes one file of a content folder that holds what of the shipped content that loader
 // refers to, and the whole set is loaded and checked. Nothing may crash or hang, and every
-// problem is one line that names its file.
+// problem is one line that names its file. A template or scene that loads without a problem
+// is also built into a world of its own and run for a few frames: content that passes the
+// checks must not bring the game down.
 //
 //   templates, scenes     added beside the shipped sections, animations, data and tables
 //   data                  added beside the shipped data assets and tables
@@ -16,6 +18,11 @@
 #include "App/ContentTypes.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Content/TypeRegistry.h"
+#include "Engine/Core/GameLoop.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/World.h"
+#include "Managers/AssetsManager.h"
+#include "Managers/GameManager.h"
 
 #ifndef CANNERY_FUZZ_CONTENT
 #error "CANNERY_FUZZ_CONTENT names the loader: templates, scenes, data, tables, animations or a section file"
@@ -37,6 +44,7 @@ Setup& TheSetup() {
         auto* s = new Setup;
         App::RegisterContentTypes(s->types);
         s->dir = Fuzz::Scratch("content") / "content";
+        GameManager::ConfigureSaveFolder(s->dir.parent_path() / "save");  // a built game root saves here
         const fs::path shipped = fs::path(CANNERY_SOURCE_DIR) / "content";
         fs::create_directories(s->dir);
         const std::string kind = CANNERY_FUZZ_CONTENT;
@@ -85,6 +93,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string& line : set.Load(root)) {
             if (line.rfind(root + "/", 0) != 0) Fuzz::Fail("a content error that names no file: " + line);
             if (line.find_first_of("\n\r") != std::string::npos) Fuzz::Fail("a content error of more than one line: " + line);
+        }
+        const std::string kind = CANNERY_FUZZ_CONTENT;
+        if (set.Ok() && (kind == "templates" || kind == "scenes")) {
+            AssetsManager::Instance().SetLoader([&set](const std::string& path) { return set.FindAsset(path); });
+            {
+                Engine::World world;
+                world.UseContent(set);
+                set.RegisterScenes(world.Scenes());
+                if (kind == "templates") {
+                    for (const auto& name : set.TemplateNames())
+                        if (const auto* t = set.FindTemplate(name)) world.Scenes().Instantiate(*t);
+                } else {
+                    for (const auto& scene : set.Scenes()) world.Scenes().LoadScene(scene->name);
+                }
+                for (int frame = 0; frame < 3; ++frame) world.Loop().RunFrame(1.f / 60.f);
+            }
+            AssetsManager::Instance().SetLoader([](const std::string&) { return nullptr; });
         }
     }
     for (const fs::path& f : s.files) {
