@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "App/ContentTypes.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/World.h"
+#include "FuzzSupport.h"
 #include "Managers/AssetsManager.h"
 #include "Managers/GameManager.h"
 
@@ -52,11 +52,11 @@ Setup& TheSetup() {
         const bool objects = kind == "templates" || kind == "scenes";
         for (const auto& entry : fs::directory_iterator(shipped)) {
             const std::string name = entry.path().filename().string();
-            const bool wanted = name == "tables"                           ? objects || kind == "data" || kind == "tables"
-                                : name == "data"                           ? objects || kind == "data"
+            const bool wanted = name == "tables" ? objects || kind == "data" || kind == "tables"
+                                : name == "data" ? objects || kind == "data"
                                 : name == "templates" || name == "scenes" ? false
-                                : name == "animations"                     ? objects
-                                                                           : objects || name == kind;
+                                : name == "animations"                    ? objects
+                                                                          : objects || name == kind;
             if (wanted && (entry.is_directory() || entry.path().extension() == ".json"))
                 fs::copy(entry.path(), s->dir / name, fs::copy_options::recursive);
         }
@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string root = s.dir.string();
         for (const std::string& line : set.Load(root)) {
             if (line.rfind(root + "/", 0) != 0) Fuzz::Fail("a content error that names no file: " + line);
-            if (line.find_first_of("\n\r") != std::string::npos) Fuzz::Fail("a content error of more than one line: " + line);
+            if (line.find_first_of("\n\r") != std::string::npos)
+                Fuzz::Fail("a content error of more than one line: " + line);
         }
         const std::string kind = CANNERY_FUZZ_CONTENT;
         if (set.Ok() && (kind == "templates" || kind == "scenes")) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "Engine/Content/CsvTable.h"
+#include "FuzzSupport.h"
 
 namespace {
 

@@ -27,7 +27,7 @@ inline std::filesystem::path Scratch(const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path root = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                                       : fs::temp_directory_path();
+                                                                                        : fs::temp_directory_path();
     fs::path dir = root / ("cannery-fuzz-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir, ec);
     fs::create_directories(dir);
@@ -54,9 +54,7 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
     return s.str();
 }
 
-inline std::string_view Bytes(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view Bytes(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // Warnings about the input are the expected outcome here; only errors are shown.
 inline void QuietLogs() { Engine::Log::SetConsoleLevel(Engine::LogLevel::Error); }

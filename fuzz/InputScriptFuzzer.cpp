@@ -2,8 +2,8 @@
 // script written back out parses to the same events.
 #include <nlohmann/json.hpp>
 
-#include "FuzzSupport.h"
 #include "App/InputScript.h"
+#include "FuzzSupport.h"
 
 using nlohmann::json;
 

@@ -1,7 +1,7 @@
 // The recording reader (`--replay FILE`): any text is a recording or one line of error naming
 // the file and the line, and a recording written back out reads as the same recording.
-#include "FuzzSupport.h"
 #include "App/Recording.h"
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     App::Recording r;

@@ -2,8 +2,8 @@
 // loads survives a save and a reload unchanged (load, save, reload and compare).
 #include <nlohmann/json.hpp>
 
-#include "FuzzSupport.h"
 #include "Engine/Storage/SaveStore.h"
+#include "FuzzSupport.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 

@@ -1,7 +1,7 @@
 // The stored settings: whatever settings.json holds, the settings load, every value read is
 // one the game can use, and a change written out reads back with the other values kept.
-#include "FuzzSupport.h"
 #include "Engine/Storage/StoredSettings.h"
+#include "FuzzSupport.h"
 
 namespace fs = std::filesystem;
 

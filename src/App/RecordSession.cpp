@@ -216,7 +216,8 @@ std::optional<int> RecordSession::Prepare(AppOptions& options) {
         header.seed = options.seed;
         header.scene = options.scene;
         header.content = Recording::ContentDigest(options.contentDir);
-        const fs::path folder = options.saveDir.empty() ? Engine::SaveStore::DefaultFolder() : fs::path(options.saveDir);
+        const fs::path folder =
+            options.saveDir.empty() ? Engine::SaveStore::DefaultFolder() : fs::path(options.saveDir);
         std::vector<std::string> problems;
         header.start = Recording::ReadStartFiles(folder, problems);
         for (const auto& p : problems) Engine::Log::Warning("recording: " + p);

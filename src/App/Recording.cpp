@@ -78,8 +78,9 @@ bool ReadXY(const json& j, size_t at, Engine::Vector2& out) {
 // One event; false with `what` naming the expected shape.
 bool ReadEvent(const json& j, RecordedEvent& e, std::string& what) {
     using Kind = RecordedEvent::Kind;
-    what = "an event: [\"joystick\", x, y], [\"tap\", path], [\"pointer\", id, phase, x, y], [\"pause\", bool], "
-           "[\"keys\", up, down, left, right] or [\"stick\", x, y]";
+    what =
+        "an event: [\"joystick\", x, y], [\"tap\", path], [\"pointer\", id, phase, x, y], [\"pause\", bool], "
+        "[\"keys\", up, down, left, right] or [\"stick\", x, y]";
     if (!j.is_array() || j.empty() || !j[0].is_string()) return false;
     const std::string& kind = j[0].get_ref<const std::string&>();
     if (kind == "joystick" || kind == "stick") {
@@ -144,8 +145,8 @@ bool ReadFrame(const json& j, RecordedFrame& frame, std::string& error) {
     auto dt = j.find("dt");
     double seconds = 0;
     if (dt == j.end() || !Engine::JsonValues::ReadDouble(*dt, seconds) || seconds < 0 || seconds > Recording::MaxDt) {
-        error = Engine::JsonValues::Mismatch("/dt", "a frame delta from 0 to 3600 seconds",
-                                             dt == j.end() ? json() : *dt);
+        error =
+            Engine::JsonValues::Mismatch("/dt", "a frame delta from 0 to 3600 seconds", dt == j.end() ? json() : *dt);
         return false;
     }
     frame.dt = static_cast<float>(seconds);
@@ -230,8 +231,7 @@ void Diff(const json& a, const json& b, const std::string& at, std::string& out)
         }
         for (const auto& [key, value] : b.items())
             if (!a.contains(key)) {
-                out = at + "/" + Token(key) + ": recorded nothing, replayed " +
-                      Engine::JsonValues::Describe(value);
+                out = at + "/" + Token(key) + ": recorded nothing, replayed " + Engine::JsonValues::Describe(value);
                 return;
             }
         return;
@@ -452,8 +452,7 @@ std::string Recording::Base64Encode(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size(); i += 3) {
         const size_t n = std::min<size_t>(3, bytes.size() - i);
         std::uint32_t v = 0;
-        for (size_t k = 0; k < 3; ++k)
-            v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (size_t k = 0; k < 3; ++k) v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
         for (size_t k = 0; k < 4; ++k) out += k <= n ? kAlphabet[(v >> (18 - 6 * k)) & 63] : '=';
     }
     return out;

@@ -42,19 +42,19 @@ struct RecordedEvent {
 };
 
 struct RecordedFrame {
-    float dt = 0.f;                      // as the loop was handed it (real seconds in a window)
-    std::vector<RecordedEvent> before;   // applied before the frame, in order
-    std::vector<RecordedEvent> input;    // applied in the frame's input phase, in order
+    float dt = 0.f;                     // as the loop was handed it (real seconds in a window)
+    std::vector<RecordedEvent> before;  // applied before the frame, in order
+    std::vector<RecordedEvent> input;   // applied in the frame's input phase, in order
 
     bool operator==(const RecordedFrame&) const = default;
 };
 
 struct RecordingHeader {
     static constexpr int Format = 1;
-    std::string version;     // of the game that recorded
+    std::string version;  // of the game that recorded
     std::uint64_t seed = 1;
-    std::string scene;       // empty: the first stage
-    std::string content;     // digest of the content folder (ContentDigest)
+    std::string scene;    // empty: the first stage
+    std::string content;  // digest of the content folder (ContentDigest)
     // The save folder's files as the run found them, by name (StartFileNames); absent ones
     // are left out.
     std::map<std::string, std::string> start;

@@ -46,8 +46,9 @@ RecordedEvent Pointer(int id, Engine::PointerPhase phase, float x, float y) {
 }
 
 TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
-    const float awkward[] = {1.f / 3.f, 1e-7f, -0.f, std::numeric_limits<float>::max(),
-                             std::numeric_limits<float>::denorm_min(), 0.016666668f};
+    const float awkward[] = {
+        1.f / 3.f,   1e-7f, -0.f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+        0.016666668f};
     std::vector<RecordedFrame> frames;
     for (float v : awkward) {
         RecordedFrame f;
@@ -104,23 +105,44 @@ TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
 }
 
 TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
-    const std::string head = R"({"cannery-recording":1,"seed":1})" "\n";
+    const std::string head = R"({"cannery-recording":1,"seed":1})"
+                             "\n";
     struct Case {
         std::string text, expected;
     };
     const Case cases[] = {
         {"", "empty"},
-        {R"({"dt":0.1})" "\n", "line 1: /: expected a recording's first line"},
-        {R"({"cannery-recording":2})" "\n", "line 1: /cannery-recording: expected format 1"},
-        {R"({"cannery-recording":1,"seed":-1})" "\n", "line 1: /seed: expected a whole number"},
-        {R"({"cannery-recording":1,"extra":1})" "\n", "line 1: /extra: unknown field"},
-        {R"({"cannery-recording":1,"two\nlines":1})" "\n", "line 1: /two\\u000alines: unknown field"},
-        {R"({"c\nt": 96e48879})" "\n", "line 1: /c\\u000at: expected a number within the range of a double"},
+        {R"({"dt":0.1})"
+         "\n",
+         "line 1: /: expected a recording's first line"},
+        {R"({"cannery-recording":2})"
+         "\n",
+         "line 1: /cannery-recording: expected format 1"},
+        {R"({"cannery-recording":1,"seed":-1})"
+         "\n",
+         "line 1: /seed: expected a whole number"},
+        {R"({"cannery-recording":1,"extra":1})"
+         "\n",
+         "line 1: /extra: unknown field"},
+        {R"({"cannery-recording":1,"two\nlines":1})"
+         "\n",
+         "line 1: /two\\u000alines: unknown field"},
+        {R"({"c\nt": 96e48879})"
+         "\n",
+         "line 1: /c\\u000at: expected a number within the range of a double"},
         // A start file is only ever one of the save folder's own names: nothing lands elsewhere.
-        {R"({"cannery-recording":1,"start":{"../save.json":""}})" "\n", "/start/..~1save.json: not a file of the save"},
-        {R"({"cannery-recording":1,"start":{"/etc/passwd":""}})" "\n", "not a file of the save folder"},
-        {R"({"cannery-recording":1,"start":{"save.json":"not base64!"}})" "\n", "/start/save.json: expected the file's bytes"},
-        {R"({"cannery-recording":1,"start":{"save.json":7}})" "\n", "/start/save.json: expected the file's bytes"},
+        {R"({"cannery-recording":1,"start":{"../save.json":""}})"
+         "\n",
+         "/start/..~1save.json: not a file of the save"},
+        {R"({"cannery-recording":1,"start":{"/etc/passwd":""}})"
+         "\n",
+         "not a file of the save folder"},
+        {R"({"cannery-recording":1,"start":{"save.json":"not base64!"}})"
+         "\n",
+         "/start/save.json: expected the file's bytes"},
+        {R"({"cannery-recording":1,"start":{"save.json":7}})"
+         "\n",
+         "/start/save.json: expected the file's bytes"},
         {head + "[1]\n", "line 2: expected a JSON object"},
         {head + "{\"dt\":-0.1}\n", "line 2: /dt: expected a frame delta"},
         {head + "{\"dt\":1e9}\n", "line 2: /dt: expected a frame delta"},
@@ -155,7 +177,11 @@ TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
 
 // A run that crashed mid-write leaves a last line cut short: the frames before it still play.
 TEST(RecordingFile, ALastLineCutOffByACrashIsLeftOutWithAWarning) {
-    const std::string text = R"({"cannery-recording":1})" "\n" R"({"dt":0.1})" "\n" R"({"dt":0.2,"inp)";
+    const std::string text = R"({"cannery-recording":1})"
+                             "\n"
+                             R"({"dt":0.1})"
+                             "\n"
+                             R"({"dt":0.2,"inp)";
     Recording r;
     std::string error, warning;
     ASSERT_TRUE(r.Parse(text, "run.rec", error, warning)) << error;
@@ -164,8 +190,12 @@ TEST(RecordingFile, ALastLineCutOffByACrashIsLeftOutWithAWarning) {
     EXPECT_FALSE(r.endDump.has_value());
     EXPECT_NE(warning.find("line 3: cut off"), std::string::npos) << warning;
     // Cut short anywhere but at the end is damage, not a crash.
-    EXPECT_FALSE(r.Parse(R"({"cannery-recording":1})" "\n" R"({"dt":0.2,"inp)" "\n" R"({"dt":0.1})", "run.rec",
-                         error, warning));
+    EXPECT_FALSE(r.Parse(R"({"cannery-recording":1})"
+                         "\n"
+                         R"({"dt":0.2,"inp)"
+                         "\n"
+                         R"({"dt":0.1})",
+                         "run.rec", error, warning));
 }
 
 TEST(RecordingFile, Base64KeepsEveryByteAndRefusesAnythingElse) {
@@ -214,7 +244,7 @@ public:
 };
 
 struct Trace {
-    std::vector<Engine::Vector2> directions;  // the joystick after each frame
+    std::vector<Engine::Vector2> directions;   // the joystick after each frame
     std::vector<std::pair<int, bool>> pauses;  // frame, paused
 };
 
@@ -332,8 +362,8 @@ protected:
     static std::string Content() { return "--content " + Q(fs::path(CANNERY_SOURCE_DIR) / "content"); }
     TestSupport::ProcessResult Record(const std::string& how, const std::string& name = "run") {
         return TestSupport::RunCannery(how + " " + Content() + " --save-dir " + Q(_dir / "save") + " --input " +
-                                       Q(_dir / "input.json") + " --record " + Q(_dir / (name + ".rec")) +
-                                       " --dump " + Q(_dir / (name + "-recorded.json")));
+                                       Q(_dir / "input.json") + " --record " + Q(_dir / (name + ".rec")) + " --dump " +
+                                       Q(_dir / (name + "-recorded.json")));
     }
     TestSupport::ProcessResult Replay(const std::string& name = "run", const std::string& extra = "") {
         return TestSupport::RunCannery("--replay " + Q(_dir / (name + ".rec")) + " " + Content() + " --dump " +
@@ -367,8 +397,7 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
         auto replayed = Replay(c.name);
         ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-        EXPECT_NE(replayed.output.find("the end state matches the recorded run"), std::string::npos)
-            << replayed.output;
+        EXPECT_NE(replayed.output.find("the end state matches the recorded run"), std::string::npos) << replayed.output;
         const std::string dump = Bytes(std::string(c.name) + "-recorded.json");
         ASSERT_FALSE(dump.empty());
         EXPECT_EQ(Bytes(std::string(c.name) + "-replayed.json"), dump);
@@ -440,8 +469,8 @@ TEST_F(RecordReplayRun, ARecordingCutShortByACrashStillPlays) {
 }
 
 TEST_F(RecordReplayRun, TheReplayTakesItsRunFromTheFileAlone) {
-    for (const char* extra : {"--seed 3", "--seconds 2", "--input x.json", "--scene showcase", "--dt 0.1",
-                              "--record other.rec"}) {
+    for (const char* extra :
+         {"--seed 3", "--seconds 2", "--input x.json", "--scene showcase", "--dt 0.1", "--record other.rec"}) {
         SCOPED_TRACE(extra);
         auto r = TestSupport::RunCannery(std::string("--replay run.rec ") + extra);
         EXPECT_GE(r.exitCode, 100) << r.output;
@@ -450,8 +479,8 @@ TEST_F(RecordReplayRun, TheReplayTakesItsRunFromTheFileAlone) {
     auto missing = TestSupport::RunCannery("--replay " + Q(_dir / "nothing.rec"));
     EXPECT_EQ(missing.exitCode, 3) << missing.output;
     EXPECT_NE(missing.output.find("nothing.rec: cannot be read"), std::string::npos) << missing.output;
-    auto unwritable = TestSupport::RunCannery("--headless --seconds 0 " + Content() + " --save-dir " + Q(_dir / "save") +
-                                              " --record " + Q(_dir / "no-such-folder" / "run.rec"));
+    auto unwritable = TestSupport::RunCannery("--headless --seconds 0 " + Content() + " --save-dir " +
+                                              Q(_dir / "save") + " --record " + Q(_dir / "no-such-folder" / "run.rec"));
     EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
     EXPECT_NE(unwritable.output.find("cannot write the recording"), std::string::npos) << unwritable.output;
 }

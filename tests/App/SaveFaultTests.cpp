@@ -65,15 +65,24 @@ protected:
         const fs::path d = dir.path;
         const std::string script =
             "set -u\n"
-            "mount -t tmpfs -o size=1m tmpfs " + Q(d / "disk") + " || exit 90\n"
-            "cp " + Q(d / "planted.json") + " " + Q(d / "disk" / "save.json") + " || exit 91\n" +
-            prepare + "\n" +
+            "mount -t tmpfs -o size=1m tmpfs " +
+            Q(d / "disk") +
+            " || exit 90\n"
+            "cp " +
+            Q(d / "planted.json") + " " + Q(d / "disk" / "save.json") + " || exit 91\n" + prepare + "\n" +
             "\"" CANNERY_BINARY "\" --headless --seconds 150 --content " + Q(fs::path(CANNERY_SOURCE_DIR) / "content") +
-            " --save-dir " + Q(d / "disk") + " --input " + Q(d / "input.json") + " --dump " + Q(d / "out" / "dump.json") +
-            " > " + Q(d / "out" / "log") + " 2>&1\n"
-            "echo $? > " + Q(d / "out" / "rc") + "\n"
-            "ls -a " + Q(d / "disk") + " > " + Q(d / "out" / "files") + "\n"
-            "cp " + Q(d / "disk" / "save.json") + " " + Q(d / "out" / "save.json") + "\n"
+            " --save-dir " + Q(d / "disk") + " --input " + Q(d / "input.json") + " --dump " +
+            Q(d / "out" / "dump.json") + " > " + Q(d / "out" / "log") +
+            " 2>&1\n"
+            "echo $? > " +
+            Q(d / "out" / "rc") +
+            "\n"
+            "ls -a " +
+            Q(d / "disk") + " > " + Q(d / "out" / "files") +
+            "\n"
+            "cp " +
+            Q(d / "disk" / "save.json") + " " + Q(d / "out" / "save.json") +
+            "\n"
             "exit 0\n";
         StorageTest::WriteBytes(d / "script.sh", script);
         const int status = std::system((*PrivateMounts() + " sh " + Q(d / "script.sh")).c_str());
@@ -119,8 +128,10 @@ TEST_F(SaveFault, OnAFullDiskTheSaveNeverShrinksTheNoticeShowsAndTheGameRunsOn) 
     const Case cases[] = {
         {"not a byte free", "dd if=/dev/zero of=" + Q(disk / "filler") + " bs=4k 2>/dev/null; true"},
         // Room for the start of a new save, not for all of it: the write fails half way.
-        {"a few pages free", "dd if=/dev/zero of=" + Q(disk / "room") + " bs=4k count=4 2>/dev/null && "
-                             "dd if=/dev/zero of=" + Q(disk / "filler") + " bs=4k 2>/dev/null; rm " + Q(disk / "room")},
+        {"a few pages free", "dd if=/dev/zero of=" + Q(disk / "room") +
+                                 " bs=4k count=4 2>/dev/null && "
+                                 "dd if=/dev/zero of=" +
+                                 Q(disk / "filler") + " bs=4k 2>/dev/null; rm " + Q(disk / "room")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
