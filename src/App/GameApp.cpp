@@ -16,6 +16,7 @@
 #include "App/InputScript.h"
 #include "App/Pilot.h"
 #include "App/StagePlaces.h"
+#include "App/RecordSession.h"
 #include "App/StateDump.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
@@ -63,8 +64,12 @@ bool HasScene(const Engine::ContentSet& content, const std::string& name) {
 }
 }  // namespace
 
-int RunGame(const AppOptions& options) {
-    if (options.validateContent) return ValidateContent(options.contentDir, std::cout);
+int RunGame(const AppOptions& given) {
+    if (given.validateContent) return ValidateContent(given.contentDir, std::cout);
+    // --record / --replay: a replay brings its own seed, scene and save and runs headless.
+    AppOptions options = given;
+    RecordSession session;
+    if (auto code = session.Prepare(options)) return *code;
     if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
         std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
                      "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";
@@ -128,6 +133,7 @@ int RunGame(const AppOptions& options) {
         std::cerr << "cannery: no scene named '" << sceneName << "' in " << options.contentDir << "\n";
         return 3;
     }
+    session.Attach(loop, world);
 
     // A walk to a place the stage does not have is a broken script, told before anything runs.
     if (std::string error; !script.CheckPlaces(
@@ -158,6 +164,7 @@ int RunGame(const AppOptions& options) {
             Engine::Log::Info(where + ": the target is not walkable; walking to the nearest point (" +
                               std::to_string(end.x) + ", " + std::to_string(end.y) + ")");
     };
+    sinks = session.Wrap(std::move(sinks));
 
     std::optional<Autoplay> bot;
     if (options.autoplay) {
@@ -210,18 +217,22 @@ int RunGame(const AppOptions& options) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (!session.BeginFrame(dt, sinks)) break;
         loop.RunFrame(dt);
+        session.EndFrame();
     }
     Engine::Application::RaiseQuit();  // the game root saves and waits for the disk
     const GameManager* game = GameManager::InstanceIfAny();
     const bool saveFailed = game && game->SaveFailing();
     if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
+    const int sessionCode = session.Finish(scenes);
     if (!backend->Finish(options)) return 1;
     nlohmann::json extra = nlohmann::json::object();
     if (bot) extra["autoplay"] = bot->Report();
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump, extra)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
                       std::to_string(Engine::Time::Now()) + " game seconds");
+    if (sessionCode) return sessionCode;
     return saveFailed ? 4 : 0;
 }
 

@@ -22,6 +22,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
+#include "UI/SaveNotice.h"
 
 namespace App {
 
@@ -99,6 +100,12 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["guestPool"] = GuestPoolDump(scenes);
     dump["desk"] = DeskDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
+    // Whether saving works, as the player sees it: the last write failed, the notice is up.
+    if (const GameManager* game = GameManager::InstanceIfAny()) {
+        const SaveNotice* notice = scenes.FindObjectOfType<SaveNotice>(true);
+        const bool shown = notice && notice->Notice && notice->Notice->ActiveInHierarchy();
+        dump["save"] = {{"failing", game->SaveFailing()}, {"noticeShown", shown}};
+    }
     return dump;
 }
 
