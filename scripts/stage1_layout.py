@@ -428,11 +428,18 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
         obj("monsterSpawnPoint", (0, 0), layer="SpawnZone",
             components=[box((2 * hx - 2.4, 2 * hy - 2.4), trigger=True)]),
         obj("Fence", (0, 0), children=fence_objects(segs)),
+        # An open gate still stops monsters (and nobody else): the MonsterFence layer.
+        obj("MonsterGate", gap_pos, layer="MonsterFence",
+            components=[box((2 * gap_half, POST) if out[0] == 0 else (POST, 2 * gap_half))]),
         # The gate's bar sorts like the rails beside it (by its line across the screen, or by
         # its far end when it runs up the screen); its padlock stands on its own foot.
+        # Bought, the barrier plays its removal (animations/barrier.json: the padlock shakes
+        # loose, the bar shrinks away), whose last event takes the pad away.
         obj("lockObject", gap_pos, layer="Collision",
-            components=[box(barrier_size)] + (sprite("barrier", "Default", 0, size=barrier_size) if out[0] == 0 else []),
-            children=([] if out[0] == 0 else [lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)]) + [
+            components=[box(barrier_size), {"type": "Animator", "controller": "barrier"},
+                        {"type": "HuntingAreaObstacleAnimator", "_animator": "lockObject"}],
+            children=[visual("Bar", "barrier", (0, 0), "Default", 0, size=barrier_size) if out[0] == 0 else
+                      lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)] + [
                 standing("Lock", (0, 0.25 - LOCK_HEIGHT / 2), "lock", LOCK_HEIGHT, scale=0.6)]),
         standing("Sign", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
                           gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7) - SIGN_HEIGHT / 2),
@@ -489,6 +496,16 @@ def paths():
                                   for n, c, s in PATHS])
 
 
+def village_ground():
+    """Where guests and delivery men walk: the lawn inside the walls. The village zone takes
+    the stage's solid colliders (buildings, fences, trees) out of it at start."""
+    w = WALL
+    return {"type": "NavMeshSurface", "buildOnAwake": False,
+            "ground": [{"center": [(w["minX"] + w["maxX"]) / 2, (w["minY"] + w["maxY"]) / 2],
+                        "size": [w["maxX"] - w["minX"], w["maxY"] - w["minY"]]}],
+            "settings": {"agentRadius": 0.4, "cellSize": 0.1, "minRegionArea": 0.4}}
+
+
 def spawner(name, pos, live):
     return obj(name, pos, components=[{"type": "ObjectTrackingTargetModule"}] if live else None)
 
@@ -522,7 +539,11 @@ def stage_root(live):
             "DeliveryLodgingSpawner": None, "WareHouseSpawner": None}}]
         hz_comps = [{"type": "HuntingZoneController", "_huntingZoneSpawnData": {
             "HuntingZoneSpawners": [f"Stage/HuntingZoneController/HuntingZoneSpawner_{i}" for i in range(3)]}}]
-        vz_comps = [{"type": "VillageZoneController"}]
+        vz_comps = [{"type": "VillageZoneController", "_villageSpawnData": {
+                         "VillageSpawner": None, "PlayerSpawner": "Stage/VillageZone/PlayerSpawner",
+                         "GuestSpawner": [f"Stage/VillageZone/GuestSpawner_{i}" for i in range(len(GUEST_SPAWNS))]},
+                     "defaultDeliveryTransfrom": "Stage/VillageZone/DefaultDeliveryPoint"},
+                    village_ground()]
         cc_comps = [{"type": "CreatureController"}]
         root_comps = [{"type": "StageController",
                        "_stageDefaultSettings": {"stageReferences": {

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "App/EconomyDump.h"
+#include "App/GuestDump.h"
+#include "App/HuntingDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
@@ -20,6 +22,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
+#include "UI/SaveNotice.h"
 
 namespace App {
 
@@ -64,7 +67,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["frames"] = Engine::Time::FrameCount();
     dump["seed"] = Engine::Random::Seed();
     dump["gold"] = CurrencyManager::Instance().Gold();
-    if (auto* player = scenes.FindObjectOfType<Player>()) dump["player"] = PlayerDump(*player);
+    if (auto* player = scenes.FindObjectOfType<Player>()) {
+        dump["player"] = PlayerDump(*player);
+        dump["player"]["weapon"] = WeaponDump(*player);
+    }
     if (Engine::Camera* camera = Engine::Camera::Main())
         dump["camera"] = {{"position", XY(camera->Transform()->Position())}, {"size", camera->OrthographicSize()}};
     int inFlight = 0, pooled = 0;
@@ -83,17 +89,32 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
+    // The hunting grounds' monsters.
+    dump["monsters"] = MonstersDump(scenes);
     dump["ads"] = AdsDump();
     // The economy's buildings and hunting grounds.
     dump["buildings"] = BuildingsDump(scenes);
     dump["huntingZones"] = HuntingZonesDump(scenes);
+    // The village's guests and the desk they pay at.
+    dump["guests"] = GuestsDump(scenes);
+    dump["guestPool"] = GuestPoolDump(scenes);
+    dump["desk"] = DeskDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
+    // Whether saving works, as the player sees it: the last write failed, the notice is up.
+    if (const GameManager* game = GameManager::InstanceIfAny()) {
+        const SaveNotice* notice = scenes.FindObjectOfType<SaveNotice>(true);
+        const bool shown = notice && notice->Notice && notice->Notice->ActiveInHierarchy();
+        dump["save"] = {{"failing", game->SaveFailing()}, {"noticeShown", shown}};
+    }
     return dump;
 }
 
-bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path) {
+bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path, const nlohmann::json& extra) {
+    nlohmann::json dump = BuildStateDump(scenes);
+    if (extra.is_object())
+        for (const auto& [key, value] : extra.items()) dump[key] = value;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << BuildStateDump(scenes).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     out.close();
     if (!out) {
         Engine::Log::Error("could not write the state dump to " + path);

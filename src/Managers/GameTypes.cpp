@@ -20,7 +20,13 @@
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneView.h"
 #include "Buildings/Upgrade/UpgradeZone.h"
+#include "Creatures/Appearance/NPCAppearance.h"
+#include "Creatures/Battle/AttackTrigger.h"
+#include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
+#include "Creatures/DamageFlashModule.h"
+#include "Creatures/Guest.h"
+#include "Creatures/Monster.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Items/Item.h"
@@ -36,6 +42,7 @@
 #include "Stages/BuildingController.h"
 #include "Stages/CameraController.h"
 #include "Stages/CreatureController.h"
+#include "Stages/HuntingAreaObstacleAnimator.h"
 #include "Stages/HuntingZone.h"
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
@@ -93,6 +100,15 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<Player>();
     types.AddComponent<Cashier>();
     types.AddComponent<Item>();
+    // Monsters, the gates of their grounds, and the player's weapon.
+    types.AddComponent<Monster>();
+    types.AddComponent<DamageFlashModule>();
+    types.AddComponent<HuntingAreaObstacleAnimator>();
+    types.AddComponent<Weapon>();
+    types.AddComponent<AttackTrigger>();
+    // Guests and the outfits NPCs wear.
+    types.AddComponent<Guest>();
+    types.AddComponent<NPCAppearance>();
     // The interface and its effects.
     types.AddComponent<UIManager>();
     types.AddComponent<UI_Panel_Main>();

@@ -1,29 +1,33 @@
 #pragma once
 // Holds the four creature factories the stage root makes and hands out their creatures.
+#include "Creatures/IMonsterFactory.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Stages/ICreatureController.h"
 
 class CreatureController : public Engine::Component, public ICreatureController {
 public:
-    // Stores the factories. The monster factory's own set-up with the monster data, and the
-    // GetMonster/GetGuest/GetDeliveryMan forwards, come with those creatures.
+    // Stores the factories and sets the monster factory up with the monster data. The
+    // GetDeliveryMan forward comes with the delivery men.
     void RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory, GuestFactory* guestFactory,
                            DeliveryManFactory* deliveryManFactory) override;
     Engine::Transform* PlayerTransform() const override;
     IPlayer* GetPlayer() const override;
+    IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
+                         std::function<void(IMonster*)> onReturn) override;
+    IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) override;
 
     IPlayerFactory* PlayerFactory() const { return _playerFactory.Get(); }
-    IMonsterFactory* MonsterFactory() const { return _monsterFactory; }
-    ::GuestFactory* GuestFactory() const { return _guestFactory; }
+    IMonsterFactory* MonsterFactory() const { return _monsterFactory.Get(); }
+    ::GuestFactory* GuestFactory() const { return _guestFactory.Get(); }
     ::DeliveryManFactory* DeliveryManFactory() const { return _deliveryManFactory; }
 
 private:
     // The stage root keeps the factories; the handles read as gone with it.
     Engine::Ref<IPlayerFactory> _playerFactory;
-    // Always empty until these factories join the stage; they become handles like the one
-    // above once their classes exist (a handle is made from a complete type).
-    IMonsterFactory* _monsterFactory = nullptr;
-    ::GuestFactory* _guestFactory = nullptr;
+    Engine::Ref<IMonsterFactory> _monsterFactory;
+    Engine::Ref<::GuestFactory> _guestFactory;
+    // Always empty until this factory joins the stage; it becomes a handle like the ones above
+    // once its class exists (a handle is made from a complete type).
     ::DeliveryManFactory* _deliveryManFactory = nullptr;
 };

@@ -7,18 +7,26 @@
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/ZonePlaces.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Layers.h"
+#include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Render/Camera.h"
 #include "Items/EItemType.h"
 #include "Items/IItemFactory.h"
+#include "Managers/DataManager.h"
 #include "Modules/DesignPatterns/Keys/ParserModule.h"
 #include "Stages/CameraController.h"
 #include "Stages/ICreatureController.h"
+
+namespace {
+constexpr const char* GroundLayerName = "HuntingZone";
+}  // namespace
 
 HuntingZone::HuntingZone() = default;
 HuntingZone::~HuntingZone() = default;
 
 void HuntingZone::RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                                     std::function<void(IItem*)> action) {
+    _huntingZoneDataSo = DataManager::Instance()->HuntingZoneDataSo;
     _creatureController = creatureController;
     itemFactory = itemController;
     if (Engine::Camera* camera = Engine::Camera::Main())
@@ -31,6 +39,15 @@ void HuntingZone::RegisterReference(ICreatureController* creatureController, IIt
     Engine::Transform* pad = HuntingZoneDefaultSetting.UnlockZone_Player.Get();
     _huntingZoneInventoryModule =
         std::make_unique<HuntingZoneInventoryModule>(pad, pad, itemController, nullptr, "", "", _huntingZoneKey);
+
+    // The ground its monsters belong to: its own trigger on the hunting-zone layer.
+    const int groundLayer = Engine::Layers::NameToLayer(GroundLayerName);
+    _groundArea = nullptr;
+    for (Engine::BoxCollider2D* box : GameObject()->GetComponentsInChildren<Engine::BoxCollider2D>(true))
+        if (box->IsTrigger() && groundLayer >= 0 && box->GameObject()->Layer() == groundLayer) {
+            _groundArea = box;
+            break;
+        }
 
     _unlockZoneModule = GetComponent<HuntingZoneUnlockZoneModule>();
     if (HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get()) unlock->RegisterReference(_huntingZoneKey);
@@ -47,15 +64,12 @@ void HuntingZone::RegisterReference(ICreatureController* creatureController, IIt
 
 void HuntingZone::Initialize() {
     if (HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get()) unlock->UpdateViewModel();
-    // TO WIRE with the monsters: spawn monsters one after another until the zone holds
-    // _monsterSpawnCount (a monster of the zone's material from the creature controller at a
-    // random point of monsterSpawnPoint's bounds, with ReturnMonster as its return callback).
-}
-
-void HuntingZone::SpawnMonsters() {
-    // TO WIRE with the monsters: one at once when the zone is empty, then the refill routine
-    // (one every 1.5 s until full, at most one routine at a time). ReturnMonster drops the fruit
-    // through OnDroppedItem once it has flown to its place on the ground.
+    // Filled one monster after another; a zone that gets none (no monster template) stops.
+    while (static_cast<int>(_currentSpawnedMonsters.size()) < huntingZoneCustomSetting._monsterSpawnCount) {
+        const size_t before = _currentSpawnedMonsters.size();
+        SpawnMonster();
+        if (_currentSpawnedMonsters.size() == before) break;
+    }
 }
 
 // After every Update of the frame, so coins the player sent this frame count already.

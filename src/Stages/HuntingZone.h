@@ -4,11 +4,17 @@
 // the coins paid at its pad and opens once they reach the price. Whatever its monsters drop
 // is raised through OnDroppedItem once it has landed; the hunting-zone controller keeps it on
 // the ground for the player.
+//
+// Monsters live in every zone, locked or not: the zone fills up at start, and after a kill
+// it brings one monster at once and then one every 1.5 seconds until it is full again. Each
+// kill shakes the camera and drops one fruit, which flies to a point in a ring around the
+// kill (see HuntingZoneMonsters.cpp).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Engine/Core/Component.h"
@@ -16,10 +22,12 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Routines/Routine.h"
 #include "Stages/HuntingZoneSettings.h"
 #include "Stages/IHuntingZone.h"
 
 class CameraController;
+class HuntingZoneDataSO;
 class HuntingZoneInventoryModule;
 class HuntingZoneUnlockZoneModule;
 class TradeZone;
@@ -32,8 +40,6 @@ public:
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                            std::function<void(IItem*)> action) override;
     void Initialize() override;
-    // Keeps the zone's population topped up; called every frame through the controllers.
-    void SpawnMonsters();
     void LateUpdate() override;
 
     // "HuntingZone_" and the material's name; empty before set-up.
@@ -65,7 +71,48 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override;
 
+    // --- Monsters -------------------------------------------------------------------------
+    // Seconds between the monsters of a refill.
+    static constexpr float RefillInterval = 1.5f;
+    // Keeps the zone's population topped up; called every frame through the controllers.
+    void SpawnMonsters() override;
+    const std::vector<Engine::Ref<IMonster>>& CurrentSpawnedMonsters() const override {
+        return _currentSpawnedMonsters;
+    }
+    // The return callback of the zone's monsters, called once one has gone back to its pool
+    // after being killed.
+    void ReturnMonster(IMonster* monster);
+    bool IsSpawningMonsters() const { return _isSpawningMonsters; }
+    // A point of the spawn box's bounds, edges included.
+    Engine::Vector3 GetRandomSpawnPoint() const;
+    // A point in the drop ring around `position`.
+    Engine::Vector3 GetRandomItemDropPoint(Engine::Vector3 position) const;
+
+    // Monsters never leave their ground: the fence and, once the gate opens, the barrier it
+    // keeps for monsters alone hold them in. One found beyond the fence all the same (a bad
+    // spawn, a stray move) is put back at a spawn point on the next refill check, so the
+    // ground never stands empty while it counts itself full.
+    // How far past the ground's area (its trigger on the "HuntingZone" layer) a monster may
+    // stand, the fence's own width.
+    static constexpr float GroundMargin = 0.3f;
+    // Whether `position` lies within the ground; a zone without an area holds everything.
+    bool IsInGround(Engine::Vector3 position) const;
+    // How many monsters have been brought back so far.
+    int StraysBroughtBack() const { return _straysBroughtBack; }
+
 private:
+    void SpawnMonster();
+    void BringBackStrays();
+    static Engine::Routine RefillMonsters(Engine::Ref<HuntingZone> zone);
+    void DropItems(Engine::Vector3 position);
+
+    const HuntingZoneDataSO* _huntingZoneDataSo = nullptr;
+    std::vector<Engine::Ref<IMonster>> _currentSpawnedMonsters;
+    bool _isSpawningMonsters = false;
+    Engine::Ref<Engine::BoxCollider2D> _groundArea;
+    int _straysBroughtBack = 0;
+    // --------------------------------------------------------------------------------------
+
     void HandleOnMoneyReceived(int value);
     void KeepUnlockRemainder();
 

@@ -1,4 +1,11 @@
 #pragma once
+#include <functional>
+
+#include "Engine/Core/Math.h"
+#include "Items/EMaterialType.h"
+
+class IGuest;
+class IMonster;
 class IPlayer;
 class IPlayerFactory;
 class IMonsterFactory;
@@ -17,4 +24,9 @@ public:
     // The player factory's player and its transform; null without a player factory.
     virtual Engine::Transform* PlayerTransform() const = 0;
     virtual IPlayer* GetPlayer() const = 0;
+    // The monster factory's monster; null without a monster factory.
+    virtual IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
+                                 std::function<void(IMonster*)> onReturn) = 0;
+    // A guest lent by the guest factory (null without one); `onReturn` hears when it goes back.
+    virtual IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) = 0;
 };

@@ -7,7 +7,9 @@
 #include "Buildings/EBuildingType.h"
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Creatures/GuestFactory.h"
 #include "Creatures/IPlayerFactory.h"
+#include "Creatures/MonsterFactory.h"
 #include "Creatures/PlayerFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -64,10 +66,10 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
     return _playerFactory->PlayerTransform();
 }
 
-void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
-    // TO WIRE with the creatures: make the monster factory, the guest factory and the
-    // delivery-man factory here (the last two take the item factory), keep them, and hand them
-    // to the creature controller in RegisterControllers below, where nullptr stands for them now.
+void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
+    // The delivery-man factory (which takes the item factory) joins the monsters' and guests'.
+    _monsterFactory = std::make_unique<MonsterFactory>();
+    _guestFactory = std::make_unique<GuestFactory>(itemFactory);
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -80,9 +82,9 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    // TO WIRE with the creatures: the monster, guest and delivery-man factories in place of the
-    // three nullptr.
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
+    // The delivery-man factory takes the place of the nullptr.
+    if (creatures)
+        creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), _guestFactory.get(), nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);

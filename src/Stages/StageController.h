@@ -18,7 +18,9 @@ class Joystick;
 class Transform;
 }  // namespace Engine
 
+class GuestFactory;
 class IItemFactory;
+class IMonsterFactory;
 class IPlayerFactory;
 class UnlockZoneModule;
 
@@ -84,4 +86,6 @@ private:
     // The stage's factories live as long as the stage root; the controllers borrow them.
     std::unique_ptr<IItemFactory> _itemFactory;
     std::unique_ptr<IPlayerFactory> _playerFactory;
+    std::unique_ptr<IMonsterFactory> _monsterFactory;
+    std::unique_ptr<GuestFactory> _guestFactory;
 };

@@ -231,10 +231,13 @@ class Shopper : public Engine::Component, public IGuest {
 public:
     ECreatureType CreatureType() const override { return ECreatureType::NPC; }
     Engine::Transform* Transform() const override { return Component::Transform(); }
+    void SetTargetPurchaseQuantity(int) override {}
+    void SetDestinations(const Route&) override {}
     std::optional<std::pair<std::string, int>> GetItem() const override { return std::make_pair(key, 1); }
     void CheckNextDestination() override { ++sentOn; }
+    void Unregister() override {}
     Engine::GameObject* WaitUi() const override { return nullptr; }
-    Engine::Image* FillImg() const override { return nullptr; }
+    Engine::WorldBar* FillImg() const override { return nullptr; }
     std::string key = "ProductA_A";
     int sentOn = 0;
 };

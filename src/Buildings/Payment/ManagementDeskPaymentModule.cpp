@@ -9,7 +9,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
-#include "Engine/UI/Image.h"
+#include "Engine/Render/WorldBar.h"
 #include "Items/EItemType.h"
 #include "Items/EMaterialType.h"
 #include "Managers/DataManager.h"
@@ -33,6 +33,26 @@ float ManagementDeskPaymentModule::RevenueFactor() const { return _statsModule ?
 
 int ManagementDeskPaymentModule::QueuedGuestCount() const {
     return static_cast<int>(std::ranges::count_if(_customerQueue, [](const auto& guest) { return bool(guest); }));
+}
+
+int ManagementDeskPaymentModule::PlaceInLine(const IGuest* guest) const {
+    if (!guest) return -1;
+    int place = 0;
+    for (const IGuest* served : {PlayerTarget(), CashierTarget()}) {
+        if (!served) continue;
+        if (served == guest) return place;
+        ++place;
+    }
+    for (const auto& queued : _customerQueue) {
+        if (!queued) continue;
+        if (queued == guest) return place;
+        ++place;
+    }
+    return -1;
+}
+
+int ManagementDeskPaymentModule::LineLength() const {
+    return (PlayerTarget() ? 1 : 0) + (CashierTarget() ? 1 : 0) + QueuedGuestCount();
 }
 
 bool ManagementDeskPaymentModule::RegisterPaymentTarget(ICreature* creature, bool registered) {
@@ -151,6 +171,8 @@ void ManagementDeskPaymentModule::ProcessPaymentForGuest(IGuest* guest) {
     // Tips from the desk's upgrades, rounded to whole coins.
     total = std::llround(std::min(static_cast<double>(total) * RevenueFactor(),
                                   static_cast<double>(std::numeric_limits<int>::max())));
+    // What the guests pay, counted where they pay it.
+    VolatileDataManager::Instance().Counters.coinsPaidByGuests += total;
     const int most = DataManager::GoldSendingMaximum();
     while (total > 0) {
         const int chunk = static_cast<int>(std::min<long long>(total, most));
@@ -169,7 +191,7 @@ void ManagementDeskPaymentModule::RemoveFromQueue(IGuest* guest) {
 
 void ManagementDeskPaymentModule::ShowProgress(IGuest* guest, float fill) {
     if (Engine::GameObject* waitUi = guest->WaitUi(); waitUi && !waitUi->ActiveSelf()) waitUi->SetActive(true);
-    if (Engine::Image* fillImg = guest->FillImg()) fillImg->SetFillAmount(fill);
+    if (Engine::WorldBar* fillImg = guest->FillImg()) fillImg->SetFill(fill);
 }
 
 void ManagementDeskPaymentModule::HideProgress(IGuest* guest) {
