@@ -41,7 +41,7 @@ CARDS = {
                                          "monster_dino", "monster_bug"]),
     "ground": ("Ground and fences", ["grass", "grass_patch", "meadow_apple", "meadow_orange", "meadow_kiwifruit",
                                      "path", "plaza", "water", "shadow", "hedge", "fence", "fence_rail",
-                                     "fence_post", "barrier"]),
+                                     "fence_post", "barrier", "sand_patch"]),
     "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon"]),
     "nature": ("Nature", ["tree", "pine", "palm", "bush", "rock", "mushroom", "flower_tulip", "flower_sunflower",
                           "flower_blossom", "flower_hibiscus", "clover", "tuft", "shell", "beach_umbrella"]),
@@ -65,7 +65,7 @@ ROWS = [
     [("fruit", 5), ("cans", 5), ("people", 2)],
     [("buildings", 6), ("props", 5)],
     [("pads", 5), ("monsters", 4), ("money", 4)],
-    [("ground", 7), ("nature", 7)],
+    [("ground", 8), ("nature", 7)],
     [("interface", 4), ("icons", 8)],
     [("outfits", 15)],
 ]

@@ -7,9 +7,7 @@ Usage: scripts/stage1_layout.py <repository root>
 """
 import json, os, sys, random
 
-if len(sys.argv) != 2:
-    sys.exit(__doc__)
-ROOT = sys.argv[1]
+ROOT = None  # the repository root, from the command line (the second stage's script borrows the pieces)
 
 MATERIAL = {"A": "apple", "B": "orange", "C": "kiwifruit"}  # sprite names
 MATERIAL_MAPPING = [("A", "Apple"), ("B", "Orange"), ("C", "Kiwifruit")]
@@ -458,6 +456,11 @@ MONSTERS = {"A": 5, "B": 6, "C": 6}  # monsters each ground keeps
 HZ_SHAPE = {"A": (4.0, 4.5, "east", -3.0), "B": (5.0, 3.5, "south", 0.0), "C": (4.0, 4.5, "west", -3.0)}
 GUEST_SPAWNS = [(-8.0, -10.3), (4.5, -10.6), (11.0, -10.3)]
 PLAYER_START = (4.0, 0.0)
+DELIVERY_POINT = (5.0, 0.0)
+# What differs from stage to stage on the stage root and the game root (the second stage's
+# script sets its own).
+STAGE_LEVEL = 1
+STAGE_DATA = {"levelTemplateSo": "LevelTemplate", "MonsterDataSO": "MonsterData"}
 WALL = {"minX": -18.0, "maxX": 18.0, "minY": -11.5, "maxY": 19.0, "thick": 1.0}
 STREET_Y = 2.5
 
@@ -551,7 +554,7 @@ def stage_root(live):
                            "BuildingController": "Stage/BuildingController",
                            "HuntingZoneController": "Stage/HuntingZoneController",
                            "VillageZoneController": "Stage/VillageZone"}},
-                       "_stageCustomSettings": {"StageLevel": 1, "MaxGuestCount": 10, "materialMappings": [
+                       "_stageCustomSettings": {"StageLevel": STAGE_LEVEL, "MaxGuestCount": 10, "materialMappings": [
                            {"MaterialType": m, "StageMaterialType": st} for m, st in MATERIAL_MAPPING],
                            "activeStatusSettings": [
                            {"ZoneObject": z, "InitialActiveStatus": st, "RequiredGoldCountForUnlock": g}
@@ -563,7 +566,7 @@ def stage_root(live):
         obj("HuntingZoneController", components=hz_comps,
             children=[spawner(f"HuntingZoneSpawner_{i}", p, live) for i, p in enumerate(HUNTING)]),
         obj("VillageZone", components=vz_comps,
-            children=[obj("PlayerSpawner", PLAYER_START), obj("DefaultDeliveryPoint", (5.0, 0.0))] +
+            children=[obj("PlayerSpawner", PLAYER_START), obj("DefaultDeliveryPoint", DELIVERY_POINT)] +
             [obj(f"GuestSpawner_{i}", p) for i, p in enumerate(GUEST_SPAWNS)]),
     ])
 
@@ -589,6 +592,7 @@ def stage_objects(preview):
                   "ManagementDeskOption2ValueData", "ManagementDeskOption1CostData", "ManagementDeskOption2CostData",
                   "QuestData"]
         assets.update({t: t for t in tables})
+        assets.update(STAGE_DATA)
         # The data holder first: a stage scene loaded after another hands its data over as it
         # wakes, before the game root starts the stage on it.
         objs.insert(0, obj("GameRoot", components=[
@@ -770,12 +774,16 @@ def write(rel, data):
         f.write("\n")
 
 
-for L in "ABC":
-    write(f"templates/Kitchen_{L}.json", kitchen(L))
-    write(f"templates/Stand_{L}.json", stand(L))
-    hx, hy, side, gc = HZ_SHAPE[L]
-    write(f"templates/HuntingZone_{L}.json", hunting_zone(L, hx, hy, side, gc))
-write("templates/ManagementDesk.json", desk())
-write("scenes/stage1.json", {"name": "stage1", "buildIndex": 1, "objects": stage_objects(False)})
-write("scenes/stage1_preview.json", {"name": "stage1_preview", "buildIndex": 90, "objects": stage_objects(True)})
-print("written")
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    ROOT = sys.argv[1]
+    for L in "ABC":
+        write(f"templates/Kitchen_{L}.json", kitchen(L))
+        write(f"templates/Stand_{L}.json", stand(L))
+        hx, hy, side, gc = HZ_SHAPE[L]
+        write(f"templates/HuntingZone_{L}.json", hunting_zone(L, hx, hy, side, gc))
+    write("templates/ManagementDesk.json", desk())
+    write("scenes/stage1.json", {"name": "stage1", "buildIndex": 1, "objects": stage_objects(False)})
+    write("scenes/stage1_preview.json", {"name": "stage1_preview", "buildIndex": 90, "objects": stage_objects(True)})
+    print("written")
