@@ -5,6 +5,7 @@
 #include "App/EconomyDump.h"
 #include "App/GuestDump.h"
 #include "App/HuntingDump.h"
+#include "App/StageDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
@@ -99,6 +100,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["guests"] = GuestsDump(scenes);
     dump["guestPool"] = GuestPoolDump(scenes);
     dump["desk"] = DeskDump(scenes);
+    // The running stage and the buildings' upgrade levels.
+    dump["stage"] = StageDump(scenes);
+    dump["upgrades"] = UpgradesDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     // Whether saving works, as the player sees it: the last write failed, the notice is up.
     if (const GameManager* game = GameManager::InstanceIfAny()) {
