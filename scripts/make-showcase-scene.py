@@ -42,14 +42,14 @@ CARDS = {
     "ground": ("Ground and fences", ["grass", "grass_patch", "meadow_apple", "meadow_orange", "meadow_kiwifruit",
                                      "path", "plaza", "water", "shadow", "hedge", "fence", "fence_rail",
                                      "fence_post", "barrier"]),
-    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "reward_gold",
-                        "reward_diamond", "reward_red_gem"]),
+    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon",
+                        "reward_gold", "reward_diamond", "reward_red_gem"]),
     "nature": ("Nature", ["tree", "pine", "palm", "bush", "rock", "mushroom", "flower_tulip", "flower_sunflower",
                           "flower_blossom", "flower_hibiscus", "clover", "tuft"]),
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot", "card_gold", "card_diamond", "card_red_gem"]),
-    "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "hand_left",
-                        "hand_right", "quest_scroll", "staff"]),
+    "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
+                        "speaker", "clapper", "hand_left", "hand_right", "quest_scroll", "staff"]),
 }
 STRIP = {"cans": "can_", "monsters": "monster_"}
 BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
@@ -60,8 +60,8 @@ ROWS = [
     [("buildings", 6), ("props", 4)],
     [("people", 6), ("pads", 4)],
     [("monsters", 3), ("ground", 7)],
-    [("money", 5), ("nature", 6)],
-    [("interface", 6), ("icons", 6)],
+    [("money", 6), ("nature", 6)],
+    [("interface", 6), ("icons", 8)],
 ]
 
 # Looks per card: the card's sprite and tint, the label colour. Pads and lots lie on the lawn

@@ -11,6 +11,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/DesktopAdBridge.h"
 #include "Engine/Render/Camera.h"
 #include "Items/BezierCurveMover.h"
 #include "Items/Item.h"
@@ -46,6 +47,14 @@ nlohmann::json PlayerDump(Player& player) {
     return p;
 }
 
+// Advertising requests the run's bridge received, by tag.
+nlohmann::json AdsDump() {
+    nlohmann::json ads = nlohmann::json::object();
+    if (const Engine::DesktopAdBridge* bridge = Engine::DesktopAdBridge::Current())
+        for (const auto& [tag, count] : bridge->Requests()) ads[tag] = count;
+    return ads;
+}
+
 }  // namespace
 
 nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
@@ -73,6 +82,7 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
+    dump["ads"] = AdsDump();
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }
