@@ -4,7 +4,7 @@ values live here, so moving a card or resizing a window is one edit; the heads-u
 (templates/UI_HUD.json) places these templates, and the sprites they name are in
 content/sprites.json. Canvas units: 720 x 1280, y up, origin bottom-left.
 
-Usage: scripts/ui_panels.py <repository root>
+Usage: scripts/ui_quest_panels.py <repository root>
 """
 import json, os, sys
 
