@@ -293,8 +293,67 @@ def popup_spawner():
                            {"type": "UI_Panel_QuestClearThumbnail_PopUp", "item": "UI_QuestPopUp", "spacing": 96}]}
 
 
+# --- Tutorial -------------------------------------------------------------------------------
+
+INTRO_PAGES = [
+    "Welcome to Cannery Village! The villagers are hungry, and you run their cannery.",
+    "Hunt monsters for fruit, cook the fruit into cans in the kitchen, and sell the cans at your stand.",
+    "Drag anywhere on the screen to walk. The hand shows you where to go first!",
+]
+
+
+def tutorial():
+    """The tutorial's pieces on the tutorial canvas: the pointing hand, the speech bubble at the
+    bottom, the introductory panel and the joystick hint. The stage's tutorial module finds them."""
+    return {"name": "UI_Tutorial",
+            "components": [stretch()],
+            "children": [
+                node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Hand/Finger", "topMargin": 380}, active=False, children=[
+                    node("Finger", rect((0, 0), (0, 0), (0.5, 0.5), (360, 640), (104, 104)),
+                         image(WHITE, sprite="pointer", aspect=True)),
+                ]),
+                node("JoystickHint", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 262), (300, 220)),
+                     {"type": "UI_Panel_Tutorial_Joystick"}, active=False, children=[
+                         node("Ring", rect(pos=(0, 30), size=(170, 170)), image(WHITE, sprite="joystick_base")),
+                         node("Finger", rect(pos=(26, 4), size=(96, 96)), image(WHITE, sprite="hand", aspect=True),
+                              {"type": "Animator", "controller": "tutorial_joystick"}),
+                         label("Caption", rect((0, 0), (1, 0), (0.5, 0), (0, -6), (0, 40)), "Drag to walk", 30),
+                     ]),
+                node("Bubble", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 36), (672, 176)),
+                     image(CREAM, radius=34, outline=INK_SOFT, thickness=5, raycast=True),
+                     {"type": "UI_Tutorial", "tutorialGo": "Bubble", "talksTxt": "Bubble/Text"}, children=[
+                         node("Next", stretch(), image("#00000000", raycast=True), {"type": "Button", "pressedScale": 1.0}),
+                         node("AvatarFrame", rect((0, 0.5), (0, 0.5), (0, 0.5), (16, 6), (120, 120)),
+                              image("#FFE3B0", radius=60, outline=GOLD_LINE, thickness=4)),
+                         icon("Avatar", rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 6), (104, 104)), "cook"),
+                         label("Text", rect((0, 0), (1, 1), (0, 0.5), (152, 8), (-176, -40)), "", 27, color=INK,
+                               align="MiddleLeft", outline=None),
+                         label("Hint", rect((1, 0), (1, 0), (1, 0), (-22, 8), (200, 30)), "tap to continue", 20,
+                               color=INK_SOFT, align="MiddleRight", outline=None),
+                     ]),
+                node("Intro", stretch(), {"type": "UI_Panel_Tutorial_Initial", "_scripts": INTRO_PAGES,
+                                          "_text": "Intro/Card/Text", "_button": "Intro/Tap"}, active=False,
+                     children=[
+                         node("Tap", stretch(), image(DIM, raycast=True), {"type": "Button", "pressedScale": 1.0}),
+                         node("Card", rect(size=(600, 560)), image(CREAM, radius=40, outline=INK_SOFT, thickness=6),
+                              children=[
+                                  node("Ribbon", rect((0, 1), (1, 1), (0.5, 0.5), (0, -10), (-60, 96)),
+                                       image(ORANGE, radius=30, outline="#C96A00", thickness=4)),
+                                  label("Title", rect((0, 1), (1, 1), (0.5, 0.5), (0, -10), (-80, 80)),
+                                        "Cannery Village", 42),
+                                  icon("Avatar", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -86), (150, 150)), "cook"),
+                                  label("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, -40), (-80, -330)), "", 31,
+                                        color=INK, outline=None),
+                                  label("Hint", rect((0, 0), (1, 0), (0.5, 0), (0, 24), (0, 40)), "Tap to continue",
+                                        24, color=INK_SOFT, outline=None),
+                              ]),
+                     ]),
+            ]}
+
+
 write("templates/UI_Quest.json", quest_panel())
 write("templates/UI_QuestReward.json", reward_panel())
 write("templates/UI_QuestPopUp.json", popup_item())
 write("templates/UI_QuestPopUps.json", popup_spawner())
+write("templates/UI_Tutorial.json", tutorial())
 print("written")

@@ -55,6 +55,11 @@
 #include "UI/Quests/UI_Panel_QuestInfoItem.h"
 #include "UI/Quests/UI_QuestMain.h"
 #include "UI/Quests/UI_QuestThumnail.h"
+#include "UI/Tutorial/TutorialHand.h"
+#include "UI/Tutorial/TutorialMoudle.h"
+#include "UI/Tutorial/UI_Panel_Tutorial_Initial.h"
+#include "UI/Tutorial/UI_Panel_Tutorial_Joystick.h"
+#include "UI/Tutorial/UI_Tutorial.h"
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     // The game root and its managers.
@@ -103,6 +108,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<UI_Panel_QuestClear>();
     types.AddComponent<UI_Panel_QuestClearThumbnail_PopUp>();
     types.AddComponent<UI_Panel_QuestClearThumbnail_PopUp_Item>();
+    types.AddComponent<TutorialMoudle>();
+    types.AddComponent<UI_Tutorial>();
+    types.AddComponent<UI_Panel_Tutorial_Initial>();
+    types.AddComponent<UI_Panel_Tutorial_Joystick>();
+    types.AddComponent<TutorialHand>();
     // Advertising.
     types.AddComponent<AD2AddCoin>();
     types.AddComponent<AD30S>();
