@@ -351,9 +351,80 @@ def tutorial():
             ]}
 
 
+
+# --- Workers --------------------------------------------------------------------------------
+
+def worker_card(name, x, sprite, title, blurb, key):
+    p = f"Panel/Body/{name}/"
+    return node(name, rect((0.5, 0), (0.5, 0), (0.5, 0), (x, 30), (300, 390)),
+                image(WHITE, radius=26, outline="#E3CFAE", thickness=3), children=[
+                    node("PortraitFrame", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -16), (132, 132)),
+                         image(CREAM_DARK, radius=66)),
+                    icon("Portrait", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -24), (116, 116)), sprite),
+                    label("Name", rect((0, 1), (1, 1), (0.5, 1), (0, -156), (-20, 40)), title, 31, color=INK,
+                          outline=None),
+                    label("Blurb", rect((0, 1), (1, 1), (0.5, 1), (0, -198), (-36, 72)), blurb, 22,
+                          color=INK_SOFT, outline=None),
+                    button("Buy", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 18), (236, 84)), "", 30, children=[
+                        icon("Coin", rect((0, 0.5), (0, 0.5), (0, 0.5), (40, 0), (52, 52)), "gold"),
+                        node("Price", rect((0, 0), (1, 1), (0, 0.5), (100, 0), (-110, 0)),
+                             dict(text("200", 36, align="MiddleLeft"), richText=False)),
+                    ]),
+                    node("Hired", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 18), (236, 84)),
+                         image("#CFEFC4", radius=24, outline="#9CCB8E", thickness=4, raycast=True), active=False,
+                         children=[icon("Check", rect((0, 0.5), (0, 0.5), (0, 0.5), (28, 0), (52, 52)), "check"),
+                                   label("Label", rect((0, 0), (1, 1), (0, 0.5), (88, 0), (-96, 0)), "Hired", 34,
+                                         color=GREEN_LINE, align="MiddleLeft", outline=None)]),
+                ])
+
+
+def workers():
+    """The button on the main panel and the worker-unlock panel it opens, which slides up from
+    below the screen over everything else."""
+    return {"name": "UI_Workers",
+            "components": [stretch()],
+            "children": [
+                node("Button", rect((1, 1), (1, 1), (1, 1), (-24, -288), (148, 76)),
+                     image(PILL, radius=38, outline="#9CE36B", thickness=3, raycast=True),
+                     {"type": "Button"}, {"type": "UI_AINpcPanelButton", "panel": "Panel", "badge": "Button/Badge"},
+                     children=[
+                         icon("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (58, 58)), "staff"),
+                         label("Label", rect((0, 0), (1, 1), (0, 0.5), (70, 0), (-74, 0)), "Staff", 28,
+                               align="MiddleLeft"),
+                         node("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (-6, -6), (30, 30)),
+                              image("#FF5A4E", radius=15, outline=WHITE, thickness=3), active=False,
+                              children=[label("Mark", stretch(), "!", 22, thickness=0, outline=None)]),
+                     ]),
+                node("Panel", stretch(), {"type": "Canvas", "sortOrder": 40},
+                     {"type": "UI_AINpcPanel", "baseRectTransfrom": "Panel/Body", "closeButton": "Panel/Body/Close",
+                      "unlockSaleGo": "Panel/Body/Cashier/Hired", "unlockSaleSpirceTxt": "Panel/Body/Cashier/Buy/Price",
+                      "unlockSaleButton": "Panel/Body/Cashier/Buy",
+                      "unlockDeliverGo": "Panel/Body/Delivery/Hired",
+                      "unlockDeliverSpirceTxt": "Panel/Body/Delivery/Buy/Price",
+                      "unlockDeliverButton": "Panel/Body/Delivery/Buy",
+                      "offScreenPosition": [0, -620, 0]},
+                     active=False, children=[
+                         node("Dim", stretch(), image(DIM, raycast=True)),
+                         node("Body", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 28), (680, 560)),
+                              image(CREAM, radius=36, outline=INK_SOFT, thickness=6, raycast=True), children=[
+                                  node("Ribbon", rect((0, 1), (1, 1), (0.5, 0.5), (0, -8), (-40, 96)),
+                                       image(ORANGE, radius=30, outline="#C96A00", thickness=4), children=[
+                                           label("Title", stretch(), "Hire workers", 38)]),
+                                  button("Close", rect((1, 1), (1, 1), (0.5, 0.5), (-18, -8), (72, 72)), "X", 34,
+                                         fill="#FF6B5B", line="#B93A2C", radius=36),
+                                  worker_card("Cashier", -163, "cashier", "Cashier",
+                                              "Serves the guests at the desk for you.", "sale"),
+                                  worker_card("Delivery", 163, "delivery_man", "Delivery man",
+                                              "Carries cans from the kitchens to the stands.", "deliver"),
+                              ]),
+                     ]),
+            ]}
+
+
 write("templates/UI_Quest.json", quest_panel())
 write("templates/UI_QuestReward.json", reward_panel())
 write("templates/UI_QuestPopUp.json", popup_item())
 write("templates/UI_QuestPopUps.json", popup_spawner())
 write("templates/UI_Tutorial.json", tutorial())
+write("templates/UI_Workers.json", workers())
 print("written")

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/ProgressDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
@@ -83,6 +84,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"goldSpent", c.goldSpent}};
     }
     dump["ads"] = AdsDump();
+    dump["tutorial"] = TutorialDump(scenes);
+    dump["quests"] = QuestsDump(scenes);
+    dump["workers"] = WorkersDump();
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

@@ -60,6 +60,8 @@
 #include "UI/Tutorial/UI_Panel_Tutorial_Initial.h"
 #include "UI/Tutorial/UI_Panel_Tutorial_Joystick.h"
 #include "UI/Tutorial/UI_Tutorial.h"
+#include "UI/Workers/UI_AINpcPanel.h"
+#include "UI/Workers/UI_AINpcPanelButton.h"
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     // The game root and its managers.
@@ -113,6 +115,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<UI_Panel_Tutorial_Initial>();
     types.AddComponent<UI_Panel_Tutorial_Joystick>();
     types.AddComponent<TutorialHand>();
+    types.AddComponent<UI_AINpcPanel>();
+    types.AddComponent<UI_AINpcPanelButton>();
     // Advertising.
     types.AddComponent<AD2AddCoin>();
     types.AddComponent<AD30S>();

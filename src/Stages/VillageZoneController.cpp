@@ -7,6 +7,11 @@
 #include "Stages/ICreatureController.h"
 #include "Stages/IHuntingZoneController.h"
 
+Engine::Event<>& VillageZoneController::OnDeliveryUnlock() {
+    static Engine::Event<> deliveryUnlock;
+    return deliveryUnlock;
+}
+
 void VillageZoneController::RegisterReference(ICreatureController* creatureController,
                                               IBuildingController* buildingController,
                                               IHuntingZoneController* huntingZoneController,

@@ -21,6 +21,8 @@ public:
     IPlayer* Player() const { return _player.Get(); }
     // Raised with the player and true when it is spawned, with false when it leaves.
     Engine::Event<IPlayer*, bool> OnRegisterPlayer;
+    // Raised by the worker-unlock panel when the player unlocks a delivery man.
+    static Engine::Event<>& OnDeliveryUnlock();
 
 private:
     Engine::Ref<ICreatureController> _creatureController;
