@@ -1,0 +1,107 @@
+// The tutorial, the quests and the workers through the command line, by taps alone: a first
+// run opens on the introduction, a saved game takes the tutorial up where it stands, a worker
+// is bought once and kept across runs, and the quests' progress is in the dump and the save.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "App/StageRun.h"
+
+namespace {
+
+const std::string kIntro = "UI_HUD/BranchCanvasTutorial/UI_Tutorial/Intro/Tap";
+const std::string kWorkers = "UI_HUD/BranchCanvasGame/UI_Panel_Main/Workers/";
+const std::string kCashier = kWorkers + "Panel/Body/Cashier/Buy";
+const std::string kDelivery = kWorkers + "Panel/Body/Delivery/Buy";
+
+nlohmann::json Taps(std::initializer_list<std::pair<double, std::string>> taps) {
+    nlohmann::json script = nlohmann::json::array();
+    for (const auto& [t, path] : taps) script.push_back({{"t", t}, {"tap", path}});
+    return script;
+}
+
+class ProgressRun : public AppTest::StageRun {
+protected:
+    nlohmann::json Settings() const {
+        std::ifstream in(Saves() / "settings.json");
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json::object();
+    }
+};
+
+TEST_F(ProgressRun, AFirstRunOpensOnTheIntroductionAndItsTapsStartTheFirstStep) {
+    nlohmann::json dump = Run(nlohmann::json::array(), 0.5, "first");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["tutorial"]["intro"], true);
+    EXPECT_EQ(dump["tutorial"]["step"], 0);
+    EXPECT_EQ(dump["tutorial"]["steps"], 6);
+    EXPECT_EQ(dump["tutorial"]["done"], false);
+    EXPECT_EQ(dump["workers"], (nlohmann::json{{"cashier", false}, {"deliveryMen", 0}}));
+    EXPECT_EQ(dump["quests"]["stage"], 1);
+    EXPECT_EQ(dump["quests"]["currentList"], 1);
+    EXPECT_EQ(dump["quests"]["stageCleared"], false);
+    ASSERT_FALSE(dump["quests"]["quests"].empty());
+
+    dump = Run(Taps({{0.2, kIntro}, {0.4, kIntro}, {0.6, kIntro}}), 1.0, "read");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["tutorial"]["intro"], false);
+    EXPECT_EQ(dump["tutorial"]["step"], 0);
+    EXPECT_EQ(dump["saveRecord"]["third_tutorial_tap"], true);
+
+    // Read once, the introduction is not shown again.
+    dump = Run(nlohmann::json::array(), 0.5, "again");
+    EXPECT_EQ(dump["tutorial"]["intro"], false);
+    EXPECT_EQ(dump["tutorial"]["step"], 0);
+}
+
+TEST_F(ProgressRun, ASavedGameTakesTheTutorialUpWhereItStandsAndADoneOneIsSkipped) {
+    WriteSave({{"third_tutorial_tap", true},
+               {"BuildingActiveStatuses", {{"KitchenA_A", "Active"}}},
+               {"HuntingZoneActiveStatuses", {{"HuntingZone_A", "Active"}}}});
+    nlohmann::json dump = Run(nlohmann::json::array(), 0.5, "halfway");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["tutorial"]["step"], 2) << "kitchen and meadow open: the first kill is next, not step 0";
+    EXPECT_EQ(dump["tutorial"]["done"], false);
+
+    WriteSave({{"InitialTutorialClear", true}});
+    dump = Run(nlohmann::json::array(), 0.5, "done");
+    EXPECT_EQ(dump["tutorial"]["done"], true);
+    EXPECT_EQ(dump["tutorial"]["intro"], false);
+    EXPECT_EQ(dump["tutorial"]["step"], 6);
+}
+
+TEST_F(ProgressRun, AWorkerIsBoughtOnceAndStaysHiredAcrossRuns) {
+    WriteSave({{"Gold", 500}, {"InitialTutorialClear", true}});
+    const std::string open = kWorkers + "Button";
+    nlohmann::json dump = Run(Taps({{0.2, open}, {0.9, kCashier}, {1.0, kCashier}}), 1.5, "buy");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["gold"], 300) << "200 spent once";
+    EXPECT_EQ(dump["workers"]["cashier"], true);
+    EXPECT_EQ(Settings()["unlock_sale"], 1);
+
+    dump = Run(Taps({{0.2, open}, {0.9, kCashier}, {1.0, kDelivery}}), 1.5, "next");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["workers"]["cashier"], true) << "still hired after the restart";
+    EXPECT_EQ(dump["workers"]["deliveryMen"], 1);
+    EXPECT_EQ(dump["gold"], 100) << "the cashier is not sold again; the delivery man costs 200";
+    EXPECT_EQ(ReadSave()["SaveRecord"]["Gold"], 100);
+}
+
+TEST_F(ProgressRun, QuestProgressIsInTheDumpAndTheSave) {
+    WriteSave({{"InitialTutorialClear", true},
+               {"BuildingActiveStatuses", {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}}},
+               {"QuestCurrentGoalCounts", {{"1", {{"1", 2}}}}}});
+    nlohmann::json dump = Run(nlohmann::json::array(), 0.5, "quests");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::map<int, nlohmann::json> byIndex;
+    for (const auto& q : dump["quests"]["quests"]) byIndex[q["index"].get<int>()] = q;
+    ASSERT_TRUE(byIndex.count(0) && byIndex.count(1));
+    EXPECT_EQ(byIndex[0]["goalType"], "OpenBuildings");
+    EXPECT_EQ(byIndex[0]["progress"], 2) << "the places open are measured";
+    EXPECT_EQ(byIndex[1]["progress"], 2) << "the stored count is kept";
+    EXPECT_EQ(byIndex[1]["claimed"], false);
+    EXPECT_EQ(ReadSave()["SaveRecord"]["QuestCurrentGoalCounts"]["1"]["0"], 2);
+}
+
+}  // namespace
