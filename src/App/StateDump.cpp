@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/EconomyDump.h"
 #include "App/ProgressDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
@@ -84,6 +85,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"goldSpent", c.goldSpent}};
     }
     dump["ads"] = AdsDump();
+    // The economy's buildings and hunting grounds.
+    dump["buildings"] = BuildingsDump(scenes);
+    dump["huntingZones"] = HuntingZonesDump(scenes);
     dump["tutorial"] = TutorialDump(scenes);
     dump["quests"] = QuestsDump(scenes);
     dump["workers"] = WorkersDump();

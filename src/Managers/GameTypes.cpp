@@ -5,12 +5,20 @@
 #include "Ads/AD2AddCoin.h"
 #include "Ads/AD30S.h"
 #include "Ads/ButtonOpenAD.h"
+#include "Buildings/Kitchen.h"
+#include "Buildings/ManagementDesk.h"
+#include "Buildings/Panels/KitchenView.h"
+#include "Buildings/Panels/StandView.h"
+#include "Buildings/Stand.h"
 #include "Buildings/Trade/NPCPaymentZone.h"
 #include "Buildings/Trade/NPCTradeZone.h"
 #include "Buildings/Trade/PaymentZone.h"
 #include "Buildings/Trade/PlayerPaymentZone.h"
 #include "Buildings/Trade/PlayerTradeZone.h"
 #include "Buildings/Trade/TradeZone.h"
+#include "Buildings/Unlock/BuildingUnlockZoneModule.h"
+#include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
+#include "Buildings/Unlock/UnlockZoneView.h"
 #include "Creatures/Cashier.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
@@ -27,6 +35,7 @@
 #include "Stages/BuildingController.h"
 #include "Stages/CameraController.h"
 #include "Stages/CreatureController.h"
+#include "Stages/HuntingZone.h"
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
 #include "Stages/StageController.h"
@@ -76,6 +85,16 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<VillageZoneController>();
     types.AddComponent<ObjectTrackingTargetModule>();
     types.AddComponent<CameraController>();
+    types.AddComponent<HuntingZone>();
+    // The buildings, their pads and panels.
+    types.AddComponent<Kitchen>();
+    types.AddComponent<Stand>();
+    types.AddComponent<ManagementDesk>();
+    types.AddComponent<BuildingUnlockZoneModule>();
+    types.AddComponent<HuntingZoneUnlockZoneModule>();
+    types.AddComponent<UnlockZoneView>();
+    types.AddComponent<KitchenView>();
+    types.AddComponent<StandView>();
     // Where goods and payments change hands.
     types.AddComponent<TradeZone>();
     types.AddComponent<PlayerTradeZone>();

@@ -1,5 +1,10 @@
 #include "Stages/BuildingController.h"
 
+#include "Buildings/BuildingZone.h"
+#include "Buildings/IKitchen.h"
+#include "Buildings/IManagementDesk.h"
+#include "Buildings/IStand.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
 #include "Items/IItemFactory.h"
@@ -37,13 +42,34 @@ void BuildingController::InstantiateBuilding(const ObjectTrackingTargetModule* s
     SetUpBuilding(building, itemFactory);
 }
 
-void BuildingController::SetUpBuilding(Engine::GameObject* /*building*/, IItemFactory* /*itemFactory*/) {
-    // Building zones arrive with the kitchens, stands and desk: there a kitchen or stand gets
-    // RegisterReference(itemFactory) and Initialize(), the desk RegisterReference only, and the
-    // building is listed under its BuildingKey unless that key is taken.
+void BuildingController::SetUpBuilding(Engine::GameObject* building, IItemFactory* itemFactory) {
+    BuildingZone* zone = building->GetComponent<BuildingZone>();
+    if (!zone) return;
+    // Kitchens and stands start at once; the desk waits for Initialize with everyone else.
+    if (auto* kitchen = dynamic_cast<IKitchen*>(zone)) {
+        kitchen->RegisterReference(itemFactory);
+        kitchen->Initialize();
+    } else if (auto* stand = dynamic_cast<IStand*>(zone)) {
+        stand->RegisterReference(itemFactory);
+        stand->Initialize();
+    } else if (auto* desk = dynamic_cast<IManagementDesk*>(zone)) {
+        desk->RegisterReference(itemFactory);
+    }
+    const std::string& key = zone->BuildingKey();
+    if (key.empty()) {
+        Engine::Log::Warning("BuildingController: " + building->Name() + " has no building key; it is not listed");
+        return;
+    }
+    if (_buildings.contains(key)) {
+        Engine::Log::Warning("BuildingController: a second building with the key " + key + " is not listed");
+        return;
+    }
+    _buildings.emplace(key, zone);
+    _buildingOrder.emplace_back(zone);
 }
 
 void BuildingController::Initialize() {
-    // Every listed building, in the order it was added, is initialised here once the building
-    // zones exist (kitchens and stands for the second time, the desk for the first).
+    // In the order they were listed: kitchens, stands, then the desk.
+    for (const Engine::Ref<BuildingZone>& building : _buildingOrder)
+        if (BuildingZone* zone = building.Get()) zone->Initialize();
 }

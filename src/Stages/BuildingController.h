@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Buildings/BuildingZone.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Stages/BuildingSpawnData.h"
@@ -32,10 +33,13 @@ public:
 private:
     void InstantiateBuilding(const ObjectTrackingTargetModule* spawnPoint, const Engine::Prefab* prefab,
                              IItemFactory* itemFactory);
-    // Hook for the building zones: set-up by kind and the listing under the building key.
+    // Sets a building up by its kind and lists it under its building key; the first building
+    // with a key is the one listed.
     void SetUpBuilding(Engine::GameObject* building, IItemFactory* itemFactory);
 
     std::map<std::string, Engine::Ref<BuildingZone>> _buildings;
+    // The listed buildings in the order they were added.
+    std::vector<Engine::Ref<BuildingZone>> _buildingOrder;
     std::vector<Engine::Ref<Engine::GameObject>> _spawnedBuildings;
     // The stage root keeps the factory; the handle reads as gone with it.
     Engine::Ref<IItemFactory> _itemFactory;

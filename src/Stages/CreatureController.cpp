@@ -10,3 +10,13 @@ void CreatureController::RegisterReference(IPlayerFactory* playerFactory, IMonst
     _guestFactory = guestFactory;
     _deliveryManFactory = deliveryManFactory;
 }
+
+Engine::Transform* CreatureController::PlayerTransform() const {
+    const IPlayerFactory* factory = _playerFactory.Get();
+    return factory ? factory->PlayerTransform() : nullptr;
+}
+
+IPlayer* CreatureController::GetPlayer() const {
+    const IPlayerFactory* factory = _playerFactory.Get();
+    return factory ? factory->GetPlayer() : nullptr;
+}

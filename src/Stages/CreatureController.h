@@ -7,9 +7,11 @@
 class CreatureController : public Engine::Component, public ICreatureController {
 public:
     // Stores the factories. The monster factory's own set-up with the monster data, and the
-    // PlayerTransform/GetPlayer/GetMonster/GetGuest/GetDeliveryMan forwards, come with the creatures.
+    // GetMonster/GetGuest/GetDeliveryMan forwards, come with those creatures.
     void RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory, GuestFactory* guestFactory,
                            DeliveryManFactory* deliveryManFactory) override;
+    Engine::Transform* PlayerTransform() const override;
+    IPlayer* GetPlayer() const override;
 
     IPlayerFactory* PlayerFactory() const { return _playerFactory.Get(); }
     IMonsterFactory* MonsterFactory() const { return _monsterFactory; }

@@ -1,10 +1,14 @@
 #include "Stages/HuntingZoneController.h"
 
+#include "Buildings/Inventories/IItemReceiver.h"
 #include "Creatures/IPlayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Core/Time.h"
+#include "Items/IItem.h"
 #include "Items/IItemFactory.h"
 #include "Managers/DataManager.h"
+#include "Managers/VolatileDataManager.h"
 #include "Stages/ICreatureController.h"
 #include "Stages/SpawnAtPoint.h"
 
@@ -41,16 +45,67 @@ void HuntingZoneController::InstantiateHuntingZone(const ObjectTrackingTargetMod
     SetUpHuntingZone(zone);
 }
 
-void HuntingZoneController::SetUpHuntingZone(Engine::GameObject* /*zone*/) {
-    // With the hunting zones: RegisterReference(creature controller, item factory, drop callback
-    // that appends a DropItem), list the zone under its HuntingZoneKey unless taken, and enter
-    // its ActiveStatus in VolatileDataManager.HuntingZoneActiveStatuses unless present.
+void HuntingZoneController::SetUpHuntingZone(Engine::GameObject* zoneObject) {
+    HuntingZone* zone = zoneObject->GetComponent<HuntingZone>();
+    if (!zone) return;
+    // The zone's key is only known once it is registered; the drop callback reads it then.
+    zone->RegisterReference(_creatureController.Get(), itemFactory.Get(),
+                            [this, zoneRef = Engine::Ref<HuntingZone>(zone)](IItem* item) {
+                                if (!item) return;
+                                _droppedItems.push_back(DropItem{0.f, item, zoneRef ? zoneRef->HuntingZoneKey() : ""});
+                                VolatileDataManager::Instance().Counters.fruitDropped += item->Count();
+                            });
+    const std::string& key = zone->HuntingZoneKey();
+    if (_huntingZones.contains(key)) {
+        Engine::Log::Warning("HuntingZoneController: a second hunting zone with the key " + key + " is not listed");
+    } else {
+        _huntingZones.emplace(key, zone);
+    }
+    VolatileDataManager::Instance().HuntingZoneActiveStatuses.TryAdd(zone, zone->ActiveStatus());
 }
 
 void HuntingZoneController::Initialize() {
-    // Initialises every listed hunting zone, in map order, once the hunting zones exist.
+    for (const auto& [key, zone] : _huntingZones)
+        if (HuntingZone* z = zone.Get()) z->Initialize();
+}
+
+void HuntingZoneController::SpawnMonsters() {
+    for (const auto& [key, zone] : _huntingZones)
+        if (HuntingZone* z = zone.Get()) z->SpawnMonsters();
 }
 
 void HuntingZoneController::HandleOnRegisterPlayer(IPlayer* player, bool registered) {
     _player = registered ? player : nullptr;
+}
+
+void HuntingZoneController::ControlDroppedItem() {
+    const float dt = Engine::Time::DeltaTime();
+    for (size_t i = _droppedItems.size(); i-- > 0;) {
+        DropItem& drop = _droppedItems[i];
+        drop.Timer += dt;
+        if (drop.Timer < maintainedTime) continue;
+        VolatileDataManager::Instance().Counters.fruitExpired += drop.Item->Count();
+        if (IItemFactory* factory = itemFactory.Get()) factory->ReturnItem(drop.Item);
+        _droppedItems.erase(_droppedItems.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void HuntingZoneController::SendDroppedItem() {
+    IPlayer* player = _player.Get();
+    if (!player || _droppedItems.empty()) return;
+    IItemReceiver* bag = player->PlayerInventoryModule();
+    const Engine::Transform* at = player->Transform();
+    if (!bag || !at) return;
+    const Engine::Vector3 feet = at->Position();
+    for (size_t i = _droppedItems.size(); i-- > 0;) {
+        IItem* item = _droppedItems[i].Item;
+        const Engine::Vector3 where = item->Transform()->Position();
+        if (Engine::Vector3::Distance(where, feet) > _playerItemPickupRange) continue;
+        // What does not fit stays on the ground and is tried again next frame.
+        if (!bag->CanReceiveItem()) continue;
+        bag->ReceiveItemThroughTransfer(item->Type(), item->Count(), where);
+        VolatileDataManager::Instance().Counters.fruitPickedUp += item->Count();
+        if (IItemFactory* factory = itemFactory.Get()) factory->ReturnItem(item);
+        _droppedItems.erase(_droppedItems.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }

@@ -1,8 +1,12 @@
 #pragma once
+class IPlayer;
 class IPlayerFactory;
 class IMonsterFactory;
 class GuestFactory;
 class DeliveryManFactory;
+namespace Engine {
+class Transform;
+}
 
 // The one door to the creature factories.
 class ICreatureController {
@@ -10,4 +14,7 @@ public:
     virtual ~ICreatureController() = default;
     virtual void RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory,
                                    GuestFactory* guestFactory, DeliveryManFactory* deliveryManFactory) = 0;
+    // The player factory's player and its transform; null without a player factory.
+    virtual Engine::Transform* PlayerTransform() const = 0;
+    virtual IPlayer* GetPlayer() const = 0;
 };

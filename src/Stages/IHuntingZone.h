@@ -1,7 +1,17 @@
 #pragma once
-// A hunting zone as the creatures see it: the player's collision module recognises one by
-// this contract on a hunting-zone collider's object or one of its parents.
-class IHuntingZone {
-public:
-    virtual ~IHuntingZone() = default;
-};
+// A hunting zone as the hunting-zone controller sees it. The player's collision module also
+// recognises one by this contract on a hunting-zone collider's object or one of its parents.
+#include <functional>
+
+#include "Buildings/Unlock/IUnlockZoneProperty.h"
+#include "Modules/DesignPatterns/Singletons/IInitializable.h"
+#include "Modules/DesignPatterns/Singletons/IRegisterReference.h"
+
+class ICreatureController;
+class IItem;
+class IItemFactory;
+
+class IHuntingZone : public Modules::DesignPatterns::Singletons::IRegisterReference<ICreatureController*, IItemFactory*,
+                                                                                    std::function<void(IItem*)>>,
+                     public Modules::DesignPatterns::Singletons::IInitializable<>,
+                     public virtual IUnlockZoneProperty {};

@@ -1,8 +1,15 @@
 #include "Stages/StageController.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "Buildings/BuildingZone.h"
 #include "Buildings/EBuildingType.h"
+#include "Buildings/Unlock/IUnlockZoneOwner.h"
+#include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/IPlayerFactory.h"
 #include "Creatures/PlayerFactory.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/SceneManager.h"
@@ -27,9 +34,14 @@ void StageController::RegisterReference(Engine::Joystick* joystick) {
     IItemFactory* itemFactory = CreateItemFactory();
     Engine::Transform* playerTransform = CreatePlayerFactory(joystick, itemFactory);
     RegisterCamera(playerTransform);
+    // The monster, guest and delivery-man factories.
     CreateCreatureFactories(itemFactory);
+    // The creature, building, hunting-zone and village controllers, then the village's player
+    // event to the hunting zones.
     RegisterControllers(itemFactory);
+    // The unlock list, then what earlier runs bought or paid towards.
     InitializeZone();
+    RestoreUnlockProgress();
 }
 
 void StageController::WriteStageLevel() {
@@ -51,8 +63,9 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
-    // Monster, guest and delivery-man factories (the last two take the item factory) join here
-    // with their creatures and go to the creature controller.
+    // TO WIRE with the creatures: make the monster factory, the guest factory and the
+    // delivery-man factory here (the last two take the item factory), keep them, and hand them
+    // to the creature controller in RegisterControllers below, where nullptr stands for them now.
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -65,6 +78,8 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
+    // TO WIRE with the creatures: the monster, guest and delivery-man factories in place of the
+    // three nullptr.
     if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
@@ -93,8 +108,44 @@ void StageController::InitializeZone() {
             record.ActiveStatusSettingIndex = index;
             found = true;
         }
-        // With the unlock zones: the zone found among ZoneObject's children takes the entry's
-        // price and initial status, and only then reports to HandleOnChangeActiveStatus.
+        UnlockZoneModule* zone = UnlockZoneOf(entries[i]);
+        if (!zone) continue;
+        zone->SetRequiredGoldForUnlock(entries[i].RequiredGoldCountForUnlock);
+        zone->SetCurrentState(entries[i].InitialActiveStatus);
+        // Subscribed after the first status, so a zone that starts open does not report it.
+        zone->OnChangeActiveStatus().Subscribe(
+            [stage = Engine::Ref<StageController>(this)](const std::string& key, EActiveStatus status) {
+                if (stage) stage->HandleOnChangeActiveStatus(key, status);
+            },
+            this);
+    }
+}
+
+UnlockZoneModule* StageController::UnlockZoneOf(const ActiveStatusSettings& entry) {
+    Engine::GameObject* zoneObject = entry.ZoneObject.Get();
+    return zoneObject ? zoneObject->GetComponentInChildren<UnlockZoneModule>(true) : nullptr;
+}
+
+void StageController::RestoreUnlockProgress() {
+    const SaveRecord& record = GameManager::Instance()->SaveRecord();
+    for (const ActiveStatusSettings& entry : _stageCustomSettings.activeStatusSettings) {
+        UnlockZoneModule* zone = UnlockZoneOf(entry);
+        if (!zone || zone->ActiveStatus() == EActiveStatus::Active) continue;
+        const std::string& key = zone->TargetKey();
+        const auto& statuses = zone->UnlockZoneType() == EUnlockZoneType::Hunting ? record.HuntingZoneActiveStatuses
+                                                                                  : record.BuildingActiveStatuses;
+        const auto status = statuses.find(key);
+        if (status != statuses.end() && status->second == EActiveStatus::Active) {
+            // Bought in an earlier run: open at once, without the grow-in the purchase played.
+            zone->RestoreActiveState();
+            SyncActiveStatus(key, EActiveStatus::Active);
+            continue;
+        }
+        // Paid in part in an earlier run: the pad asks only for the rest.
+        const std::optional<int> remainder = zone->SavedRemainder();
+        if (!remainder) continue;
+        const int paid = std::max(0, zone->RequiredGoldForUnlock() - *remainder);
+        if (auto* owner = zone->GameObject()->GetComponent<IUnlockZoneOwner>()) owner->RestorePaidGold(paid);
     }
 }
 
@@ -128,7 +179,8 @@ void StageController::HandleOnChangeActiveStatus(const std::string& targetKey, E
     const ::HuntingZoneController* hunting = HuntingZoneController();
     if (buildings && buildings->Buildings().contains(targetKey)) {
         if (activeStatus == EActiveStatus::Active) AddStandMaterial(targetKey);
-        // The building's Birth animation is triggered here once buildings have animators.
+        BuildingZone* building = buildings->Buildings().at(targetKey).Get();
+        if (building) building->HandleOnTriggerBuildingAnimation(EBuildingAnimatorParameter::Birth);
         // A building is listed under its own BuildingKey, so the map key is that key.
         record.BuildingActiveStatuses[targetKey] = activeStatus;
     } else if (hunting && hunting->HuntingZones().contains(targetKey)) {

@@ -20,6 +20,7 @@ class Transform;
 
 class IItemFactory;
 class IPlayerFactory;
+class UnlockZoneModule;
 
 class StageController : public Engine::Component,
                         public Modules::DesignPatterns::Singletons::IRegisterReference<Engine::Joystick*>,
@@ -46,6 +47,9 @@ public:
         return _stageDefaultSettings.stageReferences.VillageZoneController.Get();
     }
 
+    // The item factory the stage made and lent to its controllers; null before registration.
+    IItemFactory* StageItemFactory() const { return _itemFactory.get(); }
+
     // Scene set-up; content fills these through Reflect.
     StageDefaultSettings& DefaultSettings() { return _stageDefaultSettings; }
     StageCustomSettings& CustomSettings() { return _stageCustomSettings; }
@@ -66,7 +70,13 @@ private:
     void WriteStageLevel();
     void RegisterCamera(Engine::Transform* playerTransform);
     void RegisterControllers(IItemFactory* itemFactory);
+    // Every unlock zone of the list takes its price and first status, and reports to the root.
     void InitializeZone();
+    // What earlier runs bought or paid towards: zones recorded as open open again at once (no
+    // grow-in, no sound), and half-paid pads ask only for what they still lacked.
+    void RestoreUnlockProgress();
+    // The unlock zone found among an entry's children, or null.
+    static UnlockZoneModule* UnlockZoneOf(const ActiveStatusSettings& entry);
     void MarkStageVisited();
 
     StageDefaultSettings _stageDefaultSettings;

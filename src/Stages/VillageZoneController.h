@@ -1,6 +1,7 @@
 #pragma once
-// The village zone: places the player, spawns and routes guests, dispatches delivery men.
-// For now it only takes its collaborators; the behaviour comes with the village zone itself.
+// The village zone: places the player, spawns and routes guests, dispatches delivery men, and
+// drives the stage's per-frame work. So far it announces the player and hands the hunting
+// grounds' drops over each frame; guests, delivery men and monster refills join with them.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -15,7 +16,9 @@ class VillageZoneController : public Engine::Component {
 public:
     void RegisterReference(ICreatureController* creatureController, IBuildingController* buildingController,
                            IHuntingZoneController* huntingZoneController, StageCustomSettings stageCustomSettings);
-    void Initialize() {}
+    // Announces the creature controller's player (SpawnPlayer).
+    void Initialize();
+    void Update() override;
 
     // Null until the village has spawned the player.
     IPlayer* Player() const { return _player.Get(); }

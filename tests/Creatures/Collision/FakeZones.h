@@ -1,6 +1,7 @@
 #pragma once
 // Zones that only say what they are and note who registered with them, on real trigger
 // colliders and layers, for the collision modules' tests.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +71,16 @@ public:
     std::vector<std::pair<ICreature*, bool>> registrations;
 };
 
-class FakeHuntingZone : public Component, public IHuntingZone {};
+class FakeHuntingZone : public Component, public IHuntingZone {
+public:
+    void RegisterReference(ICreatureController*, IItemFactory*, std::function<void(IItem*)>) override {}
+    void Initialize() override {}
+    EUnlockZoneType UnlockZoneType() const override { return EUnlockZoneType::Hunting; }
+    EActiveStatus ActiveStatus() const override { return EActiveStatus::Active; }
+    int RequiredGoldForUnlock() const override { return 0; }
+    int CurrentGoldForUnlock() const override { return 0; }
+    void SetCurrentGoldForUnlock(int) override {}
+};
 
 // A trigger box at `pos` on the named layer, carrying a zone component of type Z.
 template <class Z>

@@ -1,0 +1,32 @@
+#pragma once
+// The unlock pad of a hunting zone. Locked, a barrier closes the gate and the pad stands
+// before it; paid for, the barrier goes at once with a sparkle and a chime, and the pad
+// follows a moment later (IsAnimationEnded).
+#include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+class GameObject;
+}
+
+class HuntingZoneUnlockZoneModule : public UnlockZoneModule {
+public:
+    static constexpr int GateOpenEffect = 0;
+    static constexpr int GateOpenSound = 17;
+
+    // The barrier shown while locked.
+    Engine::Ref<Engine::GameObject> lockObject;
+    // Seconds the pad stays after the gate has opened, so the player sees the last coins land.
+    float padLeavesAfter = 0.8f;
+
+    EUnlockZoneType UnlockZoneType() const override { return EUnlockZoneType::Hunting; }
+    void SetCurrentState(EActiveStatus state) override;
+    void RestoreActiveState() override;
+
+    void Reflect(Engine::FieldVisitor& v) override;
+
+private:
+    // The end of the gate's opening: the pad goes.
+    void IsAnimationEnded();
+    void PlayGateOpen() const;
+};

@@ -1,0 +1,81 @@
+#pragma once
+// A fenced ground where monsters of one material live, bought with gold at the unlock pad
+// before its gate. The zone keeps the key it is saved and listed under (HuntingZone_A), relays
+// the coins paid at its pad and opens once they reach the price. Whatever its monsters drop
+// is raised through OnDroppedItem once it has landed; the hunting-zone controller keeps it on
+// the ground for the player.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Buildings/Unlock/IUnlockZoneOwner.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Reflect.h"
+#include "Stages/HuntingZoneSettings.h"
+#include "Stages/IHuntingZone.h"
+
+class CameraController;
+class HuntingZoneInventoryModule;
+class HuntingZoneUnlockZoneModule;
+class TradeZone;
+
+class HuntingZone : public Engine::Component, public IHuntingZone, public IUnlockZoneOwner {
+public:
+    HuntingZone();
+    ~HuntingZone() override;
+
+    void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
+                           std::function<void(IItem*)> action) override;
+    void Initialize() override;
+    // Keeps the zone's population topped up; called every frame through the controllers.
+    void SpawnMonsters();
+    void LateUpdate() override;
+
+    // "HuntingZone_" and the material's name; empty before set-up.
+    const std::string& HuntingZoneKey() const { return _huntingZoneKey; }
+    EMaterialType MaterialType() const { return huntingZoneCustomSetting._materialType; }
+
+    // Read from the unlock zone; a zone without one is open and free.
+    EUnlockZoneType UnlockZoneType() const override { return EUnlockZoneType::Hunting; }
+    EActiveStatus ActiveStatus() const override;
+    int RequiredGoldForUnlock() const override;
+    int CurrentGoldForUnlock() const override { return _currentGoldForUnlock; }
+    void SetCurrentGoldForUnlock(int value) override { _currentGoldForUnlock = value; }
+    void RestorePaidGold(int gold) override;
+
+    // The zone's unlock zone; null before set-up or without one.
+    HuntingZoneUnlockZoneModule* UnlockZoneModule() const { return _unlockZoneModule.Get(); }
+    HuntingZoneInventoryModule* Inventory() const { return _huntingZoneInventoryModule.get(); }
+    // The key of what its monsters drop (Material_A).
+    const std::string& ItemKey() const { return _itemKey; }
+
+    // Raised with an item a monster dropped, once it has landed on the ground.
+    Engine::Event<IItem*> OnDroppedItem;
+
+    // Where one of the zone's named places stands in the world (see ZonePlaces).
+    std::optional<Engine::Vector3> Place(std::string_view name) const;
+
+    ::HuntingZoneDefaultSetting HuntingZoneDefaultSetting;
+    HuntingZoneCustomSetting huntingZoneCustomSetting;
+
+    void Reflect(Engine::FieldVisitor& v) override;
+
+private:
+    void HandleOnMoneyReceived(int value);
+    void KeepUnlockRemainder();
+
+    Engine::Ref<ICreatureController> _creatureController;
+    Engine::Ref<IItemFactory> itemFactory;
+    Engine::Ref<CameraController> _cameraController;
+    std::string _huntingZoneKey;
+    std::string _itemKey;
+    std::unique_ptr<HuntingZoneInventoryModule> _huntingZoneInventoryModule;
+    Engine::Ref<TradeZone> _unlockZonePlayer;
+    Engine::Ref<HuntingZoneUnlockZoneModule> _unlockZoneModule;
+    int _currentGoldForUnlock = 0;
+};
