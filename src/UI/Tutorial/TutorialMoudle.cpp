@@ -130,7 +130,7 @@ void TutorialMoudle::PointHand() {
     const TutorialOnceTime& step = tutorialSettings.tutorialOnceTimes[static_cast<size_t>(currentTutorialProcessIndex)];
     Engine::Vector3 target = step.handPosition;
     if (!step.handPlace.empty())
-        if (auto place = TutorialPlaces::Find(step.handPlace, Record())) target = *place;
+        if (auto place = TutorialPlaces::Find(step.handPlace)) target = *place;
     Engine::GameObject* hand = handGo.Get();
     if (!hand) return;
     if (TutorialHand* pointer = hand->GetComponent<TutorialHand>())

@@ -8,11 +8,9 @@
 
 #include "Engine/Core/Math.h"
 
-class SaveRecord;
-
 namespace TutorialPlaces {
 
 // The world point of `name` on the running stage, or none (no such zone or place, no stage).
-std::optional<Engine::Vector3> Find(const std::string& name, const SaveRecord* record);
+std::optional<Engine::Vector3> Find(const std::string& name);
 
 }  // namespace TutorialPlaces
