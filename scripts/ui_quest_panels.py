@@ -114,11 +114,13 @@ def thumbnail():
                  "currentTargetQuestImage": "Thumbnail/IconFrame/Icon",
                  "currentTargetQuestDescriptionText": "Thumbnail/Description",
                  "currentTargetQuestDescriptionProgressText": "Thumbnail/Progress",
-                 "currentMainQuestClearText": "Thumbnail/ClearText"},
+                 "currentMainQuestClearText": "Thumbnail/ClearText",
+                 "clearTextImage": "Thumbnail/IconFrame/Reward"},
                 children=[
                     node("IconFrame", rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (88, 88)),
                          image("#FFF3D6", radius=44, outline=GOLD_LINE, thickness=3), children=[
                              icon("Icon", rect(size=(66, 66)), "can_apple"),
+                             icon("Reward", rect(size=(62, 62)), "star", active=False),
                              icon("NotClear", rect((1, 0), (1, 0), (0.5, 0.5), (-6, 8), (38, 38)), "quest_scroll"),
                              icon("Clear", rect((1, 0), (1, 0), (0.5, 0.5), (-6, 8), (40, 40)), "check",
                                   active=False),

@@ -28,6 +28,7 @@ void UI_QuestThumnail::UpdateThumbnailQuest(const UIListQuestInfoItem& questData
         return;
     }
     SetShown(currentMainQuestClearText, false);
+    SetShown(clearTextImage, false);
     SetShown(currentTargetQuestImage, true);
     SetShown(currentTargetQuestDescriptionText, true);
     SetShown(currentTargetQuestDescriptionProgressText, true);
@@ -49,6 +50,7 @@ void UI_QuestThumnail::ShowClearMark(bool clear) {
 
 void UI_QuestThumnail::ShowClearText(const char* text) {
     SetShown(currentMainQuestClearText, true);
+    SetShown(clearTextImage, true);
     if (Engine::Text* label = currentMainQuestClearText.Get()) label->SetText(text);
     SetShown(currentTargetQuestImage, false);
     SetShown(currentTargetQuestDescriptionText, false);
@@ -62,4 +64,5 @@ void UI_QuestThumnail::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "currentTargetQuestDescriptionText", currentTargetQuestDescriptionText);
     Engine::Field(v, "currentTargetQuestDescriptionProgressText", currentTargetQuestDescriptionProgressText);
     Engine::Field(v, "currentMainQuestClearText", currentMainQuestClearText);
+    Engine::Field(v, "clearTextImage", clearTextImage);
 }

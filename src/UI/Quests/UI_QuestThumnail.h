@@ -26,6 +26,8 @@ public:
     Engine::Ref<Engine::Text> currentTargetQuestDescriptionText;
     Engine::Ref<Engine::Text> currentTargetQuestDescriptionProgressText;
     Engine::Ref<Engine::Text> currentMainQuestClearText;
+    // Stands in the icon's place while the clear text shows (the card would look empty there).
+    Engine::Ref<Engine::Image> clearTextImage;
 
     // The button on the card's own object.
     Engine::Button* Button() const;
