@@ -55,6 +55,22 @@ TEST_F(ProgressRun, AFirstRunOpensOnTheIntroductionAndItsTapsStartTheFirstStep) 
     EXPECT_EQ(dump["tutorial"]["step"], 0);
 }
 
+TEST_F(ProgressRun, OpeningTheKitchenDoesTheFirstStepAndCountsForTheFirstQuest) {
+    nlohmann::json script = Taps({{0.2, kIntro}, {0.3, kIntro}, {0.4, kIntro}});
+    script.push_back({{"t", 0.5}, {"walkTo", "KitchenA_A/unlock"}});
+    nlohmann::json dump = Run(script, 12, "kitchen");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_EQ(dump["saveRecord"]["BuildingActiveStatuses"]["KitchenA_A"], "Active") << result.output;
+    EXPECT_EQ(dump["tutorial"]["step"], 1) << "the meadow is next";
+    EXPECT_EQ(dump["quests"]["quests"][0]["goalType"], "OpenBuildings");
+    EXPECT_EQ(dump["quests"]["quests"][0]["progress"], 1);
+
+    // Quit and start again: the tutorial is taken up at the meadow, not at the kitchen.
+    dump = Run(nlohmann::json::array(), 0.5, "again");
+    EXPECT_EQ(dump["tutorial"]["step"], 1);
+    EXPECT_EQ(dump["tutorial"]["intro"], false);
+}
+
 TEST_F(ProgressRun, ASavedGameTakesTheTutorialUpWhereItStandsAndADoneOneIsSkipped) {
     WriteSave({{"third_tutorial_tap", true},
                {"BuildingActiveStatuses", {{"KitchenA_A", "Active"}}},
