@@ -29,7 +29,9 @@ constexpr const char* kAlwaysOpen = "ManagementDesk";
 constexpr const char* kUnlockSale = "unlock_sale";
 constexpr const char* kUnlockDeliver = "unlock_deliver";
 
-bool Measured(EQuestGoalType goal) { return goal == EQuestGoalType::OpenBuildings || goal == EQuestGoalType::HireWorkers; }
+bool Measured(EQuestGoalType goal) {
+    return goal == EQuestGoalType::OpenBuildings || goal == EQuestGoalType::HireWorkers;
+}
 
 int ClampedSum(int a, std::int64_t b, int cap) {
     return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, 0, cap));
@@ -240,7 +242,8 @@ void QuestFlow::FeedCounters() {
         EQuestGoalType goal;
     };
     static constexpr Feed kFeeds[] = {
-        {&RunCounters::cansSold, EQuestGoalType::SellCans},       {&RunCounters::cansMade, EQuestGoalType::CookCans},
+        {&RunCounters::cansSold, EQuestGoalType::SellCans},
+        {&RunCounters::cansMade, EQuestGoalType::CookCans},
         {&RunCounters::monstersKilled, EQuestGoalType::KillMonsters},
         {&RunCounters::fruitPickedUp, EQuestGoalType::PickUpFruit},
         {&RunCounters::goldCollected, EQuestGoalType::CollectGold},
@@ -249,7 +252,8 @@ void QuestFlow::FeedCounters() {
         const std::int64_t grown = now.*feed.counter - _seen.*feed.counter;
         _seen.*feed.counter = now.*feed.counter;
         if (grown > 0)
-            QuestReports::Report(feed.goal, static_cast<int>(std::min<std::int64_t>(grown, std::numeric_limits<int>::max())));
+            QuestReports::Report(feed.goal,
+                                 static_cast<int>(std::min<std::int64_t>(grown, std::numeric_limits<int>::max())));
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 // Counts and amounts stay far below what a balance or a counter can hold.
 constexpr int kLargest = 1000000;
 
-const std::vector<std::string> kRequiredColumns{"Stage", "List",   "Index",  "Goal",      "Count",
+const std::vector<std::string> kRequiredColumns{"Stage",       "List", "Index",  "Goal",      "Count",
                                                 "Description", "Icon", "Reward", "RewardType"};
 
 std::optional<int> WholeNumber(const std::string& cell, int min) {
@@ -36,7 +36,9 @@ class RowReader {
 public:
     RowReader(const std::vector<std::string>& columns, const std::vector<std::string>& cells, size_t rowNumber,
               std::vector<std::string>& problems)
-        : _columns(columns), _cells(cells), _row("row " + std::to_string(rowNumber) + " after the header"),
+        : _columns(columns),
+          _cells(cells),
+          _row("row " + std::to_string(rowNumber) + " after the header"),
           _problems(problems) {}
 
     const std::string& Cell(const std::string& column) const {
@@ -150,8 +152,8 @@ QuestTable QuestTable::Read(const GameData& data, std::vector<std::string>& prob
                 fresh.icon = row.Text("ListIcon");
                 fresh.reward = {row.Currency("ListRewardType"), row.Whole("ListReward", 0)};
             } else {
-                row.Problem("ListTitle", "the title, icon and reward of list " + std::to_string(list) +
-                                             " on its first row");
+                row.Problem("ListTitle",
+                            "the title, icon and reward of list " + std::to_string(list) + " on its first row");
             }
             // A list without its own cells still plays, with no title and no reward.
             it = lists.insert(std::upper_bound(lists.begin(), lists.end(), fresh,

@@ -23,8 +23,7 @@ void UI_Panel_Quest::UpdateQuestPanel(const UIListQuestInfoItem& questDataBundle
     if (!main) return;
     const UIListQuestInfoItem& b = questDataBundle;
     main->UpdateMainQuestProgress(b.StageIcon, b.StageDescription, b.ListQuestCurrentIndex, b.ListQuestMaxIndex,
-                                  b.QuestClearCount, b.QuestTotalCount, b.ProgressRatio, b.RewardSprite,
-                                  b.RewardCount);
+                                  b.QuestClearCount, b.QuestTotalCount, b.ProgressRatio, b.RewardSprite, b.RewardCount);
     main->UpdateQuestInfoItems(b.UiQuestInfoItems);
 }
 

@@ -12,9 +12,9 @@
 
 namespace {
 struct CurrencyLook {
-    size_t index;     // into the icon, colour and background lists
-    float iconScale;  // the icon at its native size, scaled
-    int inlineSprite; // the icon sheet's entry in the count text
+    size_t index;      // into the icon, colour and background lists
+    float iconScale;   // the icon at its native size, scaled
+    int inlineSprite;  // the icon sheet's entry in the count text
 };
 std::optional<CurrencyLook> LookOf(ECurrencyType type) {
     switch (type) {

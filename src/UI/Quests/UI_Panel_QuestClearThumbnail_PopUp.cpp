@@ -79,9 +79,8 @@ int UI_Panel_QuestClearThumbnail_PopUp::FreeSlot() const {
 }
 
 int UI_Panel_QuestClearThumbnail_PopUp::ShownCount() const {
-    return static_cast<int>(std::count_if(_shown.begin(), _shown.end(), [](const auto& shown) {
-        return shown && shown->GameObject()->ActiveSelf();
-    }));
+    return static_cast<int>(std::count_if(
+        _shown.begin(), _shown.end(), [](const auto& shown) { return shown && shown->GameObject()->ActiveSelf(); }));
 }
 
 void UI_Panel_QuestClearThumbnail_PopUp::Reflect(Engine::FieldVisitor& v) {

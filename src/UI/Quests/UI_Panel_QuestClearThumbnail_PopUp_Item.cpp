@@ -43,8 +43,8 @@ void UI_Panel_QuestClearThumbnail_PopUp_Item::Update() {
     const Engine::Animator* animator = _animator.Get();
     const Engine::AnimatorStateInfo state =
         animator ? animator->GetCurrentAnimatorStateInfo(0) : Engine::AnimatorStateInfo{};
-    const bool ended = state.valid ? state.normalizedTime >= 1.f && state.IsTag(kPopUpState)
-                                   : _shownFor >= FallbackSeconds;
+    const bool ended =
+        state.valid ? state.normalizedTime >= 1.f && state.IsTag(kPopUpState) : _shownFor >= FallbackSeconds;
     if (ended) OnReturn.Invoke();
 }
 

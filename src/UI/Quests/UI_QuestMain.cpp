@@ -22,8 +22,8 @@ void UI_QuestMain::RegisterReference() {
 
 void UI_QuestMain::UpdateMainQuestProgress(const std::string& stageIcon, const std::string& stageDescription,
                                            int listQuestCurrentIndex, int listQuestMaxIndex, int questClearCount,
-                                           int questTotalCount, float progressRatio,
-                                           const std::string& rewardSprite, int rewardCount) {
+                                           int questTotalCount, float progressRatio, const std::string& rewardSprite,
+                                           int rewardCount) {
     if (Engine::Image* icon = StageIcon.Get()) icon->SetSprite(stageIcon);
     if (Engine::Text* title = StageDescription.Get()) title->SetText(stageDescription);
     if (Engine::Text* text = ListQuestProgress.Get())

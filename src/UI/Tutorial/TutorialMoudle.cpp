@@ -53,7 +53,8 @@ void TutorialMoudle::Begin() {
         HideGuides();
         return;
     }
-    currentTutorialProcessIndex = record ? TutorialProgress::RestartStep(tutorialSettings.tutorialOnceTimes, *record) : 0;
+    currentTutorialProcessIndex =
+        record ? TutorialProgress::RestartStep(tutorialSettings.tutorialOnceTimes, *record) : 0;
     if (Finished()) {
         // Every step happened in an earlier run: the tutorial is done without a word.
         Finish();

@@ -43,9 +43,9 @@ inline const std::string kCard = kMain + "Quest/Thumbnail";
 inline const std::string kWindow = kMain + "Quest/MainWindow/Window/";
 inline const std::string kReward = kMain + "QuestReward/Tap";
 
-inline const std::vector<std::string> kColumns{"Stage",       "List",        "Index",     "Goal",     "Count",
-                                               "Description", "Icon",        "Reward",    "RewardType", "Reward2",
-                                               "Reward2Type", "ListTitle",   "ListIcon",  "ListReward", "ListRewardType"};
+inline const std::vector<std::string> kColumns{"Stage",       "List",      "Index",    "Goal",       "Count",
+                                               "Description", "Icon",      "Reward",   "RewardType", "Reward2",
+                                               "Reward2Type", "ListTitle", "ListIcon", "ListReward", "ListRewardType"};
 
 class Fixture : public ::testing::Test {
 protected:

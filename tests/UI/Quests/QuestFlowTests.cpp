@@ -40,7 +40,8 @@ protected:
     }
     std::string RowPath(int index) {
         for (size_t i = 0; i < Window()->uiPanelQuestInfoItems.size(); ++i)
-            if (Window()->uiPanelQuestInfoItems[i].Get() == RowOf(index)) return kWindow + "Rows/Row" + std::to_string(i);
+            if (Window()->uiPanelQuestInfoItems[i].Get() == RowOf(index))
+                return kWindow + "Rows/Row" + std::to_string(i);
         return "<no row for quest " + std::to_string(index) + ">";
     }
     void OpenPlaces(int n) {
@@ -292,22 +293,26 @@ std::vector<std::string> Row(std::vector<std::string> cells) { return cells; }
 
 TEST(QuestTableTest, ListsAreFormedByNumberAndEveryBadRowIsNamed) {
     GameData data;
-    data.ApplyData(kColumns, {
-        Row({"1", "2", "5", "SellCans", "3", "Later", "can_apple", "5", "Gold", "", "", "Two", "star", "7", "RedGem"}),
-        Row({"1", "1", "0", "KillMonsters", "2", "First", "monster_ogre", "5", "Gold", "1", "Diamond", "One", "star",
-             "9", "Gold"}),
-        Row({"1", "1", "1", "Dance", "2", "Bad goal", "star", "5", "Gold", "", "", "", "", "", ""}),
-        Row({"1", "1", "2", "SellCans", "0", "Zero goal", "star", "5", "Gold", "", "", "", "", "", ""}),
-        Row({"1", "1", "0", "SellCans", "1", "Index again", "star", "5", "Gold", "", "", "", "", "", ""}),
-        Row({"1", "1", "3", "SellCans", "1", "Money reward", "star", "5", "Money", "", "", "", "", "", ""}),
-        Row({"1", "1", "4", "SellCans", "1", "Half a second reward", "star", "5", "Gold", "3", "", "", "", "", ""}),
-        Row({"x", "1", "6", "SellCans", "1", "Bad stage", "star", "5", "Gold", "", "", "", "", "", ""}),
-        Row({"1", "1", "7", "SellCans", "1", "", "star", "5", "Gold", "", "", "", "", "", ""}),
-        Row({"1", "1", "8", "SellCans", "99999999999", "Huge", "star", "5", "Gold", "", "", "", "", "", ""}),
-        Row({"1", "1", "9", "SellCans", "1", "Names the list again", "star", "5", "Gold", "", "", "One", "", "", ""}),
-        Row({"1", "1", "10"}),
-        Row({"2", "1", "0", "SellCans", "1", "Stage two's first", "star", "5", "Gold", "", "", "", "", "", ""}),
-    });
+    data.ApplyData(
+        kColumns,
+        {
+            Row({"1", "2", "5", "SellCans", "3", "Later", "can_apple", "5", "Gold", "", "", "Two", "star", "7",
+                 "RedGem"}),
+            Row({"1", "1", "0", "KillMonsters", "2", "First", "monster_ogre", "5", "Gold", "1", "Diamond", "One",
+                 "star", "9", "Gold"}),
+            Row({"1", "1", "1", "Dance", "2", "Bad goal", "star", "5", "Gold", "", "", "", "", "", ""}),
+            Row({"1", "1", "2", "SellCans", "0", "Zero goal", "star", "5", "Gold", "", "", "", "", "", ""}),
+            Row({"1", "1", "0", "SellCans", "1", "Index again", "star", "5", "Gold", "", "", "", "", "", ""}),
+            Row({"1", "1", "3", "SellCans", "1", "Money reward", "star", "5", "Money", "", "", "", "", "", ""}),
+            Row({"1", "1", "4", "SellCans", "1", "Half a second reward", "star", "5", "Gold", "3", "", "", "", "", ""}),
+            Row({"x", "1", "6", "SellCans", "1", "Bad stage", "star", "5", "Gold", "", "", "", "", "", ""}),
+            Row({"1", "1", "7", "SellCans", "1", "", "star", "5", "Gold", "", "", "", "", "", ""}),
+            Row({"1", "1", "8", "SellCans", "99999999999", "Huge", "star", "5", "Gold", "", "", "", "", "", ""}),
+            Row({"1", "1", "9", "SellCans", "1", "Names the list again", "star", "5", "Gold", "", "", "One", "", "",
+                 ""}),
+            Row({"1", "1", "10"}),
+            Row({"2", "1", "0", "SellCans", "1", "Stage two's first", "star", "5", "Gold", "", "", "", "", "", ""}),
+        });
     std::vector<std::string> problems;
     const QuestTable table = QuestTable::Read(data, problems);
     const std::vector<std::string> expected{
@@ -373,8 +378,7 @@ TEST_F(QuestFlowTest, TheShippedQuestsOfTheFirstStageCanAllBeCleared) {
     for (const auto& object : scene["objects"])
         if (object.value("name", "") == "Stage")
             for (const auto& c : object["components"])
-                if (c["type"] == "StageController")
-                    places = c["_stageCustomSettings"]["activeStatusSettings"].size();
+                if (c["type"] == "StageController") places = c["_stageCustomSettings"]["activeStatusSettings"].size();
     ASSERT_GT(places, 0u);
     ASSERT_FALSE(quests.Lists(1).empty());
     for (const auto& list : quests.Lists(1)) {

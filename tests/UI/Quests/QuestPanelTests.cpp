@@ -5,8 +5,8 @@
 
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
-#include "UI/Quests/UI_Panel_QuestClearThumbnail_PopUp_Item.h"
 #include "UI/Quests/QuestFixture.h"
+#include "UI/Quests/UI_Panel_QuestClearThumbnail_PopUp_Item.h"
 
 using namespace QuestTest;
 

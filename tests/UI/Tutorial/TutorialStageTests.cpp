@@ -57,8 +57,8 @@ TEST_F(TutorialOnStage, TheHandPointsAtTheStepsPlaceAndAtTheUnlockPadWhileTheZon
     ASSERT_EQ(module->CurrentStep(), 0);
     EXPECT_EQ(hand->Target(), Place("KitchenA_A", ZonePlaces::Unlock));
 
-    for (State s : {State::UnlockProduceA, State::UnlockHuntingA, State::UnlockFirstKillApple,
-                    State::UnlockFirstProduct})
+    for (State s :
+         {State::UnlockProduceA, State::UnlockHuntingA, State::UnlockFirstKillApple, State::UnlockFirstProduct})
         TutorialReports::ComplateThing(s);
     ASSERT_EQ(module->CurrentStep(), 4) << "stock the stand";
     const Engine::GameObject* stand = Zone("StandA_A");

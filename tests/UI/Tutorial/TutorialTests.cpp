@@ -94,7 +94,9 @@ protected:
     bool HandShown() const { return hand->GameObject()->ActiveInHierarchy(); }
     std::string BubbleText() const { return bubble->talksTxt->GetText(); }
     bool Tap(const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, kTutorial + path); }
-    void ReadIntro() { Record().first_tutorial_tap = Record().second_tutorial_tap = Record().third_tutorial_tap = true; }
+    void ReadIntro() {
+        Record().first_tutorial_tap = Record().second_tutorial_tap = Record().third_tutorial_tap = true;
+    }
 
     static inline Engine::ContentSet* content = nullptr;
     StorageTest::TempFolder dir;
@@ -110,9 +112,8 @@ protected:
 
 TEST_F(TutorialTest, OnlyTheCurrentStepsEventMovesItOnAndTheLastEndsTheTutorial) {
     ReadIntro();
-    TutorialMoudle* module =
-        Module({Step(State::UnlockFirstKillApple, {"Beat a monster"}, {1, 2, 0}),
-                Step(State::UnlockFirstProduct, {"Pick up a can"}, {3, 4, 0})});
+    TutorialMoudle* module = Module({Step(State::UnlockFirstKillApple, {"Beat a monster"}, {1, 2, 0}),
+                                     Step(State::UnlockFirstProduct, {"Pick up a can"}, {3, 4, 0})});
     ASSERT_EQ(module->CurrentStep(), 0);
     EXPECT_TRUE(BubbleShown());
     EXPECT_EQ(BubbleText(), "Beat a monster");
@@ -261,8 +262,8 @@ TEST_F(TutorialTest, ASavedGameTakesTheTutorialUpAfterTheLastStepItsStateVouches
         {"a fresh save", [](SaveRecord&) {}, 0},
         {"only the desk, which is always open",
          [](SaveRecord& r) { r.BuildingActiveStatuses["ManagementDesk"] = EActiveStatus::Active; }, 0},
-        {"a kitchen still locked", [](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Standby; },
-         0},
+        {"a kitchen still locked",
+         [](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Standby; }, 0},
         {"a kitchen open", [](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active; }, 1},
         {"a hunting zone open",
          [](SaveRecord& r) { r.HuntingZoneActiveStatuses["HuntingZone_A"] = EActiveStatus::Active; }, 2},
@@ -383,8 +384,8 @@ TEST_F(TutorialTest, TheHandPointsAtItsPlaceOnScreenAndFromTheEdgeWhileItIsOff) 
 TEST_F(TutorialTest, TheFirstStagesStepsAreTheSixReportedEventsInOrder) {
     Engine::GameObject* placed = scenes.Instantiate(*content->FindTemplate("Tutorial_Stage1"));
     const auto& steps = placed->GetComponent<TutorialMoudle>()->tutorialSettings.tutorialOnceTimes;
-    const std::vector<State> order{State::UnlockProduceA,      State::UnlockHuntingA,
-                                   State::UnlockFirstKillApple, State::UnlockFirstProduct,
+    const std::vector<State> order{State::UnlockProduceA,          State::UnlockHuntingA,
+                                   State::UnlockFirstKillApple,    State::UnlockFirstProduct,
                                    State::UnlockFirstPlacePorduce, State::UnlockFirstCounter};
     ASSERT_EQ(steps.size(), order.size());
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -398,8 +399,8 @@ TEST_F(TutorialTest, StepsWithoutSentencesOrEventsAreNamedByTheContentCheck) {
     TutorialMoudle module;
     std::vector<std::string> problems;
     module.CheckContentNames(content->Catalogs(), problems);
-    EXPECT_EQ(problems, std::vector<std::string>{
-                            "tutorialSettings/tutorialOnceTimes: expected at least one step, got none"});
+    EXPECT_EQ(problems,
+              std::vector<std::string>{"tutorialSettings/tutorialOnceTimes: expected at least one step, got none"});
     module.tutorialSettings.tutorialOnceTimes = {Step(State::UnlockProduceA, {}), Step(State::None, {"x"})};
     problems.clear();
     module.CheckContentNames(content->Catalogs(), problems);

@@ -134,8 +134,8 @@ TEST_F(WorkerPanelTest, BothButtonsNeedTheTwoHundredShownOnThem) {
 TEST_F(WorkerPanelTest, AWorkerIsBoughtOnceForTheGoldShown) {
     int deliveries = 0, hires = 0;
     VillageZoneController::OnDeliveryUnlock().Subscribe([&deliveries] { ++deliveries; }, this);
-    QuestReports::Reported()->Subscribe([&hires](EQuestGoalType goal, int) { hires += goal == EQuestGoalType::HireWorkers; },
-                                        this);
+    QuestReports::Reported()->Subscribe(
+        [&hires](EQuestGoalType goal, int) { hires += goal == EQuestGoalType::HireWorkers; }, this);
     SetGold(450);
     panel->Show();
     ASSERT_TRUE(Tap(kBody + "Cashier/Buy"));
