@@ -361,6 +361,7 @@ void QuestFlow::Refresh() {
     if (StageQuestsCleared()) {
         if (UI_QuestMain* window = panel->MainQuest()) window->Hide();
         panel->UpdateStageLastQuestPanel();
+        OnStageQuestsCleared.Invoke();
         return;
     }
     panel->UpdateQuestPanel(CurrentBundle());

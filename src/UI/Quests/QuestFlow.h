@@ -62,6 +62,11 @@ public:
     // The bundle the panels are drawn from (the current list, its target quest first).
     UIListQuestInfoItem CurrentBundle() const;
 
+    // Raised when the card has just turned to "Let's go to the next stage!" (at the start of a
+    // stage already through, and when its last list is paid); the card's button has no
+    // listener then, so whoever takes the player on adds one.
+    Engine::Event<> OnStageQuestsCleared;
+
     // Pays a complete quest's rewards once and records them; false (nothing paid) otherwise.
     bool ClaimQuest(int questIndex);
     // Shows the reward panel with the current list's reward once every quest of it is paid.

@@ -199,10 +199,13 @@ TEST_F(QuestFlowTest, AfterTheLastListTheCardOffersTheNextStage) {
     ASSERT_TRUE(flow->ClaimQuest(3));
     EXPECT_FALSE(flow->StageQuestsCleared());
     const int diamonds = CurrencyManager::Instance().Diamond();
+    int through = 0;
+    flow->OnStageQuestsCleared.Subscribe([&through] { ++through; });
     ASSERT_TRUE(flow->OpenListReward());
     ASSERT_TRUE(Tap(kReward));
     EXPECT_EQ(CurrencyManager::Instance().Diamond(), diamonds + 3);
     EXPECT_TRUE(flow->StageQuestsCleared());
+    EXPECT_EQ(through, 1) << "whoever takes the player on hears of it once";
     EXPECT_EQ(Record().CurrentListQuestIndex, 2);
     EXPECT_EQ(TextAt(kCard + "/ClearText"), "Let's go to the next stage!");
     EXPECT_FALSE(Tap(kCard) && Window()->IsShown());
