@@ -49,7 +49,7 @@ CARDS = {
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot", "card_gold", "card_diamond", "card_red_gem"]),
     "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
-                        "speaker", "clapper", "hand_left", "hand_right", "quest_scroll", "staff"]),
+                        "speaker", "clapper", "weapon_blade", "hand_left", "hand_right", "quest_scroll", "staff"]),
 }
 STRIP = {"cans": "can_", "monsters": "monster_"}
 BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
@@ -61,7 +61,7 @@ ROWS = [
     [("people", 6), ("pads", 4)],
     [("monsters", 3), ("ground", 7)],
     [("money", 6), ("nature", 6)],
-    [("interface", 6), ("icons", 8)],
+    [("interface", 6), ("icons", 9)],
 ]
 
 # Looks per card: the card's sprite and tint, the label colour. Pads and lots lie on the lawn

@@ -1,4 +1,10 @@
 #pragma once
+#include <functional>
+
+#include "Engine/Core/Math.h"
+#include "Items/EMaterialType.h"
+
+class IMonster;
 class IPlayer;
 class IPlayerFactory;
 class IMonsterFactory;
@@ -17,4 +23,7 @@ public:
     // The player factory's player and its transform; null without a player factory.
     virtual Engine::Transform* PlayerTransform() const = 0;
     virtual IPlayer* GetPlayer() const = 0;
+    // The monster factory's monster; null without a monster factory.
+    virtual IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
+                                 std::function<void(IMonster*)> onReturn) = 0;
 };

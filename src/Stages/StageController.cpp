@@ -8,6 +8,7 @@
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/IPlayerFactory.h"
+#include "Creatures/MonsterFactory.h"
 #include "Creatures/PlayerFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -63,9 +64,8 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
-    // TO WIRE with the creatures: make the monster factory, the guest factory and the
-    // delivery-man factory here (the last two take the item factory), keep them, and hand them
-    // to the creature controller in RegisterControllers below, where nullptr stands for them now.
+    // The guest and delivery-man factories (which take the item factory) join the monsters'.
+    _monsterFactory = std::make_unique<MonsterFactory>();
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -78,9 +78,8 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    // TO WIRE with the creatures: the monster, guest and delivery-man factories in place of the
-    // three nullptr.
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
+    // The guest and delivery-man factories take the places of the two nullptr.
+    if (creatures) creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), nullptr, nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);
