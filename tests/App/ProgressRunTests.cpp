@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -69,6 +70,36 @@ TEST_F(ProgressRun, OpeningTheKitchenDoesTheFirstStepAndCountsForTheFirstQuest) 
     dump = Run(nlohmann::json::array(), 0.5, "again");
     EXPECT_EQ(dump["tutorial"]["step"], 1);
     EXPECT_EQ(dump["tutorial"]["intro"], false);
+}
+
+TEST_F(ProgressRun, AFreshSavePlayedThroughTheTutorialsStepsReachesItsEnd) {
+    nlohmann::json script = Taps({{0.2, kIntro}, {0.3, kIntro}, {0.4, kIntro}});
+    auto walk = [&script](double t, nlohmann::json to) { script.push_back({{"t", t}, {"walkTo", std::move(to)}}); };
+    // The kitchen's and the stand's pads are paid from their outer edge, clear of the building
+    // that grows in over them.
+    walk(0.5, {-5.0, 5.0});
+    walk(10, "HuntingZone_A/unlock");
+    walk(22, "HuntingZone_A/centre");
+    walk(45, "KitchenA_A/playerTrade");
+    walk(75, {-5.5, -2.9});
+    walk(90, "StandA_A/playerTrade");
+    walk(105, "ManagementDesk/payment");
+    const nlohmann::json dump = Run(script, 160, "tutorial");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["saveRecord"]["first_monster_kill"], true);
+    std::map<int, int> progress;
+    for (const auto& q : dump["quests"]["quests"]) progress[q["index"].get<int>()] = q["progress"].get<int>();
+    EXPECT_EQ(progress[0], 3) << "kitchen, meadow and stand open";
+    EXPECT_EQ(progress[1], 5) << "five monsters hunted";
+    EXPECT_EQ(progress[2], 5) << "five cans cooked";
+    if (!dump.contains("guests")) {
+        // Serving at the desk needs guests, who do not come to the village yet.
+        EXPECT_EQ(dump["tutorial"]["step"], 5) << "every step up to the desk's is done";
+        EXPECT_EQ(dump["saveRecord"]["InitialTutorialClear"], false);
+        return;
+    }
+    EXPECT_EQ(dump["tutorial"]["done"], true);
+    EXPECT_EQ(dump["saveRecord"]["InitialTutorialClear"], true);
 }
 
 TEST_F(ProgressRun, ASavedGameTakesTheTutorialUpWhereItStandsAndADoneOneIsSkipped) {
