@@ -310,7 +310,7 @@ def tutorial():
     return {"name": "UI_Tutorial",
             "components": [stretch()],
             "children": [
-                node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Hand/Finger", "topMargin": 380}, active=False, children=[
+                node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Hand/Finger", "topMargin": 380, "bottomMargin": 240}, active=False, children=[
                     node("Finger", rect((0, 0), (0, 0), (0.5, 0.5), (360, 640), (104, 104)),
                          image(WHITE, sprite="pointer", aspect=True)),
                 ]),
