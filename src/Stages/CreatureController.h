@@ -8,25 +8,26 @@
 class CreatureController : public Engine::Component, public ICreatureController {
 public:
     // Stores the factories and sets the monster factory up with the monster data. The
-    // GetGuest/GetDeliveryMan forwards come with those creatures.
+    // GetDeliveryMan forward comes with the delivery men.
     void RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory, GuestFactory* guestFactory,
                            DeliveryManFactory* deliveryManFactory) override;
     Engine::Transform* PlayerTransform() const override;
     IPlayer* GetPlayer() const override;
     IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
                          std::function<void(IMonster*)> onReturn) override;
+    IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) override;
 
     IPlayerFactory* PlayerFactory() const { return _playerFactory.Get(); }
     IMonsterFactory* MonsterFactory() const { return _monsterFactory.Get(); }
-    ::GuestFactory* GuestFactory() const { return _guestFactory; }
+    ::GuestFactory* GuestFactory() const { return _guestFactory.Get(); }
     ::DeliveryManFactory* DeliveryManFactory() const { return _deliveryManFactory; }
 
 private:
     // The stage root keeps the factories; the handles read as gone with it.
     Engine::Ref<IPlayerFactory> _playerFactory;
     Engine::Ref<IMonsterFactory> _monsterFactory;
-    // Always empty until these factories join the stage; they become handles like the ones
-    // above once their classes exist (a handle is made from a complete type).
-    ::GuestFactory* _guestFactory = nullptr;
+    Engine::Ref<::GuestFactory> _guestFactory;
+    // Always empty until this factory joins the stage; it becomes a handle like the ones above
+    // once its class exists (a handle is made from a complete type).
     ::DeliveryManFactory* _deliveryManFactory = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "Items/EMaterialType.h"
 
+class IGuest;
 class IMonster;
 class IPlayer;
 class IPlayerFactory;
@@ -26,4 +27,6 @@ public:
     // The monster factory's monster; null without a monster factory.
     virtual IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
                                  std::function<void(IMonster*)> onReturn) = 0;
+    // A guest lent by the guest factory (null without one); `onReturn` hears when it goes back.
+    virtual IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) = 0;
 };

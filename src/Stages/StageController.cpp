@@ -7,6 +7,7 @@
 #include "Buildings/EBuildingType.h"
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Creatures/GuestFactory.h"
 #include "Creatures/IPlayerFactory.h"
 #include "Creatures/MonsterFactory.h"
 #include "Creatures/PlayerFactory.h"
@@ -63,9 +64,10 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
     return _playerFactory->PlayerTransform();
 }
 
-void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
-    // The guest and delivery-man factories (which take the item factory) join the monsters'.
+void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
+    // The delivery-man factory (which takes the item factory) joins the monsters' and guests'.
     _monsterFactory = std::make_unique<MonsterFactory>();
+    _guestFactory = std::make_unique<GuestFactory>(itemFactory);
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -78,8 +80,9 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    // The guest and delivery-man factories take the places of the two nullptr.
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), nullptr, nullptr);
+    // The delivery-man factory takes the place of the nullptr.
+    if (creatures)
+        creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), _guestFactory.get(), nullptr);
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);
