@@ -72,9 +72,10 @@ TEST_F(ProgressRun, OpeningTheKitchenDoesTheFirstStepAndCountsForTheFirstQuest) 
     EXPECT_EQ(dump["tutorial"]["intro"], false);
 }
 
-TEST_F(ProgressRun, AFreshSavePlayedThroughTheTutorialsStepsReachesItsEnd) {
+TEST_F(ProgressRun, AFreshSavePlayedThroughTheTutorialsStepsReachesItsEndAndThePlayerIsPaidForTheFirstList) {
     nlohmann::json script = Taps({{0.2, kIntro}, {0.3, kIntro}, {0.4, kIntro}});
     auto walk = [&script](double t, nlohmann::json to) { script.push_back({{"t", t}, {"walkTo", std::move(to)}}); };
+    auto tap = [&script](double t, const std::string& path) { script.push_back({{"t", t}, {"tap", path}}); };
     // The kitchen's and the stand's pads are paid from their outer edge, clear of the building
     // that grows in over them.
     walk(0.5, {-5.0, 5.0});
@@ -84,22 +85,31 @@ TEST_F(ProgressRun, AFreshSavePlayedThroughTheTutorialsStepsReachesItsEnd) {
     walk(75, {-5.5, -2.9});
     walk(90, "StandA_A/playerTrade");
     walk(105, "ManagementDesk/payment");
-    const nlohmann::json dump = Run(script, 160, "tutorial");
+    // Then the quest window: the first row is always a quest whose reward waits.
+    const std::string window = "UI_HUD/BranchCanvasGame/UI_Panel_Main/Quest/";
+    tap(150, window + "Thumbnail");
+    for (int i = 0; i < 4; ++i) tap(150.5 + 0.2 * i, window + "MainWindow/Window/Rows/Row0/Claim");
+    tap(151.5, window + "MainWindow/Window/Reward/Button");
+    tap(152, "UI_HUD/BranchCanvasGame/UI_Panel_Main/QuestReward/Tap");
+    const nlohmann::json dump = Run(script, 153, "tutorial");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(dump["saveRecord"]["first_monster_kill"], true);
-    std::map<int, int> progress;
-    for (const auto& q : dump["quests"]["quests"]) progress[q["index"].get<int>()] = q["progress"].get<int>();
-    EXPECT_EQ(progress[0], 3) << "kitchen, meadow and stand open";
-    EXPECT_EQ(progress[1], 5) << "five monsters hunted";
-    EXPECT_EQ(progress[2], 5) << "five cans cooked";
-    if (!dump.contains("guests")) {
-        // Serving at the desk needs guests, who do not come to the village yet.
-        EXPECT_EQ(dump["tutorial"]["step"], 5) << "every step up to the desk's is done";
-        EXPECT_EQ(dump["saveRecord"]["InitialTutorialClear"], false);
-        return;
-    }
     EXPECT_EQ(dump["tutorial"]["done"], true);
-    EXPECT_EQ(dump["saveRecord"]["InitialTutorialClear"], true);
+    EXPECT_EQ(dump["tutorial"]["step"], 6);
+    EXPECT_EQ(dump["saveRecord"]["InitialTutorialClear"], true) << "the desk served: the tutorial is over";
+    EXPECT_EQ(dump["saveRecord"]["first_food_sales"], true);
+
+    // The first list's four quests came with the tutorial's loop; their rewards (30, 20, 20,
+    // 40) and the list's (100) were paid by taps.
+    std::map<int, nlohmann::json> quests;
+    for (const auto& q : dump["quests"]["quests"]) quests[q["index"].get<int>()] = q;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(quests[i]["complete"], true) << "quest " << i;
+        EXPECT_EQ(quests[i]["claimed"], true) << "quest " << i;
+    }
+    EXPECT_EQ(dump["quests"]["currentList"], 2);
+    EXPECT_EQ(dump["saveRecord"]["ListQuestClearStatuses"]["1"]["1"], true);
+    const int spent = dump["counters"]["goldSpent"].get<int>(), collected = dump["counters"]["goldCollected"].get<int>();
+    EXPECT_EQ(dump["gold"].get<int>(), 200 - spent + collected + 210);
 }
 
 TEST_F(ProgressRun, ASavedGameTakesTheTutorialUpWhereItStandsAndADoneOneIsSkipped) {
