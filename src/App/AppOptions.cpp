@@ -93,6 +93,17 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (works without a display)");
     cli.add_option("--input", o.input, "JSON array of timed input events to play");
     cli.add_option("--dump", o.dump, "Write a JSON dump of the game state at the end of the run");
+    // Recording and replay: a replay takes its seed, scene, input and frames from the file.
+    CLI::Option* record =
+        cli.add_option("--record", o.record, "Write every frame's delta and input event to this file (any run)");
+    cli.add_option("--replay", o.replay,
+                   "Play a recording back headless from the save it started with, and compare the end state")
+        ->excludes(record)
+        ->excludes("--input")
+        ->excludes("--seed")
+        ->excludes("--scene")
+        ->excludes("--seconds")
+        ->excludes("--dt");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -19,6 +19,9 @@ struct AppOptions {
     std::string screenshot;  // PNG written at the end of the run
     std::string input;       // JSON script of timed joystick/tap events
     std::string dump;        // JSON state dump written at the end of the run
+    // Recording and replay (RecordSession.h).
+    std::string record;  // every frame's delta and input event written here
+    std::string replay;  // a recording played back headless
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help,

@@ -12,6 +12,7 @@
 #include "App/InputScript.h"
 #include "App/Pilot.h"
 #include "App/StagePlaces.h"
+#include "App/RecordSession.h"
 #include "App/StateDump.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
@@ -50,8 +51,12 @@ bool HasScene(const Engine::ContentSet& content, const std::string& name) {
 }
 }  // namespace
 
-int RunGame(const AppOptions& options) {
-    if (options.validateContent) return ValidateContent(options.contentDir, std::cout);
+int RunGame(const AppOptions& given) {
+    if (given.validateContent) return ValidateContent(given.contentDir, std::cout);
+    // --record / --replay: a replay brings its own seed, scene and save and runs headless.
+    AppOptions options = given;
+    RecordSession session;
+    if (auto code = session.Prepare(options)) return *code;
     if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
         std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
                      "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";
@@ -115,6 +120,7 @@ int RunGame(const AppOptions& options) {
         std::cerr << "cannery: no scene named '" << sceneName << "' in " << options.contentDir << "\n";
         return 3;
     }
+    session.Attach(loop, world);
 
     // A walk to a place the stage does not have is a broken script, told before anything runs.
     if (std::string error; !script.CheckPlaces(
@@ -145,6 +151,7 @@ int RunGame(const AppOptions& options) {
             Engine::Log::Info(where + ": the target is not walkable; walking to the nearest point (" +
                               std::to_string(end.x) + ", " + std::to_string(end.y) + ")");
     };
+    sinks = session.Wrap(std::move(sinks));
 
     const double limit = options.seconds.value_or(-1.0);
     using Clock = std::chrono::steady_clock;
@@ -163,16 +170,20 @@ int RunGame(const AppOptions& options) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (!session.BeginFrame(dt, sinks)) break;
         loop.RunFrame(dt);
+        session.EndFrame();
     }
     Engine::Application::RaiseQuit();  // the game root saves and waits for the disk
     const GameManager* game = GameManager::InstanceIfAny();
     const bool saveFailed = game && game->SaveFailing();
     if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
+    const int sessionCode = session.Finish(scenes);
     if (!backend->Finish(options)) return 1;
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
                       std::to_string(Engine::Time::Now()) + " game seconds");
+    if (sessionCode) return sessionCode;
     return saveFailed ? 4 : 0;
 }
 

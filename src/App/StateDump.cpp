@@ -23,6 +23,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
+#include "UI/SaveNotice.h"
 
 namespace App {
 
@@ -103,6 +104,12 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["quests"] = QuestsDump(scenes);
     dump["workers"] = WorkersDump();
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
+    // Whether saving works, as the player sees it: the last write failed, the notice is up.
+    if (const GameManager* game = GameManager::InstanceIfAny()) {
+        const SaveNotice* notice = scenes.FindObjectOfType<SaveNotice>(true);
+        const bool shown = notice && notice->Notice && notice->Notice->ActiveInHierarchy();
+        dump["save"] = {{"failing", game->SaveFailing()}, {"noticeShown", shown}};
+    }
     return dump;
 }
 
