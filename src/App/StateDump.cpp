@@ -113,9 +113,12 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     return dump;
 }
 
-bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path) {
+bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path, const nlohmann::json& extra) {
+    nlohmann::json dump = BuildStateDump(scenes);
+    if (extra.is_object())
+        for (const auto& [key, value] : extra.items()) dump[key] = value;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << BuildStateDump(scenes).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     out.close();
     if (!out) {
         Engine::Log::Error("could not write the state dump to " + path);
