@@ -76,13 +76,12 @@ TEST_F(ProgressRun, AFreshSavePlayedThroughTheTutorialsStepsReachesItsEndAndTheP
     nlohmann::json script = Taps({{0.2, kIntro}, {0.3, kIntro}, {0.4, kIntro}});
     auto walk = [&script](double t, nlohmann::json to) { script.push_back({{"t", t}, {"walkTo", std::move(to)}}); };
     auto tap = [&script](double t, const std::string& path) { script.push_back({{"t", t}, {"tap", path}}); };
-    // The kitchen's and the stand's pads are paid from their outer edge, clear of the building
-    // that grows in over them.
-    walk(0.5, {-5.0, 5.0});
+    // Where the hand points, step by step.
+    walk(0.5, "KitchenA_A/unlock");
     walk(10, "HuntingZone_A/unlock");
     walk(22, "HuntingZone_A/centre");
     walk(45, "KitchenA_A/playerTrade");
-    walk(75, {-5.5, -2.9});
+    walk(75, "StandA_A/unlock");
     walk(90, "StandA_A/playerTrade");
     walk(105, "ManagementDesk/payment");
     // Then the quest window: the first row is always a quest whose reward waits.
