@@ -54,7 +54,7 @@ void QuestFlow::Begin() {
     if (_begun) return;
     SaveRecord* record = Record();
     if (!record) {
-        Engine::Log::Warning("QuestFlow: no game root; the quests wait for one");
+        Engine::Log::Warning("QuestFlow: no game root, so no quests in this scene");
         return;
     }
     _begun = true;
