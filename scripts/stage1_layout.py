@@ -383,7 +383,8 @@ def stage_root(live):
             "DeliveryLodgingSpawner": None, "WareHouseSpawner": None}}]
         hz_comps = [{"type": "HuntingZoneController", "_huntingZoneSpawnData": {
             "HuntingZoneSpawners": [f"Stage/HuntingZoneController/HuntingZoneSpawner_{i}" for i in range(3)]}}]
-        vz_comps = [{"type": "VillageZoneController"}]
+        vz_comps = [{"type": "VillageZoneController",
+                     "defaultDeliveryTransfrom": "Stage/VillageZone/DefaultDeliveryPoint"}]
         cc_comps = [{"type": "CreatureController"}]
         root_comps = [{"type": "StageController",
                        "_stageDefaultSettings": {"stageReferences": {

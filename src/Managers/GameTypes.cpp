@@ -17,6 +17,7 @@
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneView.h"
 #include "Creatures/Cashier.h"
+#include "Creatures/DeliveryMan.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Items/Item.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Creatures and items.
     types.AddComponent<Player>();
     types.AddComponent<Cashier>();
+    types.AddComponent<DeliveryMan>();
     types.AddComponent<Item>();
     // The interface and its effects.
     types.AddComponent<UIManager>();

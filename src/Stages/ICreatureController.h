@@ -1,4 +1,7 @@
 #pragma once
+#include "Engine/Core/Math.h"
+
+class IDeliveryMan;
 class IPlayer;
 class IPlayerFactory;
 class IMonsterFactory;
@@ -17,4 +20,7 @@ public:
     // The player factory's player and its transform; null without a player factory.
     virtual Engine::Transform* PlayerTransform() const = 0;
     virtual IPlayer* GetPlayer() const = 0;
+    // A delivery man lent by the delivery-man factory, placed at `startPosition`; null
+    // without that factory.
+    virtual IDeliveryMan* GetDeliveryMan(Engine::Vector3 startPosition) = 0;
 };

@@ -7,6 +7,7 @@
 #include "Buildings/EBuildingType.h"
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Creatures/DeliveryManFactory.h"
 #include "Creatures/IPlayerFactory.h"
 #include "Creatures/PlayerFactory.h"
 #include "Engine/Core/GameObject.h"
@@ -58,9 +59,13 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
     return _playerFactory->PlayerTransform();
 }
 
-void StageController::CreateCreatureFactories(IItemFactory* /*itemFactory*/) {
-    // Monster, guest and delivery-man factories (the last two take the item factory) join here
-    // with their creatures and go to the creature controller.
+void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
+    // Monster and guest factories join here with their creatures and go to the creature
+    // controller.
+    if (DataManager::Instance()->DeliveryManDataSo)
+        _deliveryManFactory = std::make_unique<DeliveryManFactory>(itemFactory);
+    else
+        Engine::Log::Error("StageController: DataManager has no DeliveryManDataSo; the stage has no delivery men");
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -73,7 +78,7 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, nullptr);
+    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, _deliveryManFactory.get());
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);

@@ -20,6 +20,7 @@ class Transform;
 
 class IItemFactory;
 class IPlayerFactory;
+class DeliveryManFactory;
 class UnlockZoneModule;
 
 class StageController : public Engine::Component,
@@ -81,4 +82,5 @@ private:
     // The stage's factories live as long as the stage root; the controllers borrow them.
     std::unique_ptr<IItemFactory> _itemFactory;
     std::unique_ptr<IPlayerFactory> _playerFactory;
+    std::unique_ptr<DeliveryManFactory> _deliveryManFactory;
 };

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "Creatures/IDeliveryMan.h"
 #include "Creatures/IPlayer.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Stages/IBuildingController.h"
 #include "Stages/ICreatureController.h"
 #include "Stages/IHuntingZoneController.h"
@@ -16,6 +18,42 @@ void VillageZoneController::RegisterReference(ICreatureController* creatureContr
     _buildingController = buildingController;
     _huntingZoneController = huntingZoneController;
     _stageCustomSettings = std::move(stageCustomSettings);
+    InstantiateLevels();
+}
+
+// --- delivery men -------------------------------------------------------------------------
+
+Engine::Event<>& VillageZoneController::OnDeliveryUnlock() {
+    static Engine::Event<> deliveryUnlock;
+    return deliveryUnlock;
+}
+
+VillageZoneController::~VillageZoneController() { OnDeliveryUnlock().UnsubscribeOwner(this); }
+
+void VillageZoneController::OnDestroy() { OnDeliveryUnlock().UnsubscribeOwner(this); }
+
+void VillageZoneController::Reflect(Engine::FieldVisitor& v) {
+    Engine::Field(v, "defaultDeliveryTransfrom", defaultDeliveryTransfrom);
+}
+
+void VillageZoneController::InstantiateLevels() {
+    _deliveryDispatch.SetDefaultDeliveryTransform(defaultDeliveryTransfrom.Get());
+    const Engine::StoredSettings* settings = Engine::StoredSettings::Current();
+    if (settings && settings->GetInt(UnlockDeliverKey, 0) == 1) SpawnDeliveryMan();
+    // Registered again, the village still listens once.
+    OnDeliveryUnlock().UnsubscribeOwner(this);
+    OnDeliveryUnlock().Subscribe([this] { UnlockDelivery(); }, this);
+}
+
+void VillageZoneController::UnlockDelivery() {
+    if (Engine::StoredSettings* settings = Engine::StoredSettings::Current()) settings->SetInt(UnlockDeliverKey, 1);
+    SpawnDeliveryMan();
+}
+
+void VillageZoneController::SpawnDeliveryMan() {
+    ICreatureController* creatures = _creatureController.Get();
+    if (IDeliveryMan* deliveryMan = creatures ? creatures->GetDeliveryMan(DeliveryManStartPosition) : nullptr)
+        _deliveryDispatch.AddDeliveryMan(deliveryMan);
 }
 
 void VillageZoneController::Initialize() {
@@ -25,7 +63,8 @@ void VillageZoneController::Initialize() {
 }
 
 void VillageZoneController::Update() {
-    // Delivery dispatch, guest spawning and monster refills come first, once they exist.
+    _deliveryDispatch.SetDeliveryManDestination(_buildingController.Get());
+    // Guest spawning and monster refills come next, once they exist.
     if (IHuntingZoneController* hunting = _huntingZoneController.Get()) {
         hunting->SendDroppedItem();
         hunting->ControlDroppedItem();
