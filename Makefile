@@ -6,7 +6,7 @@ WERROR ?= ON
 SANITIZE_BUILD ?= build-sanitize
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps dev-deps build game run test validate bench sanitize tidy release clean format
+.PHONY: deps dev-deps build game run test validate bench sanitize tidy release clean format install
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,12 @@ build: deps $(BUILD)/CMakeCache.txt
 # The game alone; the tests and benchmarks wait for `make test` and `make bench`.
 game: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target cannery
+
+# The game, its content, the desktop entry and the icon under PREFIX (DESTDIR is honoured).
+PREFIX ?= /usr/local
+install: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target cannery cannery_icon
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 run: game
 	$(BUILD)/cannery $(ARGS)

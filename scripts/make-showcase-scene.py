@@ -42,12 +42,13 @@ CARDS = {
     "ground": ("Ground and fences", ["grass", "grass_patch", "meadow_apple", "meadow_orange", "meadow_kiwifruit",
                                      "path", "plaza", "water", "shadow", "hedge", "fence", "fence_rail",
                                      "fence_post", "barrier"]),
-    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem"]),
+    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon"]),
     "nature": ("Nature", ["tree", "pine", "palm", "bush", "rock", "mushroom", "flower_tulip", "flower_sunflower",
                           "flower_blossom", "flower_hibiscus", "clover", "tuft"]),
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot"]),
-    "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer"]),
+    "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
+                        "speaker", "clapper"]),
 }
 STRIP = {"cans": "can_", "monsters": "monster_"}
 BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
@@ -59,7 +60,7 @@ ROWS = [
     [("people", 6), ("pads", 4)],
     [("monsters", 3), ("ground", 7)],
     [("money", 4), ("nature", 6)],
-    [("interface", 4), ("icons", 4)],
+    [("interface", 4), ("icons", 6)],
 ]
 
 # Looks per card: the card's sprite and tint, the label colour. Pads and lots lie on the lawn

@@ -15,15 +15,22 @@ namespace App {
 
 namespace {
 
-// Without --content the game looks for `content` in the working folder, then beside the
-// executable and one folder up (a build folder inside the checkout), so `build/cannery`
-// starts from anywhere.
+// Without --content an installed game uses the content installed with it (a `content`
+// folder wherever it is started from is not its own). Otherwise the game looks for `content`
+// in the working folder, then beside the executable and one folder up (a build folder inside
+// the checkout), so `build/cannery` starts from anywhere.
 std::string DefaultContentDir() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::is_directory("content", ec)) return "content";
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+#ifdef CANNERY_CONTENT_FROM_BIN
     if (!ec)
+        if (const fs::path installed = (exe.parent_path() / CANNERY_CONTENT_FROM_BIN).lexically_normal();
+            fs::is_directory(installed / "templates", ec))
+            return installed.string();
+#endif
+    if (fs::is_directory("content", ec)) return "content";
+    if (!exe.empty())
         for (const fs::path& candidate : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content"})
             if (fs::is_directory(candidate, ec)) return candidate.string();
     return "content";

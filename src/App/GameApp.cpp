@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Ads/AD2AddCoin.h"
 #include "App/Backend.h"
 #include "App/ContentCheck.h"
 #include "App/ContentTypes.h"
@@ -21,6 +22,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Platform/DesktopAdBridge.h"
 #include "Engine/Storage/SaveStore.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/UI/TapByPath.h"
@@ -96,6 +98,10 @@ int RunGame(const AppOptions& options) {
         std::cerr << backendError << "\n";
         return 2;
     }
+
+    // The host's side of advertising: the desktop stand-in, for every backend alike, so
+    // headless runs watch rewarded videos the way a player does.
+    Engine::DesktopAdBridge adBridge(world, {{{AD2AddCoin::RequestTag, AD2AddCoin::RewardMessage}}});
 
     content.RegisterScenes(scenes);
     const std::string sceneName = options.scene.empty() ? kFirstStage : options.scene;

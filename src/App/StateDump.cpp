@@ -12,6 +12,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/DesktopAdBridge.h"
 #include "Engine/Render/Camera.h"
 #include "Items/BezierCurveMover.h"
 #include "Items/Item.h"
@@ -71,6 +72,14 @@ nlohmann::json DeliveryMenDump(Engine::SceneManager& scenes) {
     return list;
 }
 
+// Advertising requests the run's bridge received, by tag.
+nlohmann::json AdsDump() {
+    nlohmann::json ads = nlohmann::json::object();
+    if (const Engine::DesktopAdBridge* bridge = Engine::DesktopAdBridge::Current())
+        for (const auto& [tag, count] : bridge->Requests()) ads[tag] = count;
+    return ads;
+}
+
 }  // namespace
 
 nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
@@ -99,6 +108,7 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"goldSpent", c.goldSpent}};
     }
     dump["deliveryMen"] = DeliveryMenDump(scenes);
+    dump["ads"] = AdsDump();
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

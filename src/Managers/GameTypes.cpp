@@ -2,6 +2,9 @@
 // each CSV table becomes. A new one is added here, nowhere else.
 #include "Managers/GameTypes.h"
 
+#include "Ads/AD2AddCoin.h"
+#include "Ads/AD30S.h"
+#include "Ads/ButtonOpenAD.h"
 #include "Buildings/Kitchen.h"
 #include "Buildings/ManagementDesk.h"
 #include "Buildings/Panels/KitchenView.h"
@@ -47,6 +50,8 @@
 #include "UI/MusicManager.h"
 #include "UI/ReturnHome.h"
 #include "UI/SaveNotice.h"
+#include "UI/Settings/SettingsButton.h"
+#include "UI/Settings/UI_Panel_Settings.h"
 #include "UI/UIManager.h"
 #include "UI/UIPopup.h"
 #include "UI/UI_Panel_Main.h"
@@ -101,6 +106,13 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<Blender>();
     types.AddComponent<ChainsawShake>();
     types.AddComponent<Hunter>();
+    // Advertising.
+    types.AddComponent<AD2AddCoin>();
+    types.AddComponent<AD30S>();
+    types.AddComponent<ButtonOpenAD>();
+    // Settings.
+    types.AddComponent<UI_Panel_Settings>();
+    types.AddComponent<SettingsButton>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();

@@ -13,6 +13,7 @@
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Platform/AdVideoStandIn.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Occluder.h"
 #include "Engine/Render/ParticleCatalog.h"
@@ -61,6 +62,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddComponent<Toggle>();
     types.AddComponent<Slider>();
     types.AddComponent<InputField>();
+    // The desktop stand-in for the host's advertisements.
+    types.AddComponent<AdVideoStandIn>();
 
     // The systems' files, read before templates and scenes; the layer names come first, and the
     // particle effects after the sprites they name.
