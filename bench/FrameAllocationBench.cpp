@@ -22,6 +22,7 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Managers/AssetsManager.h"
+#include "Managers/CurrencyManager.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
 #include "Managers/GameManager.h"
 
@@ -99,6 +100,12 @@ void BM_Stage1FrameAllocations(benchmark::State& state) {
     Engine::GameLoop& loop = world.Loop();
     content.RegisterScenes(scenes);
     scenes.LoadScene("stage1");
+    // The circle passes over a kitchen's unlock pad: with no gold the player pays nothing there
+    // (a payment lends flying items, an event rather than a steady frame).
+    if (GameManager* game = GameManager::InstanceIfAny()) {
+        game->SaveRecord().Gold = 0;
+        CurrencyManager::Instance().Initialize();
+    }
     auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true);
     float angle = 0.f;
     auto frame = [&] {

@@ -85,23 +85,59 @@ def lengthwise(name, top, sprite_name, size, order=0):
 PAD = (1.6, 1.6)  # trade pads: a bit wider than the player (0.8) so a step onto it counts
 
 
-def trade_pad(name, pos, sprite_name="pad_trade", size=PAD, children=None):
+def trade_pad(name, pos, sprite_name="pad_trade", size=PAD, children=None, zone=None):
     return obj(name, pos, layer="TradeZone",
-               components=[box(size, trigger=True)] + sprite(sprite_name, "Ground", 15, size=size),
+               components=[box(size, trigger=True)] + ([zone] if zone else []) +
+               sprite(sprite_name, "Ground", 15, size=size),
                children=children)
 
 
 def unlock_pad(pos, active=None):
-    # The pad the player pays into; hidden once its owner is active.
+    # The pad the player pays into; hidden once its owner is active. The price still to pay
+    # stands beside the coin and the bar under it fills with what is paid.
     return obj("UnlockZone_Player", pos, layer="TradeZone", active=active,
-               components=[box((1.8, 1.8), trigger=True)] + sprite("pad_unlock", "Ground", 15, size=(1.8, 1.8)),
+               components=[box((1.8, 1.8), trigger=True), player_zone(give=True)] +
+               sprite("pad_unlock", "Ground", 15, size=(1.8, 1.8)),
                children=[
-                   visual("CoinIcon", "coin", (-0.45, 0.25), "Decor", 20, scale=0.4),
-                   obj("UnlockZoneView", (0, 0), children=[
-                       visual("GoldSlider", "bar_fill", (0, -0.55), "Decor", 21, size=(1.3, 0.2)),
-                       obj("MaxGoldText", (0.25, 0.25)),
+                   # Drawn over whoever stands on the pad, so the price reads while paying.
+                   visual("CoinIcon", "coin", (-0.5, -0.05), "Overlay", 20, scale=0.42),
+                   obj("UnlockZoneView", (0, 0), components=[
+                       {"type": "UnlockZoneView", "MaxGoldText": "UnlockZone_Player/UnlockZoneView/MaxGoldText",
+                        "GoldSlider": "UnlockZone_Player/UnlockZoneView/GoldSlider"}], children=[
+                       obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Overlay", 21)]),
+                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22)]),
                    ]),
                ])
+
+
+def player_zone(give=False, take=False):
+    """Where the player may give (materials, products, gold) or take (products, coins)."""
+    return {"type": "PlayerTradeZone", "_inputAccessPlayer": give, "_outputAccessPlayer": take}
+
+
+def npc_zone(give=(), take=()):
+    """The kinds of NPC that may give or take at a zone."""
+    return {"type": "NPCTradeZone", "_inputAccessNPCTypes": list(give), "_outAccessNPCTypes": list(take)}
+
+
+def text(size, layer="Overlay", order=0, color="#FFFFFF", outline="#4A2E12"):
+    return {"type": "WorldText", "text": "", "fontSize": size, "color": color, "outlineWidth": 3,
+            "outlineColor": outline, "sortingLayer": layer, "sortingOrder": order}
+
+
+def bar(size, layer="Overlay", order=0, fill="#FFC43D"):
+    return {"type": "WorldBar", "size": r2(size), "fill": 0, "fillColor": fill, "sortingLayer": layer,
+            "sortingOrder": order}
+
+
+def animator(controller):
+    return {"type": "Animator", "controller": controller}
+
+
+def unlock_module():
+    """The pad's module on a building's root: the pad, its display, the body and the lot."""
+    return {"type": "BuildingUnlockZoneModule", "_unlockZoneView": "UnlockZone_Player/UnlockZoneView",
+            "_playerCollision": "UnlockZone_Player", "TargetObject": "Building", "LockObject": "LockObject"}
 
 
 def places(**spots):
@@ -110,13 +146,15 @@ def places(**spots):
     return obj("Places", children=[obj(name, pos) for name, pos in spots.items()])
 
 
-def stock_grid(prefix, origin, cols, rows, dx, dy, sprite_name, order_base=30):
+def stock_grid(prefix, origin, cols, rows, dx, dy, sprite_name, order_base=30, scale=0.5):
+    # Goods in stock stand in rows from the front; each later row sits higher and behind, so a
+    # full shelf reads as a stack.
     items = []
     for i in range(cols * rows):
         c, r = i % cols, i // cols
         items.append(visual(f"{prefix}_{i}", sprite_name,
-                            (origin[0] + c * dx, origin[1] + r * dy), "Default", order_base + i,
-                            active=False))
+                            (origin[0] + c * dx, origin[1] + r * dy), "Default", order_base + cols * rows - i,
+                            active=False, scale=scale))
     return items
 
 
@@ -125,29 +163,64 @@ KITCHEN_BODY = (2.6, 1.6)
 KITCHEN_PADS = {"unlock": (0, -0.3), "playerTrade": (-0.5, -1.5), "npcTrade": (0.9, -1.45), "centre": (0, 0.3)}
 
 
+PRODUCT = {"A": "ProductA", "B": "ProductB", "C": "ProductC"}  # what each kitchen cooks its fruit into
+
+
 def kitchen(letter):
     fruit = MATERIAL[letter]
     stock = stock_grid("Can", (-0.35, 0.0), 3, 2, 0.35, 0.3, f"can_{fruit}")
+    # Fruit waiting to be cooked lies in a heap beside the cook, one for each unit in store.
+    fruit_heap = [visual(f"Fruit_{i}", fruit, p, "Default", 40 + i, scale=0.42, active=False)
+                  for i, p in enumerate([(-0.2, 0), (0.2, 0), (0, 0.16), (-0.4, 0.14), (0.4, 0.14), (0.0, 0.32)])]
     building = obj("Building", (0, 0), components=GROUP + OCCLUDER + sprite("kitchen", "Default", 0), children=[
         obj("Body", (0, 0.3), layer="Collision", components=[box(KITCHEN_BODY)]),
         visual("Cook", "cook", (-0.35, -0.75), "Default", 2, scale=0.95),
-        visual("Sign", f"sign_{fruit}", (0.75, 1.15), "Default", 3),
-        obj("KitchenFactory", (0.5, -0.45), children=[visual("Blender", "blender", (0, 0), "Default", 4, scale=0.75)]),
-        obj("KitchenView", (0, 1.9), active=False, children=[
-            visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.5, 0.75)),
-            visual("MaterialIcon", fruit, (-0.35, 0.08), "Overlay", 1, scale=0.6),
-            obj("remainedMaterialCountText", (0.2, 0.08)),
-            visual("elapsedTimeSlider", "bar_fill", (0, -0.22), "Overlay", 2),
+        # The sign pops when the kitchen opens (the building animator's Birth).
+        obj("Sign", (0.75, 1.15), components=sprite(f"sign_{fruit}", "Default", 3) + [animator("building")]),
+        # The machine shakes and steams while a can is cooking.
+        obj("KitchenFactory", (0.5, -0.45), children=[
+            obj("Blender", (0, 0), scale=0.75, components=sprite("blender", "Default", 4) + [
+                animator("machine"),
+                {"type": "Blender", "workViusual": "Building/KitchenFactory/Blender/Steam",
+                 "animator": "Building/KitchenFactory/Blender"}], children=[
+                visual("Steam", "sparkle", (0.15, 0.75), "Default", 5, scale=0.6, active=False)]),
+        ]),
+        obj("MaterialStock", (-1.05, -0.55), children=fruit_heap),
+        # Shown while cooking: the fruit still waiting and how far the current can has come.
+        obj("KitchenView", (0, 1.9), active=False, components=[
+            {"type": "KitchenView", "remainedMaterialCountText": "Building/KitchenView/remainedMaterialCountText",
+             "elapsedTimeSlider": "Building/KitchenView/elapsedTimeSlider"}], children=[
+            visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.5, 0.8)),
+            visual("MaterialIcon", fruit, (-0.38, 0.12), "Overlay", 1, scale=0.45),
+            obj("remainedMaterialCountText", (0.22, 0.12), components=[text(0.42, "Overlay", 3)]),
+            obj("elapsedTimeSlider", (0, -0.2), components=[bar((1.2, 0.2), "Overlay", 2, "#7BD35A")]),
         ]),
         # Cans wait on the front counter, above the two pads.
         obj("KitchenInventory", (0.6, -0.3), children=stock),
-        trade_pad("TradeZone_Player", KITCHEN_PADS["playerTrade"], "pad_trade"),
-        trade_pad("TradeZone_NPC", KITCHEN_PADS["npcTrade"], "pad_npc", (1.1, 1.1)),
+        # The player brings fruit and takes cans here; delivery men only take cans.
+        trade_pad("TradeZone_Player", KITCHEN_PADS["playerTrade"], "pad_trade",
+                  zone=player_zone(give=True, take=True)),
+        trade_pad("TradeZone_NPC", KITCHEN_PADS["npcTrade"], "pad_npc", (1.1, 1.1),
+                  zone=npc_zone(take=["DeliveryMan"])),
     ])
-    return obj(f"Kitchen_{letter}", children=[
+    settings = {
+        "type": "Kitchen",
+        "_kitchenDefaultSetting": {
+            "KitchenView": "Building/KitchenView", "Animator": "Building/Sign",
+            "KitchenFactory": "Building/KitchenFactory", "KitchenInventory": "Building/KitchenInventory",
+            "FactoryAnimator": "Building/KitchenFactory/Blender", "TradeZone_Player": "Building/TradeZone_Player",
+            "TradeZone_NPC": "Building/TradeZone_NPC", "UnlockZone_Player": "UnlockZone_Player",
+            "blender": "Building/KitchenFactory/Blender"},
+        "_kitchenCustomSetting": {
+            "MaterialType": letter, "InputItemType": "Material", "OutputItemType": PRODUCT[letter],
+            "SpawnedItem": [f"Building/KitchenInventory/Can_{i}" for i in range(len(stock))],
+            "MaterialStock": [f"Building/MaterialStock/Fruit_{i}" for i in range(len(fruit_heap))]},
+    }
+    return obj(f"Kitchen_{letter}", components=[settings, unlock_module()], children=[
         visual("Shadow", "shadow", (0, -0.5), "Ground", 20, size=(3.0, 1.0)),
         building,
-        visual("LockObject", "lot", (0, 0.2), "Ground", 12, size=(2.9, 2.4), active=False),
+        # The empty lot shows until the kitchen is bought; it is never shown again after.
+        visual("LockObject", "lot", (0, 0.2), "Ground", 12, size=(2.9, 2.4)),
         unlock_pad(KITCHEN_PADS["unlock"], active=False),
         places(**KITCHEN_PADS),
     ])
@@ -163,21 +236,37 @@ def stand(letter):
     stock = stock_grid("Can", (-0.6, 0.2), 4, 2, 0.4, 0.28, f"can_{fruit}")
     building = obj("Building", (0, 0), components=GROUP + OCCLUDER + sprite("stand", "Default", 0), children=[
         obj("Body", (0, 0.15), layer="Collision", components=[box(STAND_BODY)]),
-        visual("Fruit", f"crate_{fruit}", (-0.5, -0.45), "Default", 2, scale=0.8),
+        # The fruit crate pops when the stand opens (the building animator's Birth).
+        obj("Fruit", (-0.5, -0.45), scale=0.8, components=sprite(f"crate_{fruit}", "Default", 2) +
+            [animator("building")]),
         obj("standInventory", (0, 0), children=stock),
-        obj("standView", (0, 2.75), children=[
+        obj("standView", (0, 0.95), components=[
+            {"type": "StandView", "remainedProductCountText": "Building/standView/remainedProductCountText"}],
+            children=[
             visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.3, 0.6)),
-            visual("ProductIcon", f"can_{fruit}", (-0.25, 0), "Overlay", 1, scale=0.6),
-            obj("remainedProductCountText", (0.2, 0)),
+            visual("ProductIcon", f"can_{fruit}", (-0.3, 0), "Overlay", 1, scale=0.45),
+            obj("remainedProductCountText", (0.22, 0), components=[text(0.42, "Overlay", 3)]),
         ]),
-        # The player fills the shelf from behind; guests take from the front.
-        trade_pad("TradeZone_Player", STAND_PADS["playerTrade"], "pad_trade"),
-        trade_pad("TradeZone_NPC", STAND_PADS["npcTrade"], "pad_npc", (1.2, 1.2)),
+        # The player fills the shelf from behind; guests take from the front, where delivery
+        # men also bring cans.
+        trade_pad("TradeZone_Player", STAND_PADS["playerTrade"], "pad_trade", zone=player_zone(give=True)),
+        trade_pad("TradeZone_NPC", STAND_PADS["npcTrade"], "pad_npc", (1.2, 1.2),
+                  zone=npc_zone(give=["DeliveryMan"], take=["Guest"])),
     ])
-    return obj(f"Stand_{letter}", children=[
+    settings = {
+        "type": "Stand",
+        "_standDefaultSetting": {
+            "standView": "Building/standView", "Animator": "Building/Fruit", "standInventory": "Building/standInventory",
+            "TradeZone_Player": "Building/TradeZone_Player", "TradeZone_NPC": "Building/TradeZone_NPC",
+            "UnlockZone_Player": "UnlockZone_Player"},
+        "_standCustomSetting": {
+            "MaterialType": letter, "InputItemType": PRODUCT[letter], "OutputItemType": PRODUCT[letter],
+            "SpawnedItem": [f"Building/standInventory/Can_{i}" for i in range(len(stock))]},
+    }
+    return obj(f"Stand_{letter}", components=[settings, unlock_module()], children=[
         visual("Shadow", "shadow", (0, -0.55), "Ground", 20, size=(2.6, 0.9)),
         building,
-        visual("LockObject", "lot", (0, 0.1), "Ground", 12, size=(2.5, 2.0), active=False),
+        visual("LockObject", "lot", (0, 0.1), "Ground", 12, size=(2.5, 2.0)),
         unlock_pad(STAND_PADS["unlock"], active=False),
         places(**STAND_PADS),
     ])
@@ -190,24 +279,43 @@ DESK_PADS = {"playerTrade": (-2.35, 0.1), "npcTrade": (0, -1.1), "payment": (0, 
 
 
 def desk():
-    piles = [visual(f"Coins_{i}", "money_pile", (-0.9 + (i % 4) * 0.32, 0.05 + (i // 4) * 0.22), "Default", 20 + i,
-                    active=False) for i in range(8)]
+    # Coin piles stand on the desk top in two rows, the back row higher and behind.
+    piles = [visual(f"Coins_{i}", "money_pile", (-0.45 + (i % 4) * 0.3, 0.0 + (i // 4) * 0.2), "Default", 28 - i,
+                    active=False, scale=0.55) for i in range(8)]
     queue = [obj(f"QueuePoint_{i}", (0, -1.45 - 0.9 * i)) for i in range(4)]
-    return obj("ManagementDesk", components=GROUP + OCCLUDER, children=[
+    settings = {
+        "type": "ManagementDesk",
+        "_managementDeskDefaultSetting": {
+            "managementDeskInventory": "managementDeskInventory", "TradeZone_Player": "TradeZone_Player",
+            "PaymentZone_Player": "PaymentZone_Player", "PaymentZone_NPC": "PaymentZone_NPC"},
+        "_managementDeskCustomSetting": {
+            "CurrencyType": "Money", "Cashier": ["Cashier"], "CashierMachine": "CashierMachine",
+            "SpawnedItem": [f"managementDeskInventory/Coins_{i}" for i in range(len(piles))]},
+    }
+    return obj("ManagementDesk", components=GROUP + OCCLUDER + [settings], children=[
         visual("Shadow", "shadow", (0, -0.45), "Ground", 20, size=(3.2, 1.0)),
         visual("Desk", "desk", (0, 0), "Default", 0),
         obj("Body", (0, 0.1), layer="Collision", components=[box(DESK_BODY)]),
+        # One pile of coins for every ten on the desk.
         obj("managementDeskInventory", (-0.65, 0.2), children=piles),
         # Cashier spot behind the desk: the player serves from here, the cashier stands here.
+        # Its pad lights up while the player stands on it.
         obj("PaymentZone_Player", DESK_PADS["payment"], layer="PaymentZone",
-            components=[box((1.6, 1.2), trigger=True)] + sprite("pad_payment", "Ground", 15, size=(1.6, 1.2))),
-        obj("Cashier", (0.3, 0.95), active=False, children=[visual("Sprite", "cashier", (0, 0.2), "Characters", 0)]),
-        obj("CashierMachine", (0.85, 0.45), active=False, components=sprite("cash_machine", "Default", 4)),
+            components=[box((1.6, 1.2), trigger=True), {"type": "PlayerPaymentZone",
+                                                          "animator": "PaymentZone_Player/Pad"}],
+            children=[obj("Pad", (0, 0), components=sprite("pad_payment", "Ground", 15, size=(1.6, 1.2)) +
+                          [animator("pad")])]),
+        obj("Cashier", (0.3, 0.95), active=False, components=[{"type": "Cashier", "animator": "Cashier/Sprite"}],
+            children=[obj("Sprite", (0, 0.2), components=sprite("cashier", "Characters", 0) + [animator("player")])]),
+        obj("CashierMachine", (0.85, 0.45), active=False,
+            components=sprite("cash_machine", "Default", 4) + [animator("machine")]),
         # Guests line up in front of the desk.
         obj("PaymentZone_NPC", DESK_PADS["npcTrade"], layer="PaymentZone",
-            components=[box((1.2, 1.0), trigger=True)] + sprite("pad_npc", "Ground", 15, size=(1.2, 1.0))),
+            components=[box((1.2, 1.0), trigger=True), {"type": "NPCPaymentZone"}] +
+            sprite("pad_npc", "Ground", 15, size=(1.2, 1.0))),
         obj("Queue", (0, 0), children=queue),
-        trade_pad("TradeZone_Player", DESK_PADS["playerTrade"], "pad_money"),
+        # The player collects the coins here; nobody gives anything.
+        trade_pad("TradeZone_Player", DESK_PADS["playerTrade"], "pad_money", zone=player_zone(take=True)),
         places(**DESK_PADS),
     ])
 
@@ -286,7 +394,13 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
     for i in range(10):
         tufts.append(visual(f"Tuft_{i}", "tuft",
                             (rnd.uniform(-hx + 0.8, hx - 0.8), rnd.uniform(-hy + 0.8, hy - 0.8)), "Ground", 5))
-    return obj(f"HuntingZone_{letter}", children=[
+    zone = {"type": "HuntingZone",
+            "HuntingZoneDefaultSetting": {"monsterSpawnPoint": "monsterSpawnPoint",
+                                          "UnlockZone_Player": "UnlockZone_Player"},
+            "huntingZoneCustomSetting": {"_materialType": letter, "_monsterSpawnCount": MONSTERS[letter]}}
+    unlock = {"type": "HuntingZoneUnlockZoneModule", "_unlockZoneView": "UnlockZone_Player/UnlockZoneView",
+              "_playerCollision": "UnlockZone_Player", "lockObject": "lockObject", "padLeavesAfter": 0.8}
+    return obj(f"HuntingZone_{letter}", components=[zone, unlock], children=[
         visual("Ground", f"meadow_{fruit}", (0, 0), "Ground", 4, size=(2 * hx, 2 * hy)),
         obj("Area", (0, 0), layer="HuntingZone", components=[box((2 * hx - 0.4, 2 * hy - 0.4), trigger=True)],
             children=tufts),
@@ -312,6 +426,7 @@ KITCHENS = [(-5.0, 6.0), (0.0, 6.0), (5.0, 6.0)]
 STANDS = [(-5.5, -1.5), (-2.0, -1.5), (1.5, -1.5)]
 DESK = (4.5, -5.5)
 HUNTING = [(-13.0, 5.5), (2.5, 15.0), (13.0, 5.5)]
+MONSTERS = {"A": 5, "B": 6, "C": 6}  # monsters each ground keeps
 HZ_SHAPE = {"A": (4.0, 4.5, "east", -3.0), "B": (5.0, 3.5, "south", 0.0), "C": (4.0, 4.5, "west", -3.0)}
 GUEST_SPAWNS = [(-8.0, -10.3), (4.5, -10.6), (11.0, -10.3)]
 PLAYER_START = (4.0, 0.0)
@@ -357,17 +472,20 @@ def spawner(name, pos, live):
     return obj(name, pos, components=[{"type": "ObjectTrackingTargetModule"}] if live else None)
 
 
-# The stage's unlock list, in unlock order: (spawn point path, initial status, price).
+# The stage's unlock list, in unlock order: (spawn point path, initial status, price). The
+# first three (apple kitchen, apple ground, apple stand) cost 170 together, so the starting 200
+# gold opens the whole apple trade with a little to spare; each later fruit costs about three
+# times the one before, as its cans sell for three to four times as much (see content/README.md).
 UNLOCKS = [
-    ("Stage/HuntingZoneController/HuntingZoneSpawner_0", "Active", 0),
-    ("Stage/BuildingController/KitchenSpawner_0", "Standby", 30),
-    ("Stage/BuildingController/StandSpawner_0", "Lock", 30),
-    ("Stage/HuntingZoneController/HuntingZoneSpawner_1", "Lock", 100),
-    ("Stage/BuildingController/KitchenSpawner_1", "Lock", 150),
-    ("Stage/BuildingController/StandSpawner_1", "Lock", 150),
-    ("Stage/HuntingZoneController/HuntingZoneSpawner_2", "Lock", 300),
-    ("Stage/BuildingController/KitchenSpawner_2", "Lock", 400),
-    ("Stage/BuildingController/StandSpawner_2", "Lock", 400),
+    ("Stage/BuildingController/KitchenSpawner_0", "Standby", 60),
+    ("Stage/HuntingZoneController/HuntingZoneSpawner_0", "Lock", 50),
+    ("Stage/BuildingController/StandSpawner_0", "Lock", 60),
+    ("Stage/HuntingZoneController/HuntingZoneSpawner_1", "Lock", 150),
+    ("Stage/BuildingController/KitchenSpawner_1", "Lock", 200),
+    ("Stage/BuildingController/StandSpawner_1", "Lock", 200),
+    ("Stage/HuntingZoneController/HuntingZoneSpawner_2", "Lock", 500),
+    ("Stage/BuildingController/KitchenSpawner_2", "Lock", 700),
+    ("Stage/BuildingController/StandSpawner_2", "Lock", 700),
 ]
 
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/EconomyDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
@@ -109,6 +110,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     }
     dump["deliveryMen"] = DeliveryMenDump(scenes);
     dump["ads"] = AdsDump();
+    // The economy's buildings and hunting grounds.
+    dump["buildings"] = BuildingsDump(scenes);
+    dump["huntingZones"] = HuntingZonesDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

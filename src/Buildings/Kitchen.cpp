@@ -70,6 +70,7 @@ void Kitchen::RegisterReference(IItemFactory* itemController) {
     _kitchenMaterialInventoryModule->OnMoneyReceived().Subscribe([this](int value) { HandleOnMoneyReceived(value); });
     _kitchenProductInventoryModule->OnUpdateStackedItem.Subscribe(
         [this](int value) { HandleOnUpdateStackedItem(value); });
+    _kitchenMaterialInventoryModule->OnInventoryCountChanged().Subscribe([this] { ShowMaterialStock(); });
 
     _buildingUnlockZoneModule = GetComponent<BuildingUnlockZoneModule>();
 
@@ -98,6 +99,7 @@ void Kitchen::WireTradeZones() {
 void Kitchen::Initialize() {
     if (!_kitchenProductInventoryModule) return;
     HandleOnUpdateStackedItem(_kitchenProductInventoryModule->CurrentInventorySize());
+    ShowMaterialStock();
     UpdateViewModel();
     if (::UnlockZoneModule* unlock = UnlockZoneModule()) unlock->UpdateViewModel();
 }
@@ -113,8 +115,10 @@ void Kitchen::Update() {
         _kitchenProductModule->Product();
         _kitchenProductInventoryModule->Tick();
     }
-    KeepUnlockRemainder();
 }
+
+// After every Update of the frame, so coins the player sent this frame count already.
+void Kitchen::LateUpdate() { KeepUnlockRemainder(); }
 
 int Kitchen::CoinsInFlightToPad() const {
     return _kitchenMaterialInventoryModule ? _kitchenMaterialInventoryModule->TempMoney() : 0;
@@ -136,6 +140,10 @@ void Kitchen::UpdateViewModel() {
 }
 
 void Kitchen::HandleOnUpdateStackedItem(int value) { ShowStock(_kitchenCustomSetting.SpawnedItem, value); }
+
+void Kitchen::ShowMaterialStock() {
+    ShowStock(_kitchenCustomSetting.MaterialStock, _kitchenMaterialInventoryModule->GetItemCount(InputItemKey()));
+}
 
 void Kitchen::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_kitchenDefaultSetting", _kitchenDefaultSetting);

@@ -35,6 +35,7 @@ public:
     void RegisterReference(IItemFactory* itemController) override;
     void Initialize() override;
     void Update() override;
+    void LateUpdate() override;
 
     EMaterialType MaterialType() const { return _materialType; }
     Engine::Animator* Animator() const override { return _kitchenDefaultSetting.Animator.Get(); }
@@ -62,6 +63,8 @@ private:
     void OnProcessingStateChanged(bool isProcessing);
     void UpdateViewModel();
     void HandleOnUpdateStackedItem(int value);
+    // The fruit heap beside the cook shows the material in store.
+    void ShowMaterialStock();
     bool IsOpen() const;
 
     KitchenDefaultSetting _kitchenDefaultSetting;

@@ -69,8 +69,10 @@ void Stand::Update() {
     if (!_standInventoryModule) return;
     _standInventoryModule->Tick();
     if (::UnlockZoneModule* unlock = UnlockZoneModule()) unlock->UpdateViewModel();
-    KeepUnlockRemainder();
 }
+
+// After every Update of the frame, so coins the player sent this frame count already.
+void Stand::LateUpdate() { KeepUnlockRemainder(); }
 
 int Stand::CoinsInFlightToPad() const { return _standInventoryModule ? _standInventoryModule->TempMoney() : 0; }
 

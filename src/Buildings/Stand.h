@@ -30,6 +30,7 @@ public:
     void RegisterReference(IItemFactory* itemFactory) override;
     void Initialize() override;
     void Update() override;
+    void LateUpdate() override;
 
     EMaterialType MaterialType() const { return _materialType; }
     Engine::Animator* Animator() const override { return _standDefaultSetting.Animator.Get(); }

@@ -34,7 +34,7 @@ protected:
     // Coins that landed on the pad.
     void HandleOnMoneyReceived(int value);
     // What the pad still asks for goes to the save, counting the coins on their way to it as
-    // paid: at every landing, and once a frame for coins just sent.
+    // paid: at every landing, and at the end of every frame for coins just sent.
     void KeepUnlockRemainder();
     // Coins sent to the pad that have not landed yet (the pad inventory's TempMoney).
     virtual int CoinsInFlightToPad() const = 0;

@@ -47,9 +47,19 @@ void HuntingZone::RegisterReference(ICreatureController* creatureController, IIt
 
 void HuntingZone::Initialize() {
     if (HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get()) unlock->UpdateViewModel();
+    // TO WIRE with the monsters: spawn monsters one after another until the zone holds
+    // _monsterSpawnCount (a monster of the zone's material from the creature controller at a
+    // random point of monsterSpawnPoint's bounds, with ReturnMonster as its return callback).
 }
 
-void HuntingZone::Update() { KeepUnlockRemainder(); }
+void HuntingZone::SpawnMonsters() {
+    // TO WIRE with the monsters: one at once when the zone is empty, then the refill routine
+    // (one every 1.5 s until full, at most one routine at a time). ReturnMonster drops the fruit
+    // through OnDroppedItem once it has flown to its place on the ground.
+}
+
+// After every Update of the frame, so coins the player sent this frame count already.
+void HuntingZone::LateUpdate() { KeepUnlockRemainder(); }
 
 EActiveStatus HuntingZone::ActiveStatus() const {
     const HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get();

@@ -32,7 +32,9 @@ public:
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                            std::function<void(IItem*)> action) override;
     void Initialize() override;
-    void Update() override;
+    // Keeps the zone's population topped up; called every frame through the controllers.
+    void SpawnMonsters();
+    void LateUpdate() override;
 
     // "HuntingZone_" and the material's name; empty before set-up.
     const std::string& HuntingZoneKey() const { return _huntingZoneKey; }

@@ -12,17 +12,6 @@
 #include "Stages/ICreatureController.h"
 #include "Stages/SpawnAtPoint.h"
 
-namespace {
-// The player's bag, once the player offers it as a receiver of items.
-template <class P>
-IItemReceiver* InventoryOf(P* player) {
-    if constexpr (requires { player->PlayerInventoryModule(); })
-        return player->PlayerInventoryModule();
-    else
-        return nullptr;
-}
-}  // namespace
-
 void HuntingZoneController::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_huntingZoneSpawnData", _huntingZoneSpawnData);
 }
@@ -59,9 +48,13 @@ void HuntingZoneController::InstantiateHuntingZone(const ObjectTrackingTargetMod
 void HuntingZoneController::SetUpHuntingZone(Engine::GameObject* zoneObject) {
     HuntingZone* zone = zoneObject->GetComponent<HuntingZone>();
     if (!zone) return;
-    zone->RegisterReference(_creatureController.Get(), itemFactory.Get(), [this](IItem* item) {
-        if (item) _droppedItems.push_back(DropItem{0.f, item});
-    });
+    // The zone's key is only known once it is registered; the drop callback reads it then.
+    zone->RegisterReference(_creatureController.Get(), itemFactory.Get(),
+                            [this, zoneRef = Engine::Ref<HuntingZone>(zone)](IItem* item) {
+                                if (!item) return;
+                                _droppedItems.push_back(DropItem{0.f, item, zoneRef ? zoneRef->HuntingZoneKey() : ""});
+                                VolatileDataManager::Instance().Counters.fruitDropped += item->Count();
+                            });
     const std::string& key = zone->HuntingZoneKey();
     if (_huntingZones.contains(key)) {
         Engine::Log::Warning("HuntingZoneController: a second hunting zone with the key " + key + " is not listed");
@@ -76,11 +69,14 @@ void HuntingZoneController::Initialize() {
         if (HuntingZone* z = zone.Get()) z->Initialize();
 }
 
+void HuntingZoneController::SpawnMonsters() {
+    for (const auto& [key, zone] : _huntingZones)
+        if (HuntingZone* z = zone.Get()) z->SpawnMonsters();
+}
+
 void HuntingZoneController::HandleOnRegisterPlayer(IPlayer* player, bool registered) {
     _player = registered ? player : nullptr;
 }
-
-IItemReceiver* HuntingZoneController::PlayerInventory(IPlayer* player) const { return InventoryOf(player); }
 
 void HuntingZoneController::ControlDroppedItem() {
     const float dt = Engine::Time::DeltaTime();
@@ -88,6 +84,7 @@ void HuntingZoneController::ControlDroppedItem() {
         DropItem& drop = _droppedItems[i];
         drop.Timer += dt;
         if (drop.Timer < maintainedTime) continue;
+        VolatileDataManager::Instance().Counters.fruitExpired += drop.Item->Count();
         if (IItemFactory* factory = itemFactory.Get()) factory->ReturnItem(drop.Item);
         _droppedItems.erase(_droppedItems.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -96,7 +93,7 @@ void HuntingZoneController::ControlDroppedItem() {
 void HuntingZoneController::SendDroppedItem() {
     IPlayer* player = _player.Get();
     if (!player || _droppedItems.empty()) return;
-    IItemReceiver* bag = PlayerInventory(player);
+    IItemReceiver* bag = player->PlayerInventoryModule();
     const Engine::Transform* at = player->Transform();
     if (!bag || !at) return;
     const Engine::Vector3 feet = at->Position();
@@ -107,6 +104,7 @@ void HuntingZoneController::SendDroppedItem() {
         // What does not fit stays on the ground and is tried again next frame.
         if (!bag->CanReceiveItem()) continue;
         bag->ReceiveItemThroughTransfer(item->Type(), item->Count(), where);
+        VolatileDataManager::Instance().Counters.fruitPickedUp += item->Count();
         if (IItemFactory* factory = itemFactory.Get()) factory->ReturnItem(item);
         _droppedItems.erase(_droppedItems.begin() + static_cast<std::ptrdiff_t>(i));
     }

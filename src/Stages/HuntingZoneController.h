@@ -17,17 +17,17 @@ class GameObject;
 class Prefab;
 }  // namespace Engine
 class IItem;
-class IItemReceiver;
 
 class HuntingZoneController : public Engine::Component, public IHuntingZoneController {
 public:
     // Seconds a dropped item lies on the ground before it is taken away.
     static constexpr float maintainedTime = 60.0f;
 
-    // One item on the ground and how long it has lain there.
+    // One item on the ground, how long it has lain there and the hunting zone it fell in.
     struct DropItem {
         float Timer = 0.f;
         IItem* Item = nullptr;
+        std::string ZoneKey;
     };
 
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
@@ -35,6 +35,8 @@ public:
     void Initialize() override;
     const std::map<std::string, Engine::Ref<HuntingZone>>& HuntingZones() const override { return _huntingZones; }
     void HandleOnRegisterPlayer(IPlayer* player, bool registered) override;
+    // Every zone tops up its monsters, in map order.
+    void SpawnMonsters() override;
     // Ages the drops; those that have lain maintainedTime go back to the item factory.
     void ControlDroppedItem() override;
     // Hands the drops within pick-up range to the player's bag while it has room, newest first.
@@ -50,10 +52,6 @@ public:
     void Reflect(Engine::FieldVisitor& v) override;
 
     HuntingZoneSpawnData _huntingZoneSpawnData;
-
-protected:
-    // The player's bag as a receiver of items; null while the player offers none.
-    virtual IItemReceiver* PlayerInventory(IPlayer* player) const;
 
 private:
     void InstantiateHuntingZone(const ObjectTrackingTargetModule* spawnPoint, const Engine::Prefab* prefab);

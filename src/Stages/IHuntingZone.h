@@ -1,5 +1,5 @@
 #pragma once
-// A hunting zone as the hunting-zone controller sees it; the player's collision module
+// A hunting zone as the hunting-zone controller sees it. The player's collision module also
 // recognises one by this contract on a hunting-zone collider's object or one of its parents.
 #include <functional>
 

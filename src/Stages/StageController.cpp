@@ -35,8 +35,12 @@ void StageController::RegisterReference(Engine::Joystick* joystick) {
     IItemFactory* itemFactory = CreateItemFactory();
     Engine::Transform* playerTransform = CreatePlayerFactory(joystick, itemFactory);
     RegisterCamera(playerTransform);
+    // The monster, guest and delivery-man factories.
     CreateCreatureFactories(itemFactory);
+    // The creature, building, hunting-zone and village controllers, then the village's player
+    // event to the hunting zones.
     RegisterControllers(itemFactory);
+    // The unlock list, then what earlier runs bought or paid towards.
     InitializeZone();
     RestoreUnlockProgress();
 }
@@ -60,8 +64,9 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
-    // Monster and guest factories join here with their creatures and go to the creature
-    // controller.
+    // TO WIRE with the creatures: make the monster factory and the guest factory here (the
+    // guest factory takes the item factory), keep them, and hand them to the creature
+    // controller in RegisterControllers below, where nullptr stands for them now.
     if (DataManager::Instance()->DeliveryManDataSo)
         _deliveryManFactory = std::make_unique<DeliveryManFactory>(itemFactory);
     else
@@ -78,6 +83,7 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
+    // TO WIRE with the creatures: the monster and guest factories in place of the two nullptr.
     if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, _deliveryManFactory.get());
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.

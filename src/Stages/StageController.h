@@ -48,6 +48,9 @@ public:
         return _stageDefaultSettings.stageReferences.VillageZoneController.Get();
     }
 
+    // The item factory the stage made and lent to its controllers; null before registration.
+    IItemFactory* StageItemFactory() const { return _itemFactory.get(); }
+
     // Scene set-up; content fills these through Reflect.
     StageDefaultSettings& DefaultSettings() { return _stageDefaultSettings; }
     StageCustomSettings& CustomSettings() { return _stageCustomSettings; }

@@ -64,8 +64,9 @@ void VillageZoneController::Initialize() {
 
 void VillageZoneController::Update() {
     _deliveryDispatch.SetDeliveryManDestination(_buildingController.Get());
-    // Guest spawning and monster refills come next, once they exist.
+    // TO WIRE with the guests: guest spawning, here.
     if (IHuntingZoneController* hunting = _huntingZoneController.Get()) {
+        hunting->SpawnMonsters();
         hunting->SendDroppedItem();
         hunting->ControlDroppedItem();
     }

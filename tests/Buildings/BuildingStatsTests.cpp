@@ -31,7 +31,7 @@ TEST_F(BuildingStatsTest, AKitchensKeysComeFromItsTypeMaterialAndGoods) {
         data.BuildingType = c.type;
         data.BaseInventorySize = 7;
         data.BaseProductLeadTime = 9.f;
-        KitchenCustomSetting setting{c.material, EItemType::Material, c.output, {}};
+        KitchenCustomSetting setting{c.material, EItemType::Material, c.output, {}, {}};
         KitchenStatsModule stats(&data, setting);
         EXPECT_EQ(stats.BuildingKey(), c.building);
         EXPECT_EQ(stats.InputItemKey(), c.input);
@@ -73,7 +73,7 @@ TEST_F(BuildingStatsTest, LevelsAreRegisteredAtOneOnceAndNeverResetByALaterRun) 
     deskData.BuildingType = EBuildingType::ManagementDesk;
     Record().CurrentBuildingOption1Level["KitchenC_B"] = 4;
 
-    KitchenStatsModule kitchen(&kitchenData, {EMaterialType::B, EItemType::Material, EItemType::ProductC, {}});
+    KitchenStatsModule kitchen(&kitchenData, {EMaterialType::B, EItemType::Material, EItemType::ProductC, {}, {}});
     ManagementDeskStatsModule desk(&deskData, {});
     for (const auto* levels : {&Record().CurrentBuildingLevel, &Record().CurrentBuildingOption1Level,
                                &Record().CurrentBuildingOption2Level}) {
@@ -84,7 +84,7 @@ TEST_F(BuildingStatsTest, LevelsAreRegisteredAtOneOnceAndNeverResetByALaterRun) 
     EXPECT_EQ(Record().CurrentBuildingOption1Level.at("KitchenC_B"), 4) << "a saved level stays";
 
     Record().CurrentBuildingLevel["KitchenC_B"] = 3;
-    KitchenStatsModule again(&kitchenData, {EMaterialType::B, EItemType::Material, EItemType::ProductC, {}});
+    KitchenStatsModule again(&kitchenData, {EMaterialType::B, EItemType::Material, EItemType::ProductC, {}, {}});
     EXPECT_EQ(Record().CurrentBuildingLevel.at("KitchenC_B"), 3);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The shipped first stage running inside a test, as a headless game runs it: the content
-// folder, a fresh save folder, the world's systems and the stage scene, advanced frame by
-// frame with no window.
+// folder, a fresh save folder (or the one an earlier run left, for a restart), the world's
+// systems and the stage scene, advanced frame by frame with no window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,12 +30,14 @@ namespace TestSupport {
 
 class FirstStage {
 public:
-    explicit FirstStage(unsigned seed = 1) {
+    // `saveFolder` empty: a fresh save of its own.
+    explicit FirstStage(unsigned seed = 1, const std::filesystem::path& saveFolder = {}) {
         errors = WithoutShowcase(content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"));
         if (!errors.empty()) return;
         AssetsManager::Instance().SetLoader([this](const std::string& path) { return content.FindAsset(path); });
-        GameManager::ConfigureSaveFolder(saves.path);
-        settings.emplace(saves.path);
+        const std::filesystem::path& folder = saveFolder.empty() ? saves.path : saveFolder;
+        GameManager::ConfigureSaveFolder(folder);
+        settings.emplace(folder);
         VolatileDataManager::Instance().Player = nullptr;
         world = std::make_unique<Engine::World>(seed);
         world->UseContent(content);

@@ -43,7 +43,12 @@ void CreatureInventoryModule::RegisterItemReceiver(ITradeZone* zone, bool isConn
 void CreatureInventoryModule::SendItem() {
     if (_interactionTradeZones.empty()) return;
     // A zone that connects or leaves while this frame's zones are served waits for the next.
-    for (ITradeZone* zone : InteractionTradeZones()) ProcessInteractionZone(zone);
+    // The list is copied into a buffer kept between frames, so standing at a zone costs no
+    // allocation.
+    _servedTradeZones.clear();
+    for (const auto& zone : _interactionTradeZones)
+        if (ITradeZone* live = zone.Get()) _servedTradeZones.push_back(live);
+    for (ITradeZone* zone : _servedTradeZones) ProcessInteractionZone(zone);
 }
 
 void CreatureInventoryModule::ProcessInteractionZone(ITradeZone* zone) {

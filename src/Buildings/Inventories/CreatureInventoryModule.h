@@ -43,4 +43,6 @@ private:
     void GiveGoods(ITradeZone* zone);
 
     std::vector<Engine::Ref<ITradeZone>> _interactionTradeZones;
+    // This frame's zones while they are served.
+    std::vector<ITradeZone*> _servedTradeZones;
 };

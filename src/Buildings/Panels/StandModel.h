@@ -1,11 +1,16 @@
 #pragma once
 // What a stand's panel shows: the cans on its shelf.
+#include <string>
+
 #include "Modules/DesignPatterns/MVVMs/BaseModel.h"
 
 class StandModel : public Modules::DesignPatterns::MVVMs::BaseModel {
 public:
     int RemainedProductCount() const { return _remainedProductCount; }
-    void SetRemainedProductCount(int value) { SetField(_remainedProductCount, value, "RemainedProductCount"); }
+    void SetRemainedProductCount(int value) {
+        static const std::string name = "RemainedProductCount";
+        SetField(_remainedProductCount, value, name);
+    }
     void SetValues(int remainedProductCount) { SetRemainedProductCount(remainedProductCount); }
 
 private:

@@ -7,6 +7,7 @@
 #include "Buildings/Stats/KitchenStatsModule.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
+#include "Managers/VolatileDataManager.h"
 
 KitchenProductModule::KitchenProductModule(Engine::Transform* senderTransform, Engine::Transform* receiverTransform,
                                            const KitchenStatsModule* kitchenStatsModule,
@@ -55,6 +56,7 @@ void KitchenProductModule::FinishProduct() {
         machine ? machine->Position() : (_receiverTransform ? _receiverTransform->Position() : Engine::Vector3::Zero());
     _kitchenProductInventoryModule->ReceiveItemThroughTransfer(_outputItemKey, 1, from);
     _kitchenMaterialInventoryModule->RemoveItem(_inputItemKey);
+    ++VolatileDataManager::Instance().Counters.cansMade;
 }
 
 void KitchenProductModule::SetElapsedTime(float value) {

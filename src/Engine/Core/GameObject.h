@@ -78,8 +78,18 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
+        ForEachComponentInChildren<T>([&out](T* t) { out.push_back(t); }, includeInactive);
         return out;
+    }
+    // The same walk without building a list: for what runs every frame.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(Visit&& visit, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& c : _components)
+            if (!c->IsDestroyRequested())
+                if (auto* t = dynamic_cast<T*>(c.get())) visit(t);
+        for (Engine::Transform* child : _transform.Children())
+            child->GameObject()->template ForEachComponentInChildren<T>(visit, includeInactive);
     }
     // This object first, then up the parent chain.
     template <class T>
@@ -98,14 +108,6 @@ private:
     friend class SceneManager;
     friend class Scene;
     Component* AttachComponent(std::unique_ptr<Component> component);
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Engine::Transform* child : _transform.Children())
-            child->GameObject()->template CollectInChildren<T>(out, includeInactive);
-    }
-
     std::string _name;
     Engine::Scene* _scene;
     Engine::SceneManager* _manager;

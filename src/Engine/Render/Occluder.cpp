@@ -34,8 +34,9 @@ float OverlapArea(const Rect& a, const Rect& b) {
 // panel on the overlay is never in anybody's way.
 Rect SpritesOn(const GameObject& object, const std::string& layer) {
     Rect r;
-    for (SpriteRenderer* sr : object.GetComponentsInChildren<SpriteRenderer>())
+    object.ForEachComponentInChildren<SpriteRenderer>([&](SpriteRenderer* sr) {
         if (sr->Enabled() && sr->SortingLayerName() == layer && !sr->Sprite().empty()) r = Union(r, sr->WorldRect());
+    });
     return r;
 }
 }  // namespace
@@ -62,7 +63,9 @@ const Rect& Occluder::RecentBounds(int maxAgeFrames) {
 float Occluder::FootY() const { return Transform()->Position().y; }
 
 void Occluder::Apply(float alpha) const {
-    for (SpriteRenderer* sr : Pieces()) sr->SetFade(alpha);
+    GameObject()->ForEachComponentInChildren<SpriteRenderer>([&](SpriteRenderer* sr) {
+        if (sr->SortingLayerName() == _sortingLayer) sr->SetFade(alpha);
+    });
 }
 
 void Occluder::StepFade(bool covering, float faded, float seconds, float deltaTime) {
@@ -116,8 +119,7 @@ void OcclusionFader::LateUpdate() {
         targetRect = SpritesOn(*target, "Default");
         targetFootY = target->Transform()->Position().y;
     }
-    for (Occluder* o : scenes->FindObjectsOfType<Occluder>()) {
-        if (!o->Enabled()) continue;
+    scenes->Live<Occluder>().ForEach([&](Occluder* o) {
         bool covering = false;
         if (target && target != o->GameObject() && o->FootY() < targetFootY) {
             // Far from the character (a unit's margin for whatever moved lately): not in the way.
@@ -130,7 +132,7 @@ void OcclusionFader::LateUpdate() {
             }
         }
         o->StepFade(covering, _fadedAlpha, _fadeSeconds, dt);
-    }
+    });
 }
 
 void OcclusionFader::Reflect(FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #pragma once
 // Zones that only say what they are and note who registered with them, on real trigger
 // colliders and layers, for the collision modules' tests.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +71,6 @@ public:
     std::vector<std::pair<ICreature*, bool>> registrations;
 };
 
-// A hunting zone that is only recognised: the collision module never sets it up or pays it.
 class FakeHuntingZone : public Component, public IHuntingZone {
 public:
     void RegisterReference(ICreatureController*, IItemFactory*, std::function<void(IItem*)>) override {}

@@ -1,0 +1,572 @@
+// The economy of the shipped first stage, run headless inside the test: its unlock list on the
+// real pads, gold paid in chunks, kitchens cooking, stands and the desk showing their stock,
+// the panels' texts, and what a restart (the same save folder, a new run) keeps: what was
+// bought stays open, a half-paid pad asks only for the rest, and gold in the air at quit is
+// not lost.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Buildings/Inventories/HuntingZoneInventoryModule.h"
+#include "Buildings/Inventories/KitchenMaterialInventoryModule.h"
+#include "Buildings/Inventories/KitchenProductInventoryModule.h"
+#include "Buildings/Inventories/ManagementDeskInventoryModule.h"
+#include "Buildings/Inventories/PlayerInventoryModule.h"
+#include "Buildings/Inventories/StandInventoryModule.h"
+#include "Buildings/Kitchen.h"
+#include "Buildings/ManagementDesk.h"
+#include "Buildings/Production/KitchenProductModule.h"
+#include "Buildings/Stand.h"
+#include "Buildings/Trade/TradeZone.h"
+#include "Buildings/Unlock/BuildingUnlockZoneModule.h"
+#include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
+#include "Buildings/Unlock/UnlockZoneView.h"
+#include "Creatures/IInventoryProperty.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/WorldBar.h"
+#include "Engine/Render/WorldText.h"
+#include "Managers/CurrencyManager.h"
+#include "Stages/BuildingController.h"
+#include "Stages/HuntingZone.h"
+#include "Stages/HuntingZoneController.h"
+#include "Stages/StageController.h"
+#include "Support/FirstStage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float Frame = 1.f / 60.f;
+
+struct Bag final : IInventoryProperty {
+    int MaxProductInventorySize() const override { return 20; }
+};
+
+// Runs a bag in the frame, the way its creature does from Update.
+class BagTicker : public Engine::Component {
+public:
+    std::function<void()> tick;
+    void Update() override {
+        if (tick) tick();
+    }
+};
+
+class VillageEconomy : public ::testing::Test {
+public:
+    void TearDown() override {
+        payer.reset();
+        stage.reset();
+    }
+
+    // A run of the first stage on the test's save folder; a second call is a restart.
+    void Start() {
+        payer.reset();
+        stage.reset();
+        VolatileDataManager::Instance().CurrentActiveMaterials.clear();
+        stage = std::make_unique<TestSupport::FirstStage>(1, saves.path);
+        ASSERT_TRUE(stage->Ready());
+        // Someone with a bag a little way from every pad, as the player would be walking up.
+        Engine::GameObject* hands = stage->scenes->CreateGameObject("Payer");
+        hands->Transform()->SetPosition({0, -8, 0});
+        payer = std::make_unique<PlayerInventoryModule>(hands->Transform(), hands->Transform(), &bag,
+                                                        Stage()->StageItemFactory(), ECreatureType::Player, nullptr);
+        hands->AddComponent<BagTicker>()->tick = [this] { payer->Tick(); };
+    }
+    // A first run on a save prepared by `edit`, as a player who left it so would find it.
+    void StartWith(const std::function<void(SaveRecord&)>& edit, const nlohmann::json& settings = nullptr) {
+        payer.reset();
+        stage.reset();
+        ForgetSaves();
+        SaveRecord record;
+        record.Gold = 200;
+        record.CurrentPlayerLevel = 1;
+        edit(record);
+        std::ofstream(saves.path / "save.json") << nlohmann::json{{"SaveRecord", record}}.dump();
+        if (!settings.is_null()) std::ofstream(saves.path / "settings.json") << settings.dump();
+        Start();
+    }
+    void ForgetSaves() {
+        for (const auto& file : fs::directory_iterator(saves.path)) fs::remove_all(file.path());
+    }
+    // Quits the way the app does: the game saves, then everything goes.
+    void Quit() {
+        Engine::Application::RaiseQuit();
+        payer.reset();
+        stage.reset();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) stage->Frame(Frame);
+    }
+    void RunFor(double seconds) {
+        const double until = Engine::Time::Now() + seconds - 1e-9;
+        while (Engine::Time::Now() < until) stage->Frame(Frame);
+    }
+    // Frames until `done` holds, at most `seconds`; answers whether it did.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double until = Engine::Time::Now() + seconds;
+        while (!done()) {
+            if (Engine::Time::Now() >= until) return false;
+            stage->Frame(Frame);
+        }
+        return true;
+    }
+
+    StageController* Stage() { return stage->scenes->FindObjectOfType<StageController>(); }
+    SaveRecord& Record() { return GameManager::InstanceIfAny()->SaveRecord(); }
+    static int Gold() { return CurrencyManager::Instance().Gold(); }
+    void SetGold(int gold) {
+        Record().Gold = gold;
+        CurrencyManager::Instance().Initialize();
+    }
+
+    template <class T>
+    T* Building(const std::string& key) {
+        const auto& all = Stage()->BuildingController()->Buildings();
+        const auto found = all.find(key);
+        return found == all.end() ? nullptr : dynamic_cast<T*>(found->second.Get());
+    }
+    HuntingZone* Zone(const std::string& key) {
+        const auto& all = Stage()->HuntingZoneController()->HuntingZones();
+        const auto found = all.find(key);
+        return found == all.end() ? nullptr : found->second.Get();
+    }
+    static TradeZone* ZoneAt(Engine::Transform* at) {
+        return at ? at->GameObject()->GetComponent<TradeZone>() : nullptr;
+    }
+    static TradeZone* PadOf(Kitchen* kitchen) { return ZoneAt(kitchen->DefaultSetting().UnlockZone_Player.Get()); }
+    static TradeZone* PadOf(Stand* stand) { return ZoneAt(stand->DefaultSetting().UnlockZone_Player.Get()); }
+    static TradeZone* PadOf(HuntingZone* zone) {
+        return ZoneAt(zone->HuntingZoneDefaultSetting.UnlockZone_Player.Get());
+    }
+    // The price still shown on a pad and how full its bar is.
+    static std::string PadText(UnlockZoneModule* module) { return module->View()->MaxGoldText->GetText(); }
+    static float PadFill(UnlockZoneModule* module) { return module->View()->GoldSlider->Fill(); }
+
+    // Everyone who stands on `pad` with gold pays until it is open or the gold is gone.
+    void PayAt(TradeZone* pad) { payer->RegisterItemReceiver(pad, true); }
+    void LeavePad(TradeZone* pad) { payer->RegisterItemReceiver(pad, false); }
+    // Pays the whole price of the zone at `pad` and waits for the last coins to land.
+    void Buy(TradeZone* pad, const std::function<bool()>& open) {
+        PayAt(pad);
+        ASSERT_TRUE(RunUntil(open, 10.0));
+        LeavePad(pad);
+    }
+
+    StorageTest::TempFolder saves;
+    Bag bag;
+    std::unique_ptr<TestSupport::FirstStage> stage;
+    std::unique_ptr<PlayerInventoryModule> payer;
+};
+
+bool IsOpen(UnlockZoneModule* module) { return module->ActiveStatus() == EActiveStatus::Active; }
+
+TEST_F(VillageEconomy, TheUnlockListSetsEveryPadAndTheStartingGoldOpensTheAppleTrade) {
+    Start();
+    const auto& entries = Stage()->CustomSettings().activeStatusSettings;
+    ASSERT_GE(entries.size(), 3u);
+    EXPECT_EQ(Record().ActiveStatusSettingIndex, 0) << "the first entry waits to be bought";
+
+    std::vector<std::string> keys;
+    int firstThree = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* module = entries[i].ZoneObject->GetComponentInChildren<UnlockZoneModule>(true);
+        ASSERT_NE(module, nullptr) << "entry " << i;
+        SCOPED_TRACE(module->TargetKey());
+        keys.push_back(module->TargetKey());
+        if (i < 3) firstThree += entries[i].RequiredGoldCountForUnlock;
+        EXPECT_EQ(module->ActiveStatus(), entries[i].InitialActiveStatus);
+        EXPECT_EQ(module->RequiredGoldForUnlock(), entries[i].RequiredGoldCountForUnlock);
+        ASSERT_NE(module->PlayerCollision(), nullptr);
+        EXPECT_TRUE(module->PlayerCollision()->ActiveInHierarchy()) << "the pad is out";
+        EXPECT_EQ(PadText(module), " " + std::to_string(entries[i].RequiredGoldCountForUnlock));
+        EXPECT_EQ(PadFill(module), 0.f);
+        if (auto* building = dynamic_cast<BuildingUnlockZoneModule*>(module)) {
+            EXPECT_FALSE(building->TargetObject->ActiveSelf()) << "the body waits for the purchase";
+            EXPECT_TRUE(building->LockObject->ActiveSelf()) << "the empty lot shows";
+        } else {
+            EXPECT_TRUE(static_cast<HuntingZoneUnlockZoneModule*>(module)->lockObject->ActiveSelf()) << "gate shut";
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 3),
+              (std::vector<std::string>{"KitchenA_A", "HuntingZone_A", "StandA_A"}));
+    EXPECT_LE(firstThree, Gold());
+    EXPECT_EQ(Gold(), 200);
+}
+
+TEST_F(VillageEconomy, GoldPaidInChunksOpensTheKitchenOnceAndItGrowsIn) {
+    Start();
+    Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+    ASSERT_NE(kitchen, nullptr);
+    auto* module = static_cast<BuildingUnlockZoneModule*>(kitchen->UnlockZoneModule());
+    std::vector<int> landings;
+    kitchen->MaterialInventory()->OnMoneyReceived().Subscribe([&](int coins) { landings.push_back(coins); });
+    int announced = 0;
+    module->OnChangeActiveStatus().Subscribe([&](const std::string& key, EActiveStatus status) {
+        EXPECT_EQ(key, "KitchenA_A");
+        EXPECT_EQ(status, EActiveStatus::Active);
+        ++announced;
+    });
+
+    PayAt(PadOf(kitchen));
+    ASSERT_TRUE(RunUntil([&] { return kitchen->CurrentGoldForUnlock() >= 24; }, 5.0));
+    EXPECT_EQ(PadText(module), " " + std::to_string(60 - kitchen->CurrentGoldForUnlock()));
+    EXPECT_NEAR(PadFill(module), kitchen->CurrentGoldForUnlock() / 60.f, 1e-6f);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(module); }, 5.0));
+
+    EXPECT_EQ(landings, std::vector<int>(15, 4));
+    EXPECT_EQ(Gold(), 140) << "the price exactly, nothing more";
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(Record().BuildingActiveStatuses.at("KitchenA_A"), EActiveStatus::Active);
+    EXPECT_FALSE(Record().RequiredMoneyForBuildingActive.contains("KitchenA_A")) << "an open pad asks nothing";
+    EXPECT_FALSE(module->PlayerCollision()->ActiveSelf()) << "the pad goes";
+    EXPECT_FALSE(module->LockObject->ActiveSelf()) << "the lot is built on";
+    Engine::GameObject* body = module->TargetObject.Get();
+    ASSERT_TRUE(body->ActiveSelf());
+    EXPECT_LT(body->Transform()->LocalScale().x, 0.9f) << "the body grows in";
+    Frames(2);
+    EXPECT_TRUE(kitchen->Animator()->GetCurrentAnimatorStateInfo(0).IsTag("Unlock")) << "the Birth trigger fired";
+
+    // Standing on after it opened pays nothing more.
+    RunFor(1.5);
+    EXPECT_NEAR(body->Transform()->LocalScale().x, 1.f, 1e-3f);
+    EXPECT_EQ(Gold(), 140);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(VillageEconomy, ThePadCountsCoinsInTheAirAndTheGroundOpensOnThePaymentThatReachesItsPrice) {
+    Start();
+    HuntingZone* zone = Zone("HuntingZone_A");
+    ASSERT_NE(zone, nullptr);
+    TradeZone* pad = PadOf(zone);
+    const int price = zone->RequiredGoldForUnlock();
+    ASSERT_EQ(price % 4, 2) << "the last chunk is a short one";
+    std::vector<int> landings;
+    zone->Inventory()->OnMoneyReceived().Subscribe([&](int coins) { landings.push_back(coins); });
+
+    PayAt(pad);
+    ASSERT_TRUE(RunUntil([&] { return pad->TempMoney() > 0; }, 1.0));
+    EXPECT_EQ(pad->TempMoney(), 4);
+    EXPECT_EQ(zone->CurrentGoldForUnlock(), 0) << "nothing has landed yet";
+    EXPECT_EQ(pad->CanReceiveMoney(), price - 4) << "what is in the air is already counted";
+    EXPECT_EQ(Gold(), 196) << "taken from the balance at sending";
+    ASSERT_TRUE(RunUntil([&] { return !landings.empty(); }, 2.0));
+    EXPECT_EQ(zone->CurrentGoldForUnlock(), 4);
+
+    ASSERT_TRUE(RunUntil([&] { return zone->ActiveStatus() == EActiveStatus::Active; }, 5.0));
+    std::vector<int> expected(price / 4, 4);
+    expected.push_back(2);
+    EXPECT_EQ(landings, expected);
+    EXPECT_EQ(zone->CurrentGoldForUnlock(), price);
+    EXPECT_EQ(pad->TempMoney(), 0);
+    EXPECT_LE(pad->CanReceiveMoney(), 0);
+    EXPECT_TRUE(zone->Inventory()->Inventory().empty()) << "the pad only relays";
+    EXPECT_EQ(Gold(), 200 - price);
+    EXPECT_FALSE(zone->UnlockZoneModule()->lockObject->ActiveSelf()) << "the gate opens";
+    EXPECT_EQ(Record().HuntingZoneActiveStatuses.at("HuntingZone_A"), EActiveStatus::Active);
+    EXPECT_TRUE(zone->UnlockZoneModule()->PlayerCollision()->ActiveSelf()) << "the pad waits a moment";
+    RunFor(1.0);
+    EXPECT_FALSE(zone->UnlockZoneModule()->PlayerCollision()->ActiveSelf());
+}
+
+TEST_F(VillageEconomy, ALockedKitchenKeepsItsFruitAndOnceOpenCooksOneCanPerLeadTime) {
+    StartWith([](SaveRecord& r) { r.BuildingInputItems["KitchenA_A"] = {{"Material_A", 3}}; });
+    Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+    KitchenProductModule* production = kitchen->ProductModule();
+    std::vector<bool> processing;
+    production->OnProcessingChanged.Subscribe([&](bool on) { processing.push_back(on); });
+    std::vector<double> landedAt;
+    kitchen->ProductInventory()->OnUpdateStackedItem.Subscribe([&](int) { landedAt.push_back(Engine::Time::Now()); });
+
+    RunFor(3.0);
+    EXPECT_EQ(kitchen->MaterialInventory()->GetItemCount("Material_A"), 3);
+    EXPECT_EQ(kitchen->ProductInventory()->CurrentInventorySize(), 0);
+    EXPECT_TRUE(processing.empty()) << "a locked kitchen does not work";
+
+    kitchen->UnlockZoneModule()->SetCurrentState(EActiveStatus::Active);
+    const double openedAt = Engine::Time::Now();
+    Frames(1);
+    EXPECT_TRUE(production->IsProcessing()) << "work starts in the next frame";
+    ASSERT_TRUE(RunUntil([&] { return kitchen->ProductInventory()->CurrentInventorySize() == 3; }, 10.0));
+
+    EXPECT_EQ(processing, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(kitchen->MaterialInventory()->HasMatchingItem("Material_A"));
+    EXPECT_EQ(kitchen->ProductInventory()->GetItemCount("ProductA_A"), 3);
+    ASSERT_EQ(landedAt.size(), 3u);
+    const float leadTime = production->ProductLeadTime();
+    EXPECT_EQ(leadTime, 2.f);
+    // Each can leaves the machine one lead time after the last and lands a short flight later.
+    for (size_t i = 0; i < 3; ++i) {
+        const double cooked = openedAt + leadTime * static_cast<double>(i + 1);
+        EXPECT_GE(landedAt[i], cooked - 1e-6) << "can " << i;
+        EXPECT_LT(landedAt[i], cooked + 1.0) << "can " << i;
+    }
+    // The counter shows the cans.
+    const auto& cans = kitchen->CustomSetting().SpawnedItem;
+    for (size_t i = 0; i < cans.size(); ++i) EXPECT_EQ(cans[i]->ActiveSelf(), i < 3) << "can " << i;
+}
+
+TEST_F(VillageEconomy, TheKitchensPanelShowsTheFruitWaitingAndTheCurrentCansProgress) {
+    StartWith([](SaveRecord& r) {
+        r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+        r.BuildingInputItems["KitchenA_A"] = {{"Material_A", 5}};
+    });
+    Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+    KitchenView* view = kitchen->DefaultSetting().KitchenView.Get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return kitchen->ProductModule()->IsProcessing(); }, 1.0));
+    EXPECT_TRUE(view->GameObject()->ActiveSelf()) << "the panel shows while cooking";
+    Blender* machine = kitchen->DefaultSetting().blender.Get();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_TRUE(machine->IsWork()) << "the machine works";
+    EXPECT_TRUE(machine->workViusual->GameObject()->ActiveSelf()) << "and steams";
+    const auto& heap = kitchen->CustomSetting().MaterialStock;
+    ASSERT_EQ(heap.size(), 6u);
+    for (size_t i = 0; i < heap.size(); ++i) EXPECT_EQ(heap[i]->ActiveSelf(), i < 5) << "fruit " << i;
+
+    ASSERT_TRUE(RunUntil([&] { return kitchen->ProductModule()->ElapsedTime() >= 1.f; }, 2.0));
+    EXPECT_EQ(view->remainedMaterialCountText->GetText(), "5");
+    EXPECT_NEAR(view->elapsedTimeSlider->Fill(), 0.5f, 0.01f);
+
+    ASSERT_TRUE(RunUntil([&] { return kitchen->MaterialInventory()->GetItemCount("Material_A") == 4; }, 2.0));
+    EXPECT_EQ(view->remainedMaterialCountText->GetText(), "4");
+    EXPECT_LT(view->elapsedTimeSlider->Fill(), 0.05f) << "the bar starts again for the next can";
+    for (size_t i = 0; i < heap.size(); ++i) EXPECT_EQ(heap[i]->ActiveSelf(), i < 4) << "fruit " << i;
+
+    ASSERT_TRUE(RunUntil([&] { return !kitchen->ProductModule()->IsProcessing(); }, 10.0));
+    EXPECT_FALSE(view->GameObject()->ActiveSelf()) << "and hides when the fruit is used up";
+    EXPECT_FALSE(machine->IsWork());
+}
+
+TEST_F(VillageEconomy, AFullCounterStopsTheCanInTheAirFromOverfillingIt) {
+    StartWith([](SaveRecord& r) {
+        r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+        r.BuildingInputItems["KitchenA_A"] = {{"Material_A", 2}};
+        r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 19}};  // one short of the 20 it holds
+    });
+    Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+    KitchenProductInventoryModule* counter = kitchen->ProductInventory();
+    ASSERT_EQ(counter->MaxInventorySize(), 20);
+    ASSERT_TRUE(RunUntil([&] { return kitchen->MaterialInventory()->GetItemCount("Material_A") == 1; }, 3.0));
+    EXPECT_EQ(counter->CurrentInventorySize(), 19) << "the can is still in the air";
+    EXPECT_FALSE(counter->CanReceiveItem()) << "and takes the last place already";
+
+    RunFor(4.5);
+    EXPECT_EQ(counter->CurrentInventorySize(), 20);
+    EXPECT_EQ(kitchen->MaterialInventory()->GetItemCount("Material_A"), 1) << "no can made without room";
+    EXPECT_TRUE(kitchen->ProductModule()->IsProcessing()) << "the kitchen keeps trying";
+    EXPECT_LT(kitchen->ProductModule()->ElapsedTime(), kitchen->ProductModule()->ProductLeadTime());
+}
+
+TEST_F(VillageEconomy, TheDeskShowsAPileForEveryTenCoinsAndHandsThemOverFourAFrame) {
+    struct Case {
+        int coins;
+        int piles;
+        std::vector<int> left;  // the pile after each frame of handing over
+    };
+    const std::vector<Case> cases = {
+        {10, 1, {6, 2, 0}},
+        {39, 3, {35, 31, 27, 23, 19, 15, 11, 7, 3, 0}},
+        {9, 0, {5, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        StartWith([&](SaveRecord& r) { r.BuildingOutputItems["ManagementDesk"] = {{"Money", c.coins}}; });
+        auto* desk = Building<ManagementDesk>("ManagementDesk");
+        ASSERT_NE(desk, nullptr);
+        const auto shown = [&] {
+            int n = 0;
+            for (const auto& pile : desk->CustomSetting().SpawnedItem) n += pile->ActiveSelf();
+            return n;
+        };
+        EXPECT_EQ(shown(), c.piles);
+        std::vector<int> left;
+        desk->Inventory()->OnUpdateStackedItem.Subscribe([&](int coins) { left.push_back(coins); });
+
+        payer->RegisterItemReceiver(ZoneAt(desk->DefaultSetting().TradeZone_Player.Get()), true);
+        Frames(static_cast<int>(c.left.size()) + 2);
+        EXPECT_EQ(left, c.left) << "four a frame, the rest last";
+        EXPECT_EQ(shown(), 0);
+        EXPECT_EQ(Record().BuildingOutputItems.at("ManagementDesk"), (InventoryModule::ItemBook{{"Money", 0}}));
+        ASSERT_TRUE(RunUntil([&] { return Gold() == 200 + c.coins; }, 3.0)) << "gold " << Gold();
+        RunFor(1.0);
+        EXPECT_EQ(Gold(), 200 + c.coins) << "every coin once";
+    }
+}
+
+TEST_F(VillageEconomy, TheCashierComesOutWhenUnlockedAndIsThereFromTheStartEverAfter) {
+    Start();
+    auto* desk = Building<ManagementDesk>("ManagementDesk");
+    Engine::GameObject* cashier = desk->CustomSetting().Cashier.at(0)->GameObject();
+    Engine::GameObject* machine = desk->CustomSetting().CashierMachine.Get();
+    EXPECT_FALSE(cashier->ActiveSelf());
+    EXPECT_FALSE(machine->ActiveSelf());
+    ManagementDesk::OnUnlockSale().Invoke();  // the worker panel's button
+    EXPECT_TRUE(cashier->ActiveSelf());
+    EXPECT_TRUE(machine->ActiveSelf());
+    EXPECT_EQ(stage->settings->GetInt("unlock_sale", 0), 1);
+
+    StartWith([](SaveRecord&) {}, {{"unlock_sale", 1}});
+    desk = Building<ManagementDesk>("ManagementDesk");
+    EXPECT_TRUE(desk->CustomSetting().Cashier.at(0)->GameObject()->ActiveSelf());
+    EXPECT_TRUE(desk->CustomSetting().CashierMachine->ActiveSelf());
+}
+
+TEST_F(VillageEconomy, AStandShowsItsCansAndItsCountUntilTheLastIsTaken) {
+    StartWith([](SaveRecord& r) {
+        r.BuildingActiveStatuses["StandA_A"] = EActiveStatus::Active;
+        r.BuildingOutputItems["StandA_A"] = {{"ProductA_A", 2}};
+    });
+    Stand* stand = Building<Stand>("StandA_A");
+    ASSERT_NE(stand, nullptr);
+    StandView* view = stand->DefaultSetting().standView.Get();
+    EXPECT_EQ(view->remainedProductCountText->GetText(), "2");
+    const auto& cans = stand->CustomSetting().SpawnedItem;
+    for (size_t i = 0; i < cans.size(); ++i) EXPECT_EQ(cans[i]->ActiveSelf(), i < 2) << "can " << i;
+
+    // The player stocks it: five cans from the bag at the player's zone.
+    payer->Inventory()["ProductA_A"] = 5;
+    TradeZone* playerZone = ZoneAt(stand->DefaultSetting().TradeZone_Player.Get());
+    payer->RegisterItemReceiver(playerZone, true);
+    ASSERT_TRUE(RunUntil([&] { return stand->Inventory()->GetItemCount("ProductA_A") == 7; }, 3.0));
+    payer->RegisterItemReceiver(playerZone, false);
+    EXPECT_EQ(view->remainedProductCountText->GetText(), "7");
+    for (size_t i = 0; i < cans.size(); ++i) EXPECT_EQ(cans[i]->ActiveSelf(), i < 7) << "can " << i;
+
+    // Someone takes them all.
+    stand->Inventory()->RegisterItemReceiver(payer.get(), true);
+    ASSERT_TRUE(RunUntil([&] { return stand->Inventory()->CurrentInventorySize() == 0; }, 3.0));
+    EXPECT_EQ(view->remainedProductCountText->GetText(), "0");
+    for (const auto& can : cans) EXPECT_FALSE(can->ActiveSelf());
+}
+
+// ---- across a restart ----------------------------------------------------------------------
+
+TEST_F(VillageEconomy, WhatWasBoughtStaysOpenAfterARestartWithoutGrowingInAgain) {
+    Start();
+    Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+    Stand* stand = Building<Stand>("StandA_A");
+    HuntingZone* ground = Zone("HuntingZone_A");
+    Buy(PadOf(kitchen), [&] { return IsOpen(kitchen->UnlockZoneModule()); });
+    Buy(PadOf(ground), [&] { return IsOpen(ground->UnlockZoneModule()); });
+    Buy(PadOf(stand), [&] { return IsOpen(stand->UnlockZoneModule()); });
+    const int gold = Gold();
+    EXPECT_EQ(gold, 200 - 60 - 50 - 60);
+    Quit();
+
+    Start();
+    kitchen = Building<Kitchen>("KitchenA_A");
+    stand = Building<Stand>("StandA_A");
+    ground = Zone("HuntingZone_A");
+    EXPECT_EQ(Gold(), gold);
+    for (auto* module : {static_cast<BuildingUnlockZoneModule*>(kitchen->UnlockZoneModule()),
+                         static_cast<BuildingUnlockZoneModule*>(stand->UnlockZoneModule())}) {
+        SCOPED_TRACE(module->TargetKey());
+        EXPECT_EQ(module->ActiveStatus(), EActiveStatus::Active);
+        EXPECT_EQ(module->currentEActiveStatus, EActiveStatus::Active);
+        EXPECT_FALSE(module->PlayerCollision()->ActiveSelf()) << "no pad";
+        EXPECT_FALSE(module->LockObject->ActiveSelf()) << "no lot";
+        ASSERT_TRUE(module->TargetObject->ActiveSelf());
+        EXPECT_EQ(module->TargetObject->Transform()->LocalScale().x, 1.f) << "standing at once, no grow-in";
+    }
+    Frames(2);
+    EXPECT_TRUE(kitchen->Animator()->GetCurrentAnimatorStateInfo(0).IsTag("Idle")) << "no Birth";
+    EXPECT_EQ(ground->ActiveStatus(), EActiveStatus::Active);
+    EXPECT_FALSE(ground->UnlockZoneModule()->lockObject->ActiveSelf()) << "the gate stays open";
+    EXPECT_FALSE(ground->UnlockZoneModule()->PlayerCollision()->ActiveSelf());
+    EXPECT_EQ(VolatileDataManager::Instance().HuntingZoneActiveStatuses.Find(ground).value_or(EActiveStatus::Lock),
+              EActiveStatus::Active);
+    EXPECT_TRUE(VolatileDataManager::Instance().CurrentActiveMaterials.contains(EMaterialType::A))
+        << "the stand's cans are on sale";
+    // Nothing that was locked opened with them.
+    EXPECT_EQ(Building<Kitchen>("KitchenB_B")->ActiveStatus(), EActiveStatus::Lock);
+    EXPECT_EQ(Zone("HuntingZone_B")->ActiveStatus(), EActiveStatus::Lock);
+
+    // The kitchen cooks and the stand can be stocked.
+    kitchen->MaterialInventory()->Inventory()["Material_A"] = 1;
+    ASSERT_TRUE(RunUntil([&] { return kitchen->ProductInventory()->CurrentInventorySize() == 1; }, 4.0));
+    payer->Inventory()["ProductA_A"] = 2;
+    payer->RegisterItemReceiver(ZoneAt(stand->DefaultSetting().TradeZone_Player.Get()), true);
+    ASSERT_TRUE(RunUntil([&] { return stand->Inventory()->GetItemCount("ProductA_A") == 2; }, 3.0));
+    EXPECT_EQ(Gold(), gold) << "and nothing is charged again";
+}
+
+TEST_F(VillageEconomy, AHalfPaidPadAsksOnlyForTheRestAfterARestart) {
+    struct Case {
+        const char* key;
+        std::function<TradeZone*(VillageEconomy&)> pad;
+        std::function<UnlockZoneModule*(VillageEconomy&)> module;
+        std::function<int(VillageEconomy&)> paid;
+        const std::map<std::string, int> SaveRecord::*remainders;
+    };
+    const std::vector<Case> cases = {
+        {"KitchenA_A", [](VillageEconomy& t) { return PadOf(t.Building<Kitchen>("KitchenA_A")); },
+         [](VillageEconomy& t) { return t.Building<Kitchen>("KitchenA_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) { return t.Building<Kitchen>("KitchenA_A")->CurrentGoldForUnlock(); },
+         &SaveRecord::RequiredMoneyForBuildingActive},
+        {"HuntingZone_A", [](VillageEconomy& t) { return PadOf(t.Zone("HuntingZone_A")); },
+         [](VillageEconomy& t) -> UnlockZoneModule* { return t.Zone("HuntingZone_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) { return t.Zone("HuntingZone_A")->CurrentGoldForUnlock(); },
+         &SaveRecord::RequiredMoneyForHuntingZoneActive},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        stage.reset();
+        ForgetSaves();
+        Start();
+        const int price = c.module(*this)->RequiredGoldForUnlock();
+        SetGold(24);
+        PayAt(c.pad(*this));
+        ASSERT_TRUE(RunUntil([&] { return c.paid(*this) == 24; }, 3.0));
+        EXPECT_EQ((Record().*c.remainders).at(c.key), price - 24);
+        Quit();
+
+        Start();
+        UnlockZoneModule* module = c.module(*this);
+        EXPECT_NE(module->ActiveStatus(), EActiveStatus::Active) << "not open";
+        EXPECT_EQ(c.paid(*this), 24);
+        EXPECT_EQ(PadText(module), " " + std::to_string(price - 24));
+        EXPECT_NEAR(PadFill(module), 24.f / static_cast<float>(price), 1e-6f);
+        EXPECT_EQ(c.pad(*this)->CanReceiveMoney(), price - 24);
+        EXPECT_EQ(Gold(), 0);
+
+        SetGold(100);
+        PayAt(c.pad(*this));
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(module); }, 5.0));
+        RunFor(0.5);
+        EXPECT_EQ(Gold(), 100 - (price - 24)) << "the rest, and only the rest";
+        EXPECT_FALSE((Record().*c.remainders).contains(c.key));
+        Quit();
+    }
+}
+
+TEST_F(VillageEconomy, GoldInTheAirWhenTheGameQuitsIsBookedOnThePad) {
+    Start();
+    Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+    TradeZone* pad = PadOf(kitchen);
+    PayAt(pad);
+    ASSERT_TRUE(RunUntil([&] { return kitchen->CurrentGoldForUnlock() == 8 && pad->TempMoney() > 0; }, 3.0));
+    const int inAir = pad->TempMoney();
+    const int gold = Gold();
+    EXPECT_EQ(gold + 8 + inAir, 200) << "sent coins left the balance";
+    Quit();
+
+    Start();
+    kitchen = Building<Kitchen>("KitchenA_A");
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(kitchen->CurrentGoldForUnlock(), 8 + inAir) << "the coins in the air count as paid";
+    EXPECT_EQ(Gold() + kitchen->CurrentGoldForUnlock(), 200) << "no gold lost, none made";
+    EXPECT_EQ(PadOf(kitchen)->CanReceiveMoney(), 60 - 8 - inAir);
+}
+
+}  // namespace
