@@ -166,6 +166,21 @@ TEST_F(DeliveryManTest, TheSameOrderAgainDoesNotRestartTheWalk) {
     EXPECT_EQ(man->GetDestination()->Key, "KitchenA_B");
 }
 
+TEST_F(DeliveryManTest, AnOrderTheMeshCannotAnswerYetIsWalkedOnceItCan) {
+    DeliveryMan* man = MakeMan({0, 0, 0});
+    Engine::Transform* far = Point("Far", {20, 0, 0});  // 8 beyond the yard's east edge
+    man->SetDestinations({"KitchenA_A", far});
+    RunFor(1.0);
+    EXPECT_LE(Engine::Vector2::Distance(man->Transform()->Position(), {0, 0}), 0.01f) << "nowhere to walk to yet";
+    // The yard grows east (a stage's mesh may come after the first order).
+    Engine::NavMeshBuildSource wider;
+    wider.ground.push_back({{6, 0}, {36, 12}});
+    std::string error;
+    ASSERT_TRUE(world.Navigation().Build(wider, {}, &error)) << error;
+    RunFor(6.0);
+    EXPECT_LE(Engine::Vector2::Distance(man->Transform()->Position(), {20, 0}), 0.55f);
+}
+
 TEST_F(DeliveryManTest, ItFacesTheWayItWalksAndRunsOnlyWhileWalking) {
     DeliveryMan* man = MakeMan({0, 0, 0});
     Engine::Transform* sprite = man->spriteTransform.Get();

@@ -48,7 +48,11 @@ void DeliveryManMovementModule::Initialize(Engine::Vector3 startPosition) {
 
 void DeliveryManMovementModule::SetDestination(Engine::Vector3 destination) {
     Engine::NavMeshHit hit;
-    if (!Engine::NavMesh::SamplePosition(destination, hit, SampleRadius, Engine::NavMesh::AllAreas)) return;
+    if (!Engine::NavMesh::SamplePosition(destination, hit, SampleRadius, Engine::NavMesh::AllAreas)) {
+        _pendingDestination = destination;
+        return;
+    }
+    _pendingDestination.reset();
     _destination = hit.position;
     _hasDestination = true;
     Engine::NavMeshAgent* agent = _navMeshAgent.Get();
@@ -66,6 +70,7 @@ void DeliveryManMovementModule::ActivateNavMeshAgent(bool value) {
 }
 
 void DeliveryManMovementModule::Tick() {
+    if (_pendingDestination) SetDestination(*_pendingDestination);
     Engine::Transform* self = _deliveryManTransform.Get();
     if (_hasDestination && self && Engine::Vector2::Distance(self->Position(), _destination) > ReplanDistance)
         SetDestination(_destination);

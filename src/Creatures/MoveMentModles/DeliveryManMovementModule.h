@@ -4,6 +4,8 @@
 // which also releases an agent that touching a zone had held, and every fixed step it
 // refreshes the path while the agent walks. It turns the sprite to the way it walks and keeps
 // the idle/run state in step with its speed.
+#include <optional>
+
 #include "Creatures/MoveMentModles/IDeliveryManMovementModule.h"
 #include "Creatures/MoveMentModles/MovementModuleWithNavMeshAgent.h"
 #include "Engine/Core/Math.h"
@@ -39,7 +41,9 @@ public:
     void Initialize(Engine::Vector3 startPosition) override;
     void Tick() override;
     void FixedTick() override;
-    // Does nothing when no mesh point lies within 5 of `destination`.
+    // With no mesh point within 5 of `destination` the walk goes on to the point chosen before,
+    // and the new one is asked for again each frame until the mesh answers (the stage's mesh
+    // may be built after the first order).
     void SetDestination(Engine::Vector3 destination) override;
     void ActivateNavMeshAgent(bool value) override;
 
@@ -59,6 +63,7 @@ private:
     Engine::Ref<Engine::Transform> _spriteTransform;
     Engine::Vector3 _destination{};
     bool _hasDestination = false;
+    std::optional<Engine::Vector3> _pendingDestination;
     bool _isFacingRight = false;
     bool _isMoving = false;
     // Reused for every plan, so walking allocates nothing once it has a path.
