@@ -8,6 +8,7 @@
 #include "Engine/UI/Text.h"
 #include "Items/IItem.h"
 #include "Managers/CurrencyManager.h"
+#include "Managers/VolatileDataManager.h"
 #include "UI/InventoryPanels/CurrentInventoryCountView.h"
 #include "UI/InventoryPanels/InventoryView.h"
 #include "UI/MusicManager.h"
@@ -96,6 +97,7 @@ void PlayerInventoryModule::OnItemReceived(const std::string& inputItemKey, IIte
     } else if (inputItemKey == MoneyKey()) {
         // Coins on the stage are the player's gold.
         CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, item->Count());
+        VolatileDataManager::Instance().Counters.goldCollected += item->Count();
     }
     if (IItemFactory* factory = ItemFactory()) factory->ReturnItem(item);
     if (MusicManager* music = MusicManager::Instance()) music->PlayAudio(music->Clip(ReceiveItemClip));
