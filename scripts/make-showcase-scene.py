@@ -48,7 +48,7 @@ CARDS = {
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot"]),
     "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
-                        "speaker", "clapper"]),
+                        "speaker", "clapper", "weapon_blade"]),
 }
 STRIP = {"cans": "can_", "monsters": "monster_"}
 BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
@@ -60,7 +60,7 @@ ROWS = [
     [("people", 6), ("pads", 4)],
     [("monsters", 3), ("ground", 7)],
     [("money", 4), ("nature", 6)],
-    [("interface", 4), ("icons", 6)],
+    [("interface", 4), ("icons", 7)],
 ]
 
 # Looks per card: the card's sprite and tint, the label colour. Pads and lots lie on the lawn

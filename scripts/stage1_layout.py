@@ -409,9 +409,13 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
         obj("Fence", (0, 0), children=fence_objects(segs)),
         # The gate's bar sorts like the rails beside it (by its line across the screen, or by
         # its far end when it runs up the screen); its padlock stands on its own foot.
+        # Bought, the barrier plays its removal (animations/barrier.json: the padlock shakes
+        # loose, the bar shrinks away), whose last event takes the pad away.
         obj("lockObject", gap_pos, layer="Collision",
-            components=[box(barrier_size)] + (sprite("barrier", "Default", 0, size=barrier_size) if out[0] == 0 else []),
-            children=([] if out[0] == 0 else [lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)]) + [
+            components=[box(barrier_size), {"type": "Animator", "controller": "barrier"},
+                        {"type": "HuntingAreaObstacleAnimator", "_animator": "lockObject"}],
+            children=[visual("Bar", "barrier", (0, 0), "Default", 0, size=barrier_size) if out[0] == 0 else
+                      lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)] + [
                 standing("Lock", (0, 0.25 - LOCK_HEIGHT / 2), "lock", LOCK_HEIGHT, scale=0.6)]),
         standing("Sign", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
                           gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7) - SIGN_HEIGHT / 2),

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "App/EconomyDump.h"
+#include "App/HuntingDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
@@ -89,7 +90,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["frames"] = Engine::Time::FrameCount();
     dump["seed"] = Engine::Random::Seed();
     dump["gold"] = CurrencyManager::Instance().Gold();
-    if (auto* player = scenes.FindObjectOfType<Player>()) dump["player"] = PlayerDump(*player);
+    if (auto* player = scenes.FindObjectOfType<Player>()) {
+        dump["player"] = PlayerDump(*player);
+        dump["player"]["weapon"] = WeaponDump(*player);
+    }
     if (Engine::Camera* camera = Engine::Camera::Main())
         dump["camera"] = {{"position", XY(camera->Transform()->Position())}, {"size", camera->OrthographicSize()}};
     int inFlight = 0, pooled = 0;
@@ -108,6 +112,8 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
     }
+    // The hunting grounds' monsters.
+    dump["monsters"] = MonstersDump(scenes);
     dump["deliveryMen"] = DeliveryMenDump(scenes);
     dump["ads"] = AdsDump();
     // The economy's buildings and hunting grounds.

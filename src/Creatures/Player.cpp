@@ -2,6 +2,7 @@
 
 #include "Buildings/Trade/IPaymentZone.h"
 #include "Buildings/Trade/ITradeZone.h"
+#include "Creatures/Battle/Weapon.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
@@ -20,27 +21,30 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
     _itemFactory = itemFactory;
     _creatureStateMachine = std::make_unique<CreatureStateMachine>(this);
     PlayerStatsModule = std::make_unique<::PlayerStatsModule>(playerDataSo);
-    // The battle module (joystick, transform, weapon) is built here.
+    _playerBattleModule = std::make_unique<::PlayerBattleModule>(joystick, Transform(), _weapon.Get());
     _playerInventoryModule = std::make_unique<::PlayerInventoryModule>(
         receiveTransform.Get(), receiveTransform.Get(), PlayerStatsModule.get(), itemFactory, CreatureType(),
         _currentInventoryCountView.Get());
     _playerMovementModule = std::make_unique<MoveMentModles::PlayerMovementModule>(
         this, PlayerStatsModule.get(), _creatureStateMachine.get(), joystick, spriteTransform.Get());
     _playerCollisionModule = std::make_unique<PlayerCollisionModule>(PlayerStatsModule.get());
-    // The weapon's set-up comes here.
+    if (::Weapon* weapon = _weapon.Get()) weapon->RegisterReference(PlayerStatsModule.get());
     _playerCollisionModule->OnTriggerTradeZone().Subscribe(
         [this](ITradeZone* zone, bool entered) { HandleOnTriggerTradeZone(zone, entered); });
     _playerCollisionModule->OnTriggerHuntingZone().Subscribe(
         [this](bool inside) { HandleOnTriggerHuntingZone(inside); });
     _playerCollisionModule->OnTriggerPaymentZone().Subscribe(
         [this](IPaymentZone* zone, bool entered) { HandleOnTriggerPaymentZone(zone, entered); });
-    // Then the movement's slow-down on the weapon's OnHitSuccessful.
+    if (AttackTrigger* trigger = _weapon ? _weapon->AttackTrigger() : nullptr)
+        trigger->OnHitSuccessful().Subscribe([this] {
+            if (_playerMovementModule) _playerMovementModule->HandleOnHit();
+        });
 }
 
 void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action*/) {
     if (_playerMovementModule) _playerMovementModule->Initialize();
     if (_playerInventoryModule) _playerInventoryModule->Initialize();
-    // The battle module initialises here.
+    if (_playerBattleModule) _playerBattleModule->Initialize();
     if (_creatureStateMachine) _creatureStateMachine->ChangeState(_creatureStateMachine->CreatureIdleState());
     Transform()->SetPosition(position);
     GameObject()->SetActive(true);
@@ -48,6 +52,7 @@ void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action
 
 void Player::Reflect(Engine::FieldVisitor& v) {
     Creature::Reflect(v);
+    Engine::Field(v, "_weapon", _weapon);
     Engine::Field(v, "_currentInventoryCountView", _currentInventoryCountView);
 }
 
@@ -63,6 +68,7 @@ void Player::Update() {
     // Inventory first (item transfers), then facing, then battle and collision.
     if (_playerInventoryModule) _playerInventoryModule->Tick();
     if (_playerMovementModule) _playerMovementModule->Tick();
+    if (_playerBattleModule) _playerBattleModule->Tick();
     if (_playerCollisionModule) _playerCollisionModule->Tick();
 }
 
@@ -86,8 +92,8 @@ void Player::HandleOnTriggerTradeZone(ITradeZone* zone, bool entered) {
     if (_playerInventoryModule) _playerInventoryModule->RegisterItemReceiver(zone, entered);
 }
 
-void Player::HandleOnTriggerHuntingZone(bool /*inside*/) {
-    // The battle module turns the weapon on and off here.
+void Player::HandleOnTriggerHuntingZone(bool inside) {
+    if (_playerBattleModule) _playerBattleModule->HandleOnTriggerHuntingZone(inside);
 }
 
 void Player::HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered) {

@@ -1,16 +1,17 @@
 #pragma once
 // The player character. It owns its modules, builds them in a fixed order in
 // RegisterReference and runs them in a fixed order each frame:
-//   frame:      inventory, movement (facing), battle, collision
+//   frame:      inventory, movement (facing), battle (aim), collision
 //   fixed step: movement (motion and idle/run)
 // Its trigger contacts go to the collision module, whose zone events it answers: a trade
-// zone connects the inventory, a payment zone registers the player as the one who serves.
-// The battle module and the weapon take their places in that order when they arrive; until
-// then their slots are empty.
+// zone connects the inventory, a hunting zone switches the weapon through the battle module,
+// a payment zone registers the player as the one who serves. Each monster that survives a
+// strike of the weapon slows the player for a moment.
 #include <functional>
 #include <memory>
 
 #include "Buildings/Inventories/PlayerInventoryModule.h"
+#include "Creatures/Battle/PlayerBattleModule.h"
 #include "Creatures/Collision/PlayerCollisionModule.h"
 #include "Creatures/Creature.h"
 #include "Creatures/CreatureStateMachine.h"
@@ -24,6 +25,7 @@
 
 class PlayerDataSO;
 class IItemFactory;
+class Weapon;
 class IPaymentZone;
 class ITradeZone;
 namespace Engine {
@@ -66,6 +68,9 @@ public:
     CreatureStateMachine* StateMachine() const { return _creatureStateMachine.get(); }
     MoveMentModles::PlayerMovementModule* MovementModule() const { return _playerMovementModule.get(); }
     PlayerCollisionModule* CollisionModule() const { return _playerCollisionModule.get(); }
+    ::PlayerBattleModule* BattleModule() const { return _playerBattleModule.get(); }
+    // The weapon child, set on the template; may be missing (the player then never strikes).
+    ::Weapon* Weapon() const { return _weapon.Get(); }
     // The count over the player's head, set on the template.
     UI::InventoryPanels::CurrentInventoryCountView* CurrentInventoryCountView() const {
         return _currentInventoryCountView.Get();
@@ -81,10 +86,12 @@ private:
     void HandleOnTriggerHuntingZone(bool inside);
     void HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered);
 
+    Engine::Ref<::Weapon> _weapon;
     Engine::Ref<UI::InventoryPanels::CurrentInventoryCountView> _currentInventoryCountView;
     std::unique_ptr<CreatureStateMachine> _creatureStateMachine;
     // The stage root keeps the factory.
     Engine::Ref<IItemFactory> _itemFactory;
+    std::unique_ptr<::PlayerBattleModule> _playerBattleModule;
     std::unique_ptr<PlayerCollisionModule> _playerCollisionModule;
     const PlayerDataSO* _playerDataSo = nullptr;
     std::unique_ptr<::PlayerInventoryModule> _playerInventoryModule;

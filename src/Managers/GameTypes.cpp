@@ -19,8 +19,12 @@
 #include "Buildings/Unlock/BuildingUnlockZoneModule.h"
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneView.h"
+#include "Creatures/Battle/AttackTrigger.h"
+#include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
+#include "Creatures/DamageFlashModule.h"
 #include "Creatures/DeliveryMan.h"
+#include "Creatures/Monster.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Items/Item.h"
@@ -36,6 +40,7 @@
 #include "Stages/BuildingController.h"
 #include "Stages/CameraController.h"
 #include "Stages/CreatureController.h"
+#include "Stages/HuntingAreaObstacleAnimator.h"
 #include "Stages/HuntingZone.h"
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
@@ -92,6 +97,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<Cashier>();
     types.AddComponent<DeliveryMan>();
     types.AddComponent<Item>();
+    // Monsters, the gates of their grounds, and the player's weapon.
+    types.AddComponent<Monster>();
+    types.AddComponent<DamageFlashModule>();
+    types.AddComponent<HuntingAreaObstacleAnimator>();
+    types.AddComponent<Weapon>();
+    types.AddComponent<AttackTrigger>();
     // The interface and its effects.
     types.AddComponent<UIManager>();
     types.AddComponent<UI_Panel_Main>();

@@ -10,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Items/EItemType.h"
 #include "Items/IItemFactory.h"
+#include "Managers/DataManager.h"
 #include "Modules/DesignPatterns/Keys/ParserModule.h"
 #include "Stages/CameraController.h"
 #include "Stages/ICreatureController.h"
@@ -19,6 +20,7 @@ HuntingZone::~HuntingZone() = default;
 
 void HuntingZone::RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                                     std::function<void(IItem*)> action) {
+    _huntingZoneDataSo = DataManager::Instance()->HuntingZoneDataSo;
     _creatureController = creatureController;
     itemFactory = itemController;
     if (Engine::Camera* camera = Engine::Camera::Main())
@@ -47,15 +49,12 @@ void HuntingZone::RegisterReference(ICreatureController* creatureController, IIt
 
 void HuntingZone::Initialize() {
     if (HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get()) unlock->UpdateViewModel();
-    // TO WIRE with the monsters: spawn monsters one after another until the zone holds
-    // _monsterSpawnCount (a monster of the zone's material from the creature controller at a
-    // random point of monsterSpawnPoint's bounds, with ReturnMonster as its return callback).
-}
-
-void HuntingZone::SpawnMonsters() {
-    // TO WIRE with the monsters: one at once when the zone is empty, then the refill routine
-    // (one every 1.5 s until full, at most one routine at a time). ReturnMonster drops the fruit
-    // through OnDroppedItem once it has flown to its place on the ground.
+    // Filled one monster after another; a zone that gets none (no monster template) stops.
+    while (static_cast<int>(_currentSpawnedMonsters.size()) < huntingZoneCustomSetting._monsterSpawnCount) {
+        const size_t before = _currentSpawnedMonsters.size();
+        SpawnMonster();
+        if (_currentSpawnedMonsters.size() == before) break;
+    }
 }
 
 // After every Update of the frame, so coins the player sent this frame count already.

@@ -4,11 +4,17 @@
 // the coins paid at its pad and opens once they reach the price. Whatever its monsters drop
 // is raised through OnDroppedItem once it has landed; the hunting-zone controller keeps it on
 // the ground for the player.
+//
+// Monsters live in every zone, locked or not: the zone fills up at start, and after a kill
+// it brings one monster at once and then one every 1.5 seconds until it is full again. Each
+// kill shakes the camera and drops one fruit, which flies to a point in a ring around the
+// kill (see HuntingZoneMonsters.cpp).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Engine/Core/Component.h"
@@ -16,10 +22,12 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Routines/Routine.h"
 #include "Stages/HuntingZoneSettings.h"
 #include "Stages/IHuntingZone.h"
 
 class CameraController;
+class HuntingZoneDataSO;
 class HuntingZoneInventoryModule;
 class HuntingZoneUnlockZoneModule;
 class TradeZone;
@@ -32,8 +40,6 @@ public:
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
                            std::function<void(IItem*)> action) override;
     void Initialize() override;
-    // Keeps the zone's population topped up; called every frame through the controllers.
-    void SpawnMonsters();
     void LateUpdate() override;
 
     // "HuntingZone_" and the material's name; empty before set-up.
@@ -65,7 +71,33 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override;
 
+    // --- Monsters -------------------------------------------------------------------------
+    // Seconds between the monsters of a refill.
+    static constexpr float RefillInterval = 1.5f;
+    // Keeps the zone's population topped up; called every frame through the controllers.
+    void SpawnMonsters() override;
+    const std::vector<Engine::Ref<IMonster>>& CurrentSpawnedMonsters() const override {
+        return _currentSpawnedMonsters;
+    }
+    // The return callback of the zone's monsters, called once one has gone back to its pool
+    // after being killed.
+    void ReturnMonster(IMonster* monster);
+    bool IsSpawningMonsters() const { return _isSpawningMonsters; }
+    // A point of the spawn box's bounds, edges included.
+    Engine::Vector3 GetRandomSpawnPoint() const;
+    // A point in the drop ring around `position`.
+    Engine::Vector3 GetRandomItemDropPoint(Engine::Vector3 position) const;
+
 private:
+    void SpawnMonster();
+    static Engine::Routine RefillMonsters(Engine::Ref<HuntingZone> zone);
+    void DropItems(Engine::Vector3 position);
+
+    const HuntingZoneDataSO* _huntingZoneDataSo = nullptr;
+    std::vector<Engine::Ref<IMonster>> _currentSpawnedMonsters;
+    bool _isSpawningMonsters = false;
+    // --------------------------------------------------------------------------------------
+
     void HandleOnMoneyReceived(int value);
     void KeepUnlockRemainder();
 

@@ -1,7 +1,11 @@
 #pragma once
+#include <functional>
+
 #include "Engine/Core/Math.h"
+#include "Items/EMaterialType.h"
 
 class IDeliveryMan;
+class IMonster;
 class IPlayer;
 class IPlayerFactory;
 class IMonsterFactory;
@@ -20,6 +24,9 @@ public:
     // The player factory's player and its transform; null without a player factory.
     virtual Engine::Transform* PlayerTransform() const = 0;
     virtual IPlayer* GetPlayer() const = 0;
+    // The monster factory's monster; null without a monster factory.
+    virtual IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
+                                 std::function<void(IMonster*)> onReturn) = 0;
     // A delivery man lent by the delivery-man factory, placed at `startPosition`; null
     // without that factory.
     virtual IDeliveryMan* GetDeliveryMan(Engine::Vector3 startPosition) = 0;

@@ -9,6 +9,7 @@
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/DeliveryManFactory.h"
 #include "Creatures/IPlayerFactory.h"
+#include "Creatures/MonsterFactory.h"
 #include "Creatures/PlayerFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -64,9 +65,9 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
-    // TO WIRE with the creatures: make the monster factory and the guest factory here (the
-    // guest factory takes the item factory), keep them, and hand them to the creature
-    // controller in RegisterControllers below, where nullptr stands for them now.
+    // The guest factory (which takes the item factory) joins the monsters' and the delivery
+    // men's.
+    _monsterFactory = std::make_unique<MonsterFactory>();
     if (DataManager::Instance()->DeliveryManDataSo)
         _deliveryManFactory = std::make_unique<DeliveryManFactory>(itemFactory);
     else
@@ -83,8 +84,9 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    // TO WIRE with the creatures: the monster and guest factories in place of the two nullptr.
-    if (creatures) creatures->RegisterReference(_playerFactory.get(), nullptr, nullptr, _deliveryManFactory.get());
+    // The guest factory takes the place of the nullptr.
+    if (creatures)
+        creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), nullptr, _deliveryManFactory.get());
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);

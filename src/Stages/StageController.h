@@ -19,6 +19,7 @@ class Transform;
 }  // namespace Engine
 
 class IItemFactory;
+class IMonsterFactory;
 class IPlayerFactory;
 class DeliveryManFactory;
 class UnlockZoneModule;
@@ -85,5 +86,6 @@ private:
     // The stage's factories live as long as the stage root; the controllers borrow them.
     std::unique_ptr<IItemFactory> _itemFactory;
     std::unique_ptr<IPlayerFactory> _playerFactory;
+    std::unique_ptr<IMonsterFactory> _monsterFactory;
     std::unique_ptr<DeliveryManFactory> _deliveryManFactory;
 };

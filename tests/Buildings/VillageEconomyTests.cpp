@@ -272,10 +272,11 @@ TEST_F(VillageEconomy, ThePadCountsCoinsInTheAirAndTheGroundOpensOnThePaymentTha
     EXPECT_LE(pad->CanReceiveMoney(), 0);
     EXPECT_TRUE(zone->Inventory()->Inventory().empty()) << "the pad only relays";
     EXPECT_EQ(Gold(), 200 - price);
-    EXPECT_FALSE(zone->UnlockZoneModule()->lockObject->ActiveSelf()) << "the gate opens";
     EXPECT_EQ(Record().HuntingZoneActiveStatuses.at("HuntingZone_A"), EActiveStatus::Active);
-    EXPECT_TRUE(zone->UnlockZoneModule()->PlayerCollision()->ActiveSelf()) << "the pad waits a moment";
+    // The gate's barrier plays its removal; the pad goes when it has gone.
+    EXPECT_TRUE(zone->UnlockZoneModule()->PlayerCollision()->ActiveSelf()) << "the pad waits for the gate";
     RunFor(1.0);
+    EXPECT_FALSE(zone->UnlockZoneModule()->lockObject->ActiveSelf()) << "the gate opens";
     EXPECT_FALSE(zone->UnlockZoneModule()->PlayerCollision()->ActiveSelf());
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The unlock pad of a hunting zone. Locked, a barrier closes the gate and the pad stands
-// before it; paid for, the barrier goes at once with a sparkle and a chime, and the pad
-// follows a moment later (IsAnimationEnded).
+// before it; paid for, the barrier goes with a sparkle and a chime, and the pad follows once
+// it has gone (IsAnimationEnded). A barrier with a HuntingAreaObstacleAnimator plays its
+// removal, whose last event ends it; without one the barrier goes at once and the pad a moment
+// later. A zone that was never shown locked (open from the start, or restored) loses both at
+// once.
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Engine/Core/Object.h"
 
@@ -29,4 +32,8 @@ private:
     // The end of the gate's opening: the pad goes.
     void IsAnimationEnded();
     void PlayGateOpen() const;
+    // Plays the barrier's removal when it has an animator that can; false when it has none.
+    bool AnimateBarrierAway();
+
+    bool _shownLocked = false;
 };

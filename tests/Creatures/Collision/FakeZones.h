@@ -71,6 +71,7 @@ public:
     std::vector<std::pair<ICreature*, bool>> registrations;
 };
 
+// A hunting zone that is only recognised: the collision module never sets it up or pays it.
 class FakeHuntingZone : public Component, public IHuntingZone {
 public:
     void RegisterReference(ICreatureController*, IItemFactory*, std::function<void(IItem*)>) override {}
@@ -80,6 +81,9 @@ public:
     int RequiredGoldForUnlock() const override { return 0; }
     int CurrentGoldForUnlock() const override { return 0; }
     void SetCurrentGoldForUnlock(int) override {}
+    void SpawnMonsters() override {}
+    const std::vector<Ref<IMonster>>& CurrentSpawnedMonsters() const override { return monsters; }
+    std::vector<Ref<IMonster>> monsters;
 };
 
 // A trigger box at `pos` on the named layer, carrying a zone component of type Z.

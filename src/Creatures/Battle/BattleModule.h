@@ -1,0 +1,10 @@
+#pragma once
+
+// Base of the battle modules.
+class BattleModule {
+public:
+    virtual ~BattleModule() = default;
+
+protected:
+    BattleModule() = default;
+};

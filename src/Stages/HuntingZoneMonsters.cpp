@@ -1,0 +1,87 @@
+// The hunting zone's monsters: refilling the zone, a kill's camera shake and drop.
+#include <algorithm>
+#include <cmath>
+
+#include "Creatures/IMonster.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Items/IItem.h"
+#include "Items/IItemFactory.h"
+#include "Managers/DataAssets/ZoneDataSO.h"
+#include "Managers/GameManager.h"
+#include "Stages/CameraController.h"
+#include "Stages/HuntingZone.h"
+#include "Stages/ICreatureController.h"
+
+namespace {
+// A full turn, as the drop angle is drawn.
+constexpr float FullTurn = 6.2831855f;
+}  // namespace
+
+void HuntingZone::SpawnMonster() {
+    ICreatureController* creatures = _creatureController.Get();
+    if (!creatures) return;
+    const Engine::Vector3 at = GetRandomSpawnPoint();
+    IMonster* monster = creatures->GetMonster({at.x, at.y}, huntingZoneCustomSetting._materialType,
+                                              [zone = Engine::Ref<HuntingZone>(this)](IMonster* returned) {
+                                                  if (zone) zone->ReturnMonster(returned);
+                                              });
+    if (monster) _currentSpawnedMonsters.emplace_back(monster);
+}
+
+void HuntingZone::SpawnMonsters() {
+    if (_isSpawningMonsters) return;
+    if (_currentSpawnedMonsters.empty()) SpawnMonster();
+    // A full zone's refill would end at its first step; it is not started, so a frame with
+    // nothing to do makes no routine.
+    if (static_cast<int>(_currentSpawnedMonsters.size()) >= huntingZoneCustomSetting._monsterSpawnCount) return;
+    StartCoroutine(RefillMonsters(Engine::Ref<HuntingZone>(this)));
+}
+
+Engine::Routine HuntingZone::RefillMonsters(Engine::Ref<HuntingZone> zone) {
+    zone->_isSpawningMonsters = true;
+    while (zone) {
+        if (static_cast<int>(zone->_currentSpawnedMonsters.size()) >= zone->huntingZoneCustomSetting._monsterSpawnCount)
+            break;
+        zone->SpawnMonster();
+        co_await Engine::WaitForSeconds{RefillInterval};
+    }
+    if (zone) zone->_isSpawningMonsters = false;
+}
+
+void HuntingZone::ReturnMonster(IMonster* monster) {
+    SaveRecord& record = GameManager::Instance()->SaveRecord();
+    if (!record.first_monster_kill) record.first_monster_kill = true;
+    std::erase_if(_currentSpawnedMonsters,
+                  [monster](const Engine::Ref<IMonster>& m) { return !m || m.Get() == monster; });
+    if (CameraController* camera = _cameraController.Get()) camera->ShakeCameraEffect();
+    if (monster) DropItems(monster->Transform()->Position());
+}
+
+void HuntingZone::DropItems(Engine::Vector3 position) {
+    IItemFactory* factory = itemFactory.Get();
+    if (!factory) return;
+    const Engine::Vector3 target = GetRandomItemDropPoint(position);
+    IItem* item = factory->GetItem(_itemKey, 1, position, false);
+    item->Transfer(position, target, [zone = Engine::Ref<HuntingZone>(this), item] {
+        if (zone) zone->OnDroppedItem.Invoke(item);
+    });
+}
+
+Engine::Vector3 HuntingZone::GetRandomSpawnPoint() const {
+    const Engine::BoxCollider2D* box = HuntingZoneDefaultSetting.monsterSpawnPoint.Get();
+    if (!box) return Transform()->Position();
+    const Engine::Bounds bounds = box->Bounds();
+    const float x = Engine::Random::Range(bounds.Min().x, bounds.Max().x);
+    const float y = Engine::Random::Range(bounds.Min().y, bounds.Max().y);
+    return {x, y, 0.f};
+}
+
+Engine::Vector3 HuntingZone::GetRandomItemDropPoint(Engine::Vector3 position) const {
+    const float angle = Engine::Random::Range(0.f, FullTurn);
+    const float minimum = _huntingZoneDataSo ? _huntingZoneDataSo->ItemDropMinimumRange : 0.f;
+    const float maximum = _huntingZoneDataSo ? _huntingZoneDataSo->ItemDropMaximumRange : 0.f;
+    const float r = Engine::Random::Range(minimum, maximum);
+    return {position.x + r * std::cos(angle), position.y + r * std::sin(angle), position.z};
+}
