@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <new>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "Managers/CurrencyManager.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
 #include "Managers/GameManager.h"
+#include "Managers/SaveRecord.h"
 
 namespace {
 unsigned long long g_allocations = 0;
@@ -121,6 +124,47 @@ void BM_Stage1FrameAllocations(benchmark::State& state) {
     std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_Stage1FrameAllocations)->Iterations(600);
+
+// The first stage with guests about: the apple and orange stands open and stocked, the cashier
+// at the desk, so guests keep walking in, buying, queueing, paying and leaving. Frames in which
+// a guest arrives or leaves are counted with the rest.
+void BM_Stage1GuestFrameAllocations(benchmark::State& state) {
+    Engine::TypeRegistry types;
+    App::RegisterContentTypes(types);
+    Engine::ContentSet content(types);
+    const char* folder = std::getenv("CANNERY_CONTENT");
+    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
+        state.SkipWithError("content has errors");
+        return;
+    }
+    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-alloc-bench-guests";
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    GameManager::ConfigureSaveFolder(saves);
+    {
+        nlohmann::json record = SaveRecord{};
+        record["BuildingActiveStatuses"] = {{"StandA_A", "Active"}, {"StandB_B", "Active"}};
+        record["BuildingOutputItems"] = {{"StandA_A", {{"ProductA_A", 60}}}, {"StandB_B", {{"ProductB_B", 60}}}};
+        std::ofstream(saves / "save.json") << nlohmann::json{{"SaveRecord", record}}.dump();
+    }
+    Engine::StoredSettings settings(saves);
+    settings.SetInt("unlock_sale", 1);
+
+    Engine::World world(1);
+    world.UseContent(content);
+    world.SetSettings(&settings);
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
+    content.RegisterScenes(scenes);
+    scenes.LoadScene("stage1");
+    auto frame = [&] { loop.RunFrame(1.f / 60.f); };
+    // Half a minute for the village to fill up; the measured frames end before the autosave.
+    for (int i = 0; i < 1800; ++i) frame();
+    CountAllocations(state, frame);
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_Stage1GuestFrameAllocations)->Iterations(1200);
 
 // One fixed step of a walking player against a wall: FixedUpdate, the body move, the physics step.
 void BM_MovementStepAllocations(benchmark::State& state) {

@@ -34,7 +34,7 @@ CARDS = {
     "buildings": ("Buildings", ["kitchen", "stand", "desk"]),
     "props": ("Props", ["blender", "cash_machine", "sign_apple", "crate_apple", "sign_orange", "crate_orange",
                         "sign_kiwifruit", "crate_kiwifruit"]),
-    "people": ("People", ["hero", "delivery_man", "cashier", "cook"] + [f"guest_{i}" for i in range(1, 9)]),
+    "people": ("People", ["hero", "delivery_man", "cashier", "cook"]),
     "pads": ("Pads and lots", ["pad", "pad_trade", "pad_npc", "pad_payment", "pad_money", "pad_locked",
                                "pad_unlock", "lot"]),
     "monsters": ("Monsters · monster_…", ["monster_alien", "monster_ghost", "monster_octopus", "monster_ogre",
@@ -49,18 +49,24 @@ CARDS = {
                                 "joystick_knob", "dot"]),
     "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
                         "speaker", "clapper", "weapon_blade"]),
+    "outfits": ("NPC outfits", [f"head_{i}" for i in range(1, 5)] +
+                ["hair_long", "hair_short", "hair_bun", "hair_bob"] +
+                [f"guest_body_{i}" for i in range(1, 5)] + ["delivery_body_1", "delivery_body_2"] +
+                ["leg_jeans", "leg_khaki", "leg_grey", "leg_navy", "scarf_red", "scarf_blue", "scarf_green",
+                 "hat_cap", "hat_straw", "hat_top", "hat_bow", "bag_hand", "bag_back", "bag_purse", "bag_shopping",
+                 "bag_box"]),
 }
 STRIP = {"cans": "can_", "monsters": "monster_"}
 BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
 
 # Rows of the sheet, top to bottom: (card, columns) side by side.
 ROWS = [
-    [("fruit", 5), ("cans", 5)],
+    [("fruit", 5), ("cans", 5), ("people", 2)],
     [("buildings", 6), ("props", 4)],
-    [("people", 6), ("pads", 4)],
-    [("monsters", 3), ("ground", 7)],
-    [("money", 4), ("nature", 6)],
+    [("pads", 4), ("monsters", 3), ("money", 4)],
+    [("ground", 7), ("nature", 6)],
     [("interface", 4), ("icons", 7)],
+    [("outfits", 15)],
 ]
 
 # Looks per card: the card's sprite and tint, the label colour. Pads and lots lie on the lawn

@@ -472,6 +472,16 @@ def paths():
                                   for n, c, s in PATHS])
 
 
+def village_ground():
+    """Where guests and delivery men walk: the lawn inside the walls. The village zone takes
+    the stage's solid colliders (buildings, fences, trees) out of it at start."""
+    w = WALL
+    return {"type": "NavMeshSurface", "buildOnAwake": False,
+            "ground": [{"center": [(w["minX"] + w["maxX"]) / 2, (w["minY"] + w["maxY"]) / 2],
+                        "size": [w["maxX"] - w["minX"], w["maxY"] - w["minY"]]}],
+            "settings": {"agentRadius": 0.4, "cellSize": 0.1, "minRegionArea": 0.4}}
+
+
 def spawner(name, pos, live):
     return obj(name, pos, components=[{"type": "ObjectTrackingTargetModule"}] if live else None)
 
@@ -505,8 +515,11 @@ def stage_root(live):
             "DeliveryLodgingSpawner": None, "WareHouseSpawner": None}}]
         hz_comps = [{"type": "HuntingZoneController", "_huntingZoneSpawnData": {
             "HuntingZoneSpawners": [f"Stage/HuntingZoneController/HuntingZoneSpawner_{i}" for i in range(3)]}}]
-        vz_comps = [{"type": "VillageZoneController",
-                     "defaultDeliveryTransfrom": "Stage/VillageZone/DefaultDeliveryPoint"}]
+        vz_comps = [{"type": "VillageZoneController", "_villageSpawnData": {
+                         "VillageSpawner": None, "PlayerSpawner": "Stage/VillageZone/PlayerSpawner",
+                         "GuestSpawner": [f"Stage/VillageZone/GuestSpawner_{i}" for i in range(len(GUEST_SPAWNS))]},
+                     "defaultDeliveryTransfrom": "Stage/VillageZone/DefaultDeliveryPoint"},
+                    village_ground()]
         cc_comps = [{"type": "CreatureController"}]
         root_comps = [{"type": "StageController",
                        "_stageDefaultSettings": {"stageReferences": {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "App/EconomyDump.h"
+#include "App/GuestDump.h"
 #include "App/HuntingDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/DeliveryMan.h"
@@ -119,6 +120,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     // The economy's buildings and hunting grounds.
     dump["buildings"] = BuildingsDump(scenes);
     dump["huntingZones"] = HuntingZonesDump(scenes);
+    // The village's guests and the desk they pay at.
+    dump["guests"] = GuestsDump(scenes);
+    dump["guestPool"] = GuestPoolDump(scenes);
+    dump["desk"] = DeskDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     return dump;
 }

@@ -3,4 +3,4 @@
 #include "Creatures/INPC.h"
 
 // Base of the walking staff and visitors (guests, delivery men).
-class NPC : public Creature, public INPC {};
+class NPC : public Creature, public virtual INPC {};

@@ -19,11 +19,13 @@
 #include "Buildings/Unlock/BuildingUnlockZoneModule.h"
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneView.h"
+#include "Creatures/Appearance/NPCAppearance.h"
 #include "Creatures/Battle/AttackTrigger.h"
 #include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
 #include "Creatures/DamageFlashModule.h"
 #include "Creatures/DeliveryMan.h"
+#include "Creatures/Guest.h"
 #include "Creatures/Monster.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/TypeRegistry.h"
@@ -103,6 +105,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<HuntingAreaObstacleAnimator>();
     types.AddComponent<Weapon>();
     types.AddComponent<AttackTrigger>();
+    // Guests and the outfits NPCs wear.
+    types.AddComponent<Guest>();
+    types.AddComponent<NPCAppearance>();
     // The interface and its effects.
     types.AddComponent<UIManager>();
     types.AddComponent<UI_Panel_Main>();

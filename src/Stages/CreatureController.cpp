@@ -1,5 +1,6 @@
 #include "Stages/CreatureController.h"
 
+#include "Creatures/GuestFactory.h"
 #include "Creatures/IMonsterFactory.h"
 #include "Creatures/IPlayerFactory.h"
 #include "Engine/Core/Reflect.h"
@@ -33,4 +34,9 @@ IMonster* CreatureController::GetMonster(Engine::Vector2 spawnPosition, EMateria
                                          std::function<void(IMonster*)> onReturn) {
     IMonsterFactory* factory = _monsterFactory.Get();
     return factory ? factory->GetMonster(spawnPosition, eMaterialType, std::move(onReturn)) : nullptr;
+}
+
+IGuest* CreatureController::GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) {
+    ::GuestFactory* factory = _guestFactory.Get();
+    return factory ? factory->GetGuest(startPosition, std::move(onReturn)) : nullptr;
 }

@@ -8,8 +8,7 @@
 
 class CreatureController : public Engine::Component, public ICreatureController {
 public:
-    // Stores the factories and sets the monster factory up with the monster data. The GetGuest
-    // forward comes with the guests.
+    // Stores the factories and sets the monster factory up with the monster data.
     void RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory, GuestFactory* guestFactory,
                            DeliveryManFactory* deliveryManFactory) override;
     Engine::Transform* PlayerTransform() const override;
@@ -17,18 +16,17 @@ public:
     IDeliveryMan* GetDeliveryMan(Engine::Vector3 startPosition) override;
     IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
                          std::function<void(IMonster*)> onReturn) override;
+    IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) override;
 
     IPlayerFactory* PlayerFactory() const { return _playerFactory.Get(); }
     IMonsterFactory* MonsterFactory() const { return _monsterFactory.Get(); }
-    ::GuestFactory* GuestFactory() const { return _guestFactory; }
+    ::GuestFactory* GuestFactory() const { return _guestFactory.Get(); }
     ::DeliveryManFactory* DeliveryManFactory() const { return _deliveryManFactory.Get(); }
 
 private:
     // The stage root keeps the factories; the handles read as gone with it.
     Engine::Ref<IPlayerFactory> _playerFactory;
     Engine::Ref<IMonsterFactory> _monsterFactory;
+    Engine::Ref<::GuestFactory> _guestFactory;
     Engine::Ref<::DeliveryManFactory> _deliveryManFactory;
-    // Always empty until this factory joins the stage; it becomes a handle like the ones
-    // above once their classes exist (a handle is made from a complete type).
-    ::GuestFactory* _guestFactory = nullptr;
 };

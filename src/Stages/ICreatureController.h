@@ -5,6 +5,7 @@
 #include "Items/EMaterialType.h"
 
 class IDeliveryMan;
+class IGuest;
 class IMonster;
 class IPlayer;
 class IPlayerFactory;
@@ -30,4 +31,6 @@ public:
     // A delivery man lent by the delivery-man factory, placed at `startPosition`; null
     // without that factory.
     virtual IDeliveryMan* GetDeliveryMan(Engine::Vector3 startPosition) = 0;
+    // A guest lent by the guest factory (null without one); `onReturn` hears when it goes back.
+    virtual IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) = 0;
 };

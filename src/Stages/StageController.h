@@ -18,6 +18,7 @@ class Joystick;
 class Transform;
 }  // namespace Engine
 
+class GuestFactory;
 class IItemFactory;
 class IMonsterFactory;
 class IPlayerFactory;
@@ -87,5 +88,6 @@ private:
     std::unique_ptr<IItemFactory> _itemFactory;
     std::unique_ptr<IPlayerFactory> _playerFactory;
     std::unique_ptr<IMonsterFactory> _monsterFactory;
+    std::unique_ptr<GuestFactory> _guestFactory;
     std::unique_ptr<DeliveryManFactory> _deliveryManFactory;
 };

@@ -45,7 +45,8 @@ TEST_F(HuntingRun, InTheFirstGroundTheWeaponBringsFruitWithinSecondsAndClosesOut
         EXPECT_GE(counters["monstersKilled"].get<int>(), 1);
         const int apples = Count(dump["player"]["inventory"], "Material_A");
         EXPECT_GE(apples, 1) << "a fruit flew into the bag";
-        EXPECT_EQ(counters["fruitPickedUp"].get<int>(), apples);
+        // Picked up: in the bag, or still flying to it.
+        EXPECT_EQ(counters["fruitPickedUp"].get<int>(), apples + dump["items"]["inFlight"].get<int>());
         EXPECT_TRUE(dump["saveRecord"]["first_monster_kill"].get<bool>());
         int inZone = 0;
         for (const auto& m : dump["monsters"]) inZone += m["zone"] == "HuntingZone_A";

@@ -14,7 +14,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorControllerLoader.h"
 #include "Engine/Audio/AudioPlayer.h"
-#include "Engine/UI/Image.h"
+#include "Engine/Render/WorldBar.h"
 #include "UI/MusicManager.h"
 
 namespace EconomyTest {
@@ -25,15 +25,18 @@ class TestGuest : public Engine::Component, public IGuest {
 public:
     ECreatureType CreatureType() const override { return ECreatureType::NPC; }
     Engine::Transform* Transform() const override { return Component::Transform(); }
+    void SetTargetPurchaseQuantity(int) override {}
+    void SetDestinations(const Route&) override {}
     std::optional<std::pair<std::string, int>> GetItem() const override { return item; }
     void CheckNextDestination() override { ++sentOn; }
+    void Unregister() override {}
     Engine::GameObject* WaitUi() const override { return waitUi.Get(); }
-    Engine::Image* FillImg() const override { return fillImg.Get(); }
+    Engine::WorldBar* FillImg() const override { return fillImg.Get(); }
 
     std::optional<std::pair<std::string, int>> item;
     int sentOn = 0;
     Engine::Ref<Engine::GameObject> waitUi;
-    Engine::Ref<Engine::Image> fillImg;
+    Engine::Ref<Engine::WorldBar> fillImg;
 };
 
 class TestPlayer : public Engine::Component, public IPlayer {
@@ -66,7 +69,7 @@ protected:
         auto* guest = go->AddComponent<TestGuest>();
         guest->item = std::make_pair(key, count);
         Engine::GameObject* wait = scenes.CreateGameObject("WaitUi", go->Transform());
-        guest->fillImg = wait->AddComponent<Engine::Image>();
+        guest->fillImg = wait->AddComponent<Engine::WorldBar>();
         wait->SetActive(false);
         guest->waitUi = wait;
         return guest;
@@ -140,7 +143,7 @@ TEST_F(DeskPaymentTest, ThePlayerServesAfterItsDelayWithTheGuestsBarFilling) {
     Frames(1);  // assigned
     RunFor(0.25);
     EXPECT_TRUE(guest->waitUi->ActiveSelf());
-    EXPECT_NEAR(guest->fillImg->FillAmount(), 0.5f, 0.05f);
+    EXPECT_NEAR(guest->fillImg->Fill(), 0.5f, 0.05f);
     EXPECT_TRUE(piled.empty());
     RunFor(0.3);
     EXPECT_FALSE(guest->waitUi->ActiveSelf());
@@ -172,7 +175,7 @@ TEST_F(DeskPaymentTest, ThePlayerTakesTheHeadAndTheCashierTheNextInTheSameFrame)
     RunFor(1.0);
     EXPECT_EQ(first->sentOn, 1);
     EXPECT_EQ(second->sentOn, 0);
-    EXPECT_NEAR(second->fillImg->FillAmount(), 1.0f / 3.f, 0.03f);
+    EXPECT_NEAR(second->fillImg->Fill(), 1.0f / 3.f, 0.03f);
     RunFor(2.0);
     EXPECT_EQ(second->sentOn, 1) << "the cashier takes three seconds";
     EXPECT_FALSE(machine->GetBool("Work"));
@@ -190,7 +193,7 @@ TEST_F(DeskPaymentTest, APlayerLeavingMidServiceSendsTheGuestToTheBackOfTheQueue
     payment->RegisterPaymentTarget(player, true);
     Frames(1);
     RunFor(0.5);
-    const float barWhenLeft = first->fillImg->FillAmount();
+    const float barWhenLeft = first->fillImg->Fill();
     ASSERT_GT(barWhenLeft, 0.4f);
 
     payment->RegisterPaymentTarget(player, false);
@@ -198,13 +201,13 @@ TEST_F(DeskPaymentTest, APlayerLeavingMidServiceSendsTheGuestToTheBackOfTheQueue
     EXPECT_EQ(payment->PlayerTarget(), nullptr);
     EXPECT_EQ(payment->QueuedGuestCount(), 2);
     EXPECT_TRUE(first->waitUi->ActiveSelf()) << "the bar stays where it was";
-    EXPECT_FLOAT_EQ(first->fillImg->FillAmount(), barWhenLeft);
+    EXPECT_FLOAT_EQ(first->fillImg->Fill(), barWhenLeft);
 
     payment->RegisterPaymentTarget(player, true);
     Frames(1);
     EXPECT_EQ(payment->PlayerTarget(), second);
     Frames(1);
-    EXPECT_LT(second->fillImg->FillAmount(), 0.05f) << "the next guest starts from nothing";
+    EXPECT_LT(second->fillImg->Fill(), 0.05f) << "the next guest starts from nothing";
     RunFor(2.2);
     EXPECT_EQ(first->sentOn, 1);
     EXPECT_EQ(second->sentOn, 1);

@@ -19,7 +19,7 @@
 #include "Creatures/IGuest.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Image.h"
+#include "Engine/Render/WorldBar.h"
 #include "Stages/BuildingController.h"
 #include "Support/FirstStage.h"
 
@@ -32,15 +32,18 @@ class TestGuest : public Engine::Component, public IGuest {
 public:
     ECreatureType CreatureType() const override { return ECreatureType::NPC; }
     Engine::Transform* Transform() const override { return Component::Transform(); }
+    void SetTargetPurchaseQuantity(int) override {}
+    void SetDestinations(const Route&) override {}
     std::optional<std::pair<std::string, int>> GetItem() const override { return item; }
     void CheckNextDestination() override { ++sentOn; }
+    void Unregister() override {}
     Engine::GameObject* WaitUi() const override { return waitUi.Get(); }
-    Engine::Image* FillImg() const override { return fillImg.Get(); }
+    Engine::WorldBar* FillImg() const override { return fillImg.Get(); }
 
     std::optional<std::pair<std::string, int>> item;
     int sentOn = 0;
     Engine::Ref<Engine::GameObject> waitUi;
-    Engine::Ref<Engine::Image> fillImg;
+    Engine::Ref<Engine::WorldBar> fillImg;
 };
 
 class CashierAtTheDesk : public ::testing::Test {
@@ -69,7 +72,7 @@ protected:
         auto* guest = go->AddComponent<TestGuest>();
         guest->item = std::make_pair(key, count);
         Engine::GameObject* wait = stage->scenes->CreateGameObject("WaitUi", go->Transform());
-        guest->fillImg = wait->AddComponent<Engine::Image>();
+        guest->fillImg = wait->AddComponent<Engine::WorldBar>();
         wait->SetActive(false);
         guest->waitUi = wait;
         auto* zone = desk->TradeZoneNpcTransform()->GameObject()->GetComponent<IPaymentZone>();
@@ -110,7 +113,7 @@ TEST_F(CashierAtTheDesk, UnlockedInAnEarlierRunTheCashierServesTheQueueWithNobod
     EXPECT_FALSE(cashier->Animator()->GetBool("Idle"));
     RunFor(1.5);
     EXPECT_TRUE(first->waitUi->ActiveSelf());
-    EXPECT_NEAR(first->fillImg->FillAmount(), 0.5f, 0.02f);
+    EXPECT_NEAR(first->fillImg->Fill(), 0.5f, 0.02f);
     EXPECT_TRUE(machine->GetComponent<Engine::Animator>()->GetBool("Work"));
     EXPECT_EQ(Coins(), before);
 

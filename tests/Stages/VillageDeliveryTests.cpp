@@ -17,13 +17,8 @@
 #include "Buildings/Stand.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/IDeliveryMan.h"
-#include "Engine/Core/Layers.h"
 #include "Engine/Navigation/NavMeshAgent.h"
-#include "Engine/Navigation/NavMeshBuildSource.h"
-#include "Engine/Navigation/NavigationWorld.h"
-#include "Engine/Physics/Collider2D.h"
 #include "Engine/Storage/StoredSettings.h"
-#include "Items/Item.h"
 #include "Stages/BuildingController.h"
 #include "Stages/VillageZoneController.h"
 #include "Support/FirstStage.h"
@@ -54,22 +49,6 @@ protected:
         ASSERT_NE(village, nullptr);
         ASSERT_NE(buildings, nullptr);
     }
-    // Walkable ground over the whole village, with every solid collider cut out of it.
-    void WalkTheVillage() {
-        Engine::NavMeshBuildSource source;
-        const int solid = Engine::Layers::NameToLayer("Collision");
-        Engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-        for (const Engine::Collider2D* c : stage->scenes->FindObjectsOfType<Engine::Collider2D>()) {
-            if (c->IsTrigger() || !c->Enabled() || c->GameObject()->Layer() != solid) continue;
-            const Engine::Bounds b = c->Bounds();
-            source.boxes.push_back({Engine::Vector2(b.center), Engine::Vector2(b.size), 0.f});
-            lo = {std::min(lo.x, b.Min().x), std::min(lo.y, b.Min().y)};
-            hi = {std::max(hi.x, b.Max().x), std::max(hi.y, b.Max().y)};
-        }
-        source.ground.push_back({(lo + hi) * 0.5f, hi - lo});
-        std::string error;
-        ASSERT_TRUE(stage->world->Navigation().Build(source, {}, &error)) << error;
-    }
     bool RunUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
         const double until = Engine::Time::Now() + seconds;
         while (Engine::Time::Now() < until) {
@@ -91,13 +70,6 @@ protected:
         const auto& men = village->Delivery().DeliveryMen();
         return i < men.size() ? dynamic_cast<DeliveryMan*>(men[i].Get()) : nullptr;
     }
-    int ItemsInFlight() {
-        int n = 0;
-        for (Item* item : stage->scenes->FindObjectsOfType<Item>())
-            if (item->IsInitialized() && item->Mover() && item->Mover()->IsRunning()) ++n;
-        return n;
-    }
-
     StorageTest::TempFolder saves;
     std::unique_ptr<TestSupport::FirstStage> stage;
     VillageZoneController* village = nullptr;
@@ -137,33 +109,41 @@ TEST_F(VillageDelivery, ADeliveryManCarriesTheKitchensCansToTheStandThatSellsThe
             r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 9}};
         },
         {{"unlock_deliver", 1}});
-    WalkTheVillage();
     auto* kitchen = Building<Kitchen>("KitchenA_A");
     auto* stand = Building<Stand>("StandA_A");
     ASSERT_TRUE(kitchen && stand);
     DeliveryMan* man = Man(0);
     ASSERT_NE(man, nullptr);
     const int capacity = man->StatsModule()->MaxProductInventorySize();
-    ASSERT_LT(capacity, 9);
+    ASSERT_LT(2 * capacity, 9);
 
+    // Guests buy from the stand as it fills, so count what lands on its shelf.
+    int delivered = 0;
+    int shelf = stand->Inventory()->GetItemCount("ProductA_A");
+    stand->Inventory()->OnInventoryCountChanged().Subscribe([&] {
+        const int now = stand->Inventory()->GetItemCount("ProductA_A");
+        delivered += std::max(0, now - shelf);
+        shelf = now;
+    });
     std::vector<CommandState> states{man->CommandState()};
     const auto note = [&] {
         if (states.back() != man->CommandState()) states.push_back(man->CommandState());
     };
-    auto shelf = [&] { return stand->Inventory()->GetItemCount("ProductA_A"); };
-    ASSERT_TRUE(RunUntil([&] { return shelf() == 2 * capacity; }, 60.0, note))
-        << "the shelf holds " << shelf() << ", the kitchen " << kitchen->ProductInventory()->GetItemCount("ProductA_A");
+    ASSERT_TRUE(RunUntil([&] { return delivered == 2 * capacity; }, 60.0, note))
+        << "delivered " << delivered << ", the kitchen holds "
+        << kitchen->ProductInventory()->GetItemCount("ProductA_A");
     // Sent off in the first frame already; full, to the stand; empty, free; back to the kitchen.
     EXPECT_EQ((std::vector<CommandState>(states.begin(), states.begin() + std::min<size_t>(states.size(), 4))),
               (std::vector<CommandState>{CommandState::MoveTo, CommandState::Deliver, CommandState::NoOrder,
                                          CommandState::MoveTo}));
 
-    // One can is left at the kitchen: not a full bag, so the man waits there with it.
-    ASSERT_TRUE(RunUntil([&] { return ItemsInFlight() == 0 && man->CommandState() == CommandState::MoveTo; }, 20.0));
+    // One can is left: not a full bag, so the man waits at the kitchen with it.
+    const InventoryModule::ItemBook partLoad{{"ProductA_A", 9 - 2 * capacity}};
+    ASSERT_TRUE(RunUntil([&] { return man->InventoryModule()->Inventory() == partLoad; }, 20.0));
     RunFor(5.0);
-    EXPECT_EQ(shelf(), 2 * capacity);
-    EXPECT_EQ(man->InventoryModule()->Inventory(), (InventoryModule::ItemBook{{"ProductA_A", 9 - 2 * capacity}}));
-    EXPECT_EQ(kitchen->ProductInventory()->GetItemCount("ProductA_A"), 0) << "every can is somewhere, once";
+    EXPECT_EQ(delivered, 2 * capacity);
+    EXPECT_EQ(man->InventoryModule()->Inventory(), partLoad);
+    EXPECT_EQ(kitchen->ProductInventory()->GetItemCount("ProductA_A"), 0);
     EXPECT_EQ(man->CommandState(), CommandState::MoveTo);
     EXPECT_LE(Engine::Vector2::Distance(man->Transform()->Position(), kitchen->TradeZoneNpcTransform()->Position()),
               0.55f);

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Items/IItem.h"
+#include "Managers/VolatileDataManager.h"
 
 GuestInventoryModule::GuestInventoryModule(Engine::Transform* senderTransform, Engine::Transform* receiverTransform,
                                            const IInventoryProperty* inventoryProperty, IItemFactory* itemFactory,
@@ -24,6 +25,8 @@ void GuestInventoryModule::Reset() {
 
 void GuestInventoryModule::OnItemReceived(const std::string& inputItemKey, IItem* item) {
     AddItem(inputItemKey, item->Count());
+    // A can is sold when the guest takes it; it is paid for at the desk.
+    VolatileDataManager::Instance().Counters.cansSold += item->Count();
     PushSpawnedItem(ReceiverTransform(), item, true);
     if (!CanReceiveItem()) _onTargetQuantityReceived.Invoke();
     if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("Jump");

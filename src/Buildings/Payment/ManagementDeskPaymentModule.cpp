@@ -7,7 +7,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
-#include "Engine/UI/Image.h"
+#include "Engine/Render/WorldBar.h"
 #include "Items/EItemType.h"
 #include "Items/EMaterialType.h"
 #include "Managers/DataManager.h"
@@ -28,6 +28,26 @@ ManagementDeskPaymentModule::ManagementDeskPaymentModule(const ManagementDeskSta
 
 int ManagementDeskPaymentModule::QueuedGuestCount() const {
     return static_cast<int>(std::ranges::count_if(_customerQueue, [](const auto& guest) { return bool(guest); }));
+}
+
+int ManagementDeskPaymentModule::PlaceInLine(const IGuest* guest) const {
+    if (!guest) return -1;
+    int place = 0;
+    for (const IGuest* served : {PlayerTarget(), CashierTarget()}) {
+        if (!served) continue;
+        if (served == guest) return place;
+        ++place;
+    }
+    for (const auto& queued : _customerQueue) {
+        if (!queued) continue;
+        if (queued == guest) return place;
+        ++place;
+    }
+    return -1;
+}
+
+int ManagementDeskPaymentModule::LineLength() const {
+    return (PlayerTarget() ? 1 : 0) + (CashierTarget() ? 1 : 0) + QueuedGuestCount();
 }
 
 bool ManagementDeskPaymentModule::RegisterPaymentTarget(ICreature* creature, bool registered) {
@@ -141,6 +161,8 @@ void ManagementDeskPaymentModule::ProcessPaymentForGuest(IGuest* guest) {
     // Worked out wide and capped, so a bag count from a hand-edited save cannot wrap the price.
     long long total = static_cast<long long>(VolatileDataManager::GetItemPrice(itemType, materialType)) * count;
     total = std::min<long long>(total, std::numeric_limits<int>::max());
+    // What the guests pay, counted where they pay it.
+    VolatileDataManager::Instance().Counters.coinsPaidByGuests += total;
     while (total > 0) {
         const int chunk = static_cast<int>(std::min<long long>(total, DataManager::GoldSendingMaximumStage1));
         _inventoryModule->ReceiveItemNoThroughTransfer(_inputKey, chunk);
@@ -158,7 +180,7 @@ void ManagementDeskPaymentModule::RemoveFromQueue(IGuest* guest) {
 
 void ManagementDeskPaymentModule::ShowProgress(IGuest* guest, float fill) {
     if (Engine::GameObject* waitUi = guest->WaitUi(); waitUi && !waitUi->ActiveSelf()) waitUi->SetActive(true);
-    if (Engine::Image* fillImg = guest->FillImg()) fillImg->SetFillAmount(fill);
+    if (Engine::WorldBar* fillImg = guest->FillImg()) fillImg->SetFill(fill);
 }
 
 void ManagementDeskPaymentModule::HideProgress(IGuest* guest) {

@@ -44,6 +44,11 @@ public:
     IGuest* PlayerTarget() const { return _playerTarget.Get(); }
     IGuest* CashierTarget() const { return _cashierPayments ? _cashierPayments->Guest.Get() : nullptr; }
     float PlayerPaymentElapsedTime() const { return _playerPaymentElapsedTime; }
+    // The line in front of the desk, as guests stand in it: the guests being served (by the
+    // player, then by the cashier), then the queue in order. A guest's place counts from 0;
+    // -1 for a guest not in it.
+    int PlaceInLine(const IGuest* guest) const;
+    int LineLength() const;
 
 private:
     void ServeAsPlayer();

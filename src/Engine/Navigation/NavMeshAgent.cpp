@@ -202,15 +202,17 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
         return false;
     NavigationWorld::Impl& w = _world->Internals();
     const dtCrowdAgent* ag = w.crowd->getAgent(_crowdIndex);
-    std::vector<dtPolyRef> polys(path._polys.begin(), path._polys.end());
     // The path may start behind the agent; follow it from the polygon the agent stands on.
-    auto here = std::find(polys.begin(), polys.end(), ag->corridor.getFirstPoly());
-    if (here == polys.end()) return PlanTo(path._corners.back());
-    polys.erase(polys.begin(), here);
+    // Copied on the stack: walkers hand their agents a fresh path every step.
+    const auto here = std::find(path._polys.begin(), path._polys.end(), ag->corridor.getFirstPoly());
+    if (here == path._polys.end()) return PlanTo(path._corners.back());
+    dtPolyRef polys[NavigationWorld::Impl::kMaxPathPolys];
+    int count = 0;
+    for (auto p = here; p != path._polys.end() && count < NavigationWorld::Impl::kMaxPathPolys; ++p)
+        polys[count++] = static_cast<dtPolyRef>(*p);
     float endPos[3];
     ToRecast(path._corners.back(), endPos);
-    FollowCorridor(endPos, polys.data(), static_cast<int>(polys.size()),
-                   path.Status() == ENavMeshPathStatus::PathPartial);
+    FollowCorridor(endPos, polys, count, path.Status() == ENavMeshPathStatus::PathPartial);
     _destination = path._corners.back();
     return true;
 }

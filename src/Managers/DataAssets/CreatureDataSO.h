@@ -33,6 +33,9 @@ public:
         Engine::Field(v, "BaseInteractionStandbySecond", BaseInteractionStandbySecond, Engine::AtLeast(0));
         Engine::Field(v, "CreatureSprites", CreatureSprites);
     }
+    void CheckContent(const Engine::Catalogs& catalogs, std::vector<std::string>& problems) const override {
+        CreatureSprites.CheckNames(catalogs, "CreatureSprites", problems);
+    }
 
 protected:
     InventoryCreatureDataSO() = default;

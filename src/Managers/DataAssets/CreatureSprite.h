@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Reflect.h"
+#include "Engine/Render/SpriteCatalog.h"
 
 // Sprite names per body part from which an NPC's look is drawn.
 struct CreatureSprite {
@@ -17,5 +18,17 @@ struct CreatureSprite {
         Engine::Field(v, "Hat", Hat);
         Engine::Field(v, "Leg_Left", Leg_Left);
         Engine::Field(v, "Leg_Right", Leg_Right);
+    }
+
+    // One line for every listed sprite the content's sprites lack, naming the part and entry
+    // ("CreatureSprites/Hat/2: ...").
+    void CheckNames(const Engine::Catalogs& catalogs, const std::string& field, std::vector<std::string>& problems) const {
+        const Engine::SpriteCatalog& sprites = Engine::SpriteCatalog::In(catalogs);
+        const std::pair<const char*, const std::vector<std::string>*> parts[] = {
+            {"Body", &Body},           {"Bag", &Bag}, {"Head", &Head},         {"BackHair", &BackHair},
+            {"Scarf", &Scarf},         {"Hat", &Hat}, {"Leg_Left", &Leg_Left}, {"Leg_Right", &Leg_Right}};
+        for (const auto& [name, list] : parts)
+            for (size_t i = 0; i < list->size(); ++i)
+                sprites.CheckName(field + "/" + name + "/" + std::to_string(i), (*list)[i], problems);
     }
 };

@@ -77,7 +77,7 @@ TEST(SpriteCatalog, ShippedCatalogIsValidAndCoversTheGame) {
     for (const auto& e : errors) ADD_FAILURE() << e;
     for (const char* name :
          {"apple",      "orange",  "kiwifruit",    "can_apple", "coin",          "money_pile",    "diamond", "red_gem",
-          "hero",       "guest_1", "delivery_man", "cashier",   "monster_ghost", "kitchen",       "stand",   "desk",
+          "hero",       "head_1",  "delivery_man", "cashier",   "monster_ghost", "kitchen",       "stand",   "desk",
           "pad_locked", "tree",    "fence",        "shadow",    "joystick_base", "joystick_knob", "panel",   "hand"})
         EXPECT_NE(catalog.Find(name), nullptr) << name;
 }
