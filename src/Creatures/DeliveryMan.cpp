@@ -1,6 +1,7 @@
 #include "Creatures/DeliveryMan.h"
 
 #include "Buildings/Trade/INPCTradeZone.h"
+#include "Creatures/Appearance/NPCAppearance.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -31,6 +32,9 @@ void DeliveryMan::Initialize(Engine::Vector3 startPosition, CreatureSprite rando
     if (!GameObject()->ActiveSelf()) GameObject()->SetActive(true);
     _commandState = ::CommandState::NoOrder;
     if (_deliveryManMovementModule) _deliveryManMovementModule->Initialize(startPosition);
+    // It wears the outfit its factory drew, on the renderers of its look.
+    if (Engine::Transform* sprite = spriteTransform.Get())
+        if (auto* appearance = sprite->GameObject()->GetComponent<NPCAppearance>()) appearance->Apply(_outfit);
 }
 
 void DeliveryMan::Hide() {

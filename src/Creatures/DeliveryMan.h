@@ -40,8 +40,8 @@ public:
     ~DeliveryMan() override;
 
     void RegisterReference(const DeliveryManDataSO* deliveryManDataSo, IItemFactory* itemFactory) override;
-    // Shows the delivery man free (NoOrder) on the mesh point nearest the start. The outfit is
-    // drawn by the look on its sprite, when the template has one.
+    // Shows the delivery man free (NoOrder) on the mesh point nearest the start, wearing the
+    // outfit (on the NPCAppearance of its sprite child, when the template has one).
     void Initialize(Engine::Vector3 startPosition, CreatureSprite randomSprites) override;
 
     // IDeliveryMan

@@ -54,8 +54,6 @@ IDeliveryMan* DeliveryManFactory::GetDeliveryMan(Engine::Vector3 startPosition) 
     DeliveryMan* deliveryMan = ObjectPoolManager::Instance().GetObject<DeliveryMan>(PoolKey, DeliveryManMaker());
     if (!deliveryMan) return nullptr;
     ++_lent;
-    // The outfit comes from the NPCs' shared picker once it is in; until then the template's
-    // own look stands.
-    deliveryMan->Initialize(startPosition, CreatureSprite{});
+    deliveryMan->Initialize(startPosition, GetRandomSprites(DeliveryManDataSo()->CreatureSprites));
     return deliveryMan;
 }

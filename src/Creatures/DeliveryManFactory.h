@@ -1,21 +1,22 @@
 #pragma once
 // Makes the stage's delivery men: a pool of five under "DeliveryManPool", each made from the
 // delivery-man data asset's template and set up once with the data and the item factory.
-// Lent delivery men stay out for the run.
+// Each one lent wears an outfit drawn from the data asset's sprite lists. Lent delivery men
+// stay out for the run.
 #include <functional>
 #include <string>
 
 #include "Creatures/IDeliveryManFactory.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
-#include "Items/Factory.h"
+#include "Creatures/Appearance/NPCFactory.h"
 
 class DeliveryMan;
 class DeliveryManDataSO;
 class IDeliveryMan;
 class IItemFactory;
 
-class DeliveryManFactory final : public IDeliveryManFactory, public Factory {
+class DeliveryManFactory final : public IDeliveryManFactory, public NPCFactory {
 public:
     static constexpr int DefaultPoolSize = 5;
     static constexpr int MaxPoolSize = 5;

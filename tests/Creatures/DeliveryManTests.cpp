@@ -136,7 +136,13 @@ TEST_F(DeliveryManTest, ItLoadsOnlyAtItsDestinationsZoneAndUnloadsAtTheStand) {
     EXPECT_EQ(CountOf(*decoy->products, "ProductA_B"), 5) << "walking through another building's zone takes nothing";
     EXPECT_EQ(CountOf(*kitchen->products, "ProductA_A"), 2);
     EXPECT_TRUE(man->IsInventoryFull());
-    EXPECT_EQ(man->InventoryModule()->SpawnedItemStack().size(), 3u) << "the cans ride in sight";
+    const auto& stack = man->InventoryModule()->SpawnedItemStack();
+    ASSERT_EQ(stack.size(), 3u) << "the cans ride in sight";
+    for (size_t i = 0; i < stack.size(); ++i) {
+        EXPECT_EQ(stack[i]->Transform()->Parent(), man->ReceiveTransform());
+        EXPECT_NEAR(stack[i]->Transform()->LocalPosition().y, DeliveryManInventoryModule::StackStep * float(i), 1e-4f)
+            << "one above the other, can " << i;
+    }
 
     man->SetDestinations(OrderTo(standZone));
     RunFor(5.0);

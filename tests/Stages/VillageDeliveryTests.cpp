@@ -15,10 +15,12 @@
 #include "Buildings/Kitchen.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Buildings/Stand.h"
+#include "Creatures/Appearance/NPCAppearance.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/IDeliveryMan.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Storage/StoredSettings.h"
+#include "Managers/DataManager.h"
 #include "Stages/BuildingController.h"
 #include "Stages/VillageZoneController.h"
 #include "Support/FirstStage.h"
@@ -95,6 +97,21 @@ TEST_F(VillageDelivery, EveryUnlockBringsOneMoreDeliveryManAndTheUnlockIsStored)
         EXPECT_EQ(man->CommandState(), CommandState::Standby) << "no kitchen has cans yet";
     }
     EXPECT_NE(Man(0), Man(1));
+    // Each wears an outfit drawn from the delivery men's sprite lists, shown part by part.
+    const CreatureSprite& lists = DataManager::Instance()->DeliveryManDataSo->CreatureSprites;
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CreatureSprite& outfit = Man(i)->Outfit();
+        auto* look = Man(i)->spriteTransform->GameObject()->GetComponent<NPCAppearance>();
+        ASSERT_NE(look, nullptr);
+        ASSERT_EQ(outfit.Body.size(), 1u);
+        EXPECT_NE(std::find(lists.Body.begin(), lists.Body.end(), outfit.Body[0]), lists.Body.end());
+        EXPECT_EQ(look->Body->Sprite(), outfit.Body[0]);
+        ASSERT_EQ(outfit.Hat.size(), 1u);
+        EXPECT_EQ(look->Hat->Sprite(), outfit.Hat[0]);
+        EXPECT_TRUE(look->Hat->Enabled());
+        EXPECT_FALSE(look->Scarf->Enabled()) << "delivery men wear no scarf";
+    }
 
     // The next start: one delivery man, however many unlocks came before.
     StartWith([](SaveRecord&) {}, {{"unlock_deliver", 1}});
