@@ -1,5 +1,6 @@
-// Delivery men through the command line: the stored unlock brings them back at start, and
-// they work the village's kitchens and stands from the dump's point of view.
+// The staff through the command line: the stored unlocks bring the delivery man and the
+// cashier back at start; the delivery man carries a kitchen's cans to its stand, and the
+// cashier takes the guests' payments with nobody behind the desk.
 #include <filesystem>
 #include <fstream>
 
@@ -8,14 +9,14 @@
 namespace AppTest {
 namespace {
 
-class DeliveryRun : public StageRun {
+class StaffRun : public StageRun {
 protected:
     void StoreSettings(const nlohmann::json& settings) const {
         std::ofstream(Saves() / "settings.json") << settings.dump();
     }
 };
 
-TEST_F(DeliveryRun, TheStoredUnlockBringsOneDeliveryManBackAtStart) {
+TEST_F(StaffRun, TheStoredUnlockBringsOneDeliveryManBackAtStart) {
     const struct {
         const char* name;
         nlohmann::json settings;
@@ -45,7 +46,7 @@ TEST_F(DeliveryRun, TheStoredUnlockBringsOneDeliveryManBackAtStart) {
     }
 }
 
-TEST_F(DeliveryRun, TheDeliveryManCarriesAKitchensCansToTheStandThatSellsThem) {
+TEST_F(StaffRun, TheDeliveryManCarriesAKitchensCansToTheStandThatSellsThem) {
     const struct {
         const char* kitchen;
         const char* stand;
@@ -74,6 +75,40 @@ TEST_F(DeliveryRun, TheDeliveryManCarriesAKitchensCansToTheStandThatSellsThem) {
         // Nothing left to carry: parked at the waiting point.
         EXPECT_EQ(man["command"], "Standby");
         EXPECT_LE(Distance(man["position"], 5, 0), 0.6f) << man.dump();
+    }
+}
+
+TEST_F(StaffRun, TheCashierTakesTheGuestsPaymentsWithNobodyBehindTheDesk) {
+    const struct {
+        const char* name;
+        nlohmann::json settings;
+        bool paid;
+    } cases[] = {{"no cashier", nlohmann::json::object(), false}, {"the cashier", {{"unlock_sale", 1}}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Saves());
+        std::filesystem::create_directories(Saves());
+        StoreSettings(c.settings);
+        // A stocked stand brings guests; the player stays at its start, away from the desk.
+        WriteSave({{"BuildingActiveStatuses", {{"StandA_A", "Active"}}},
+                   {"BuildingOutputItems", {{"StandA_A", {{"ProductA_A", 10}}}}}});
+        const nlohmann::json dump = Run(nlohmann::json::array(), 30, c.name);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_GT(dump["counters"]["cansSold"].get<int>(), 0) << "guests came and bought";
+        EXPECT_LE(Distance(dump["player"]["position"], 4, 0), 0.01f);
+        const int paid = dump["counters"]["coinsPaidByGuests"];
+        const int piled = dump["buildings"]["ManagementDesk"]["output"].value("Money", 0);
+        if (!c.paid) {
+            EXPECT_EQ(paid, 0) << "nobody serves the desk";
+            EXPECT_GT(dump["desk"]["queue"].get<int>(), 0) << dump["desk"].dump();
+            continue;
+        }
+        // An apple can pays 10; every payment lies on the desk's pile, none was collected.
+        EXPECT_GE(paid, 10);
+        EXPECT_EQ(paid % 10, 0);
+        EXPECT_EQ(piled, paid);
+        EXPECT_EQ(dump["counters"]["goldCollected"], 0);
+        EXPECT_EQ(dump["gold"], 200);
     }
 }
 
