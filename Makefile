@@ -4,9 +4,11 @@ JOBS ?= $(shell nproc)
 WERROR ?= ON
 
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps dev-deps build game run test validate bench sanitize tidy release clean format install
+.PHONY: deps dev-deps build game run test validate bench sanitize tidy release clean format install fuzz fuzz-run
 
 deps:
 	@scripts/install-deps
@@ -52,6 +54,17 @@ sanitize: deps dev-deps
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets of fuzz/ (libFuzzer, ASan, UBSan) in a build folder of their own.
+fuzz: deps dev-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCANNERY_WERROR=$(WERROR) -DCANNERY_FUZZ=ON \
+	  -DCANNERY_BUILD_TESTS=OFF -DCANNERY_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+# Every fuzz target for FUZZ_SECONDS each (300: the documented run), JOBS at a time, on a corpus
+# seeded from the shipped content and fuzz/corpus; fails when one of them finds something.
+fuzz-run: fuzz
+	scripts/fuzz --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS) --jobs $(JOBS)
+
 # clang-tidy over src/; fails on any finding and on any file it cannot parse.
 tidy: deps dev-deps
 	JOBS=$(JOBS) scripts/tidy
@@ -68,4 +81,4 @@ format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-tidy build-release
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) build-tidy build-release

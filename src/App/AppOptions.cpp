@@ -91,8 +91,30 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.add_option("--save-dir", o.saveDir, "Folder of save.json and settings.json (default: the user's data folder)");
     cli.add_option("--scene", o.scene, "Scene to open instead of the first stage (for example: showcase)");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (works without a display)");
-    cli.add_option("--input", o.input, "JSON array of timed input events to play");
+    CLI::Option* input = cli.add_option("--input", o.input, "JSON array of timed input events to play");
     cli.add_option("--dump", o.dump, "Write a JSON dump of the game state at the end of the run");
+    // Recording and replay: a replay takes its seed, scene, input and frames from the file.
+    CLI::Option* record =
+        cli.add_option("--record", o.record, "Write every frame's delta and input event to this file (any run)");
+    CLI::Option* replay = cli.add_option("--replay", o.replay,
+                   "Play a recording back headless from the save it started with, and compare the end state")
+        ->excludes(record)
+        ->excludes("--input")
+        ->excludes("--seed")
+        ->excludes("--scene")
+        ->excludes("--seconds")
+        ->excludes("--dt");
+    CLI::Option* autoplay =
+        cli.add_flag("--autoplay", o.autoplay, "Let the bot play: it walks with the joystick and taps, as a player would");
+    cli.add_option("--autoplay-unlocks", o.autoplayUnlocks,
+                   "With --autoplay: quit once this many pads of the stage's unlock list are open")
+        ->check(CLI::Range(0, 1000))
+        ->needs(autoplay);
+    autoplay->excludes(input)->excludes(replay);  // one hand on the stick
+    cli.add_flag("--soak", o.soak,
+                 "With --autoplay: check every game minute that nothing appears or vanishes; a failed check "
+                 "stops the run with exit code 5, the frame, the seed and the dump")
+        ->needs(autoplay);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

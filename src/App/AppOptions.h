@@ -19,6 +19,12 @@ struct AppOptions {
     std::string screenshot;  // PNG written at the end of the run
     std::string input;       // JSON script of timed joystick/tap events
     std::string dump;        // JSON state dump written at the end of the run
+    // Recording and replay (RecordSession.h).
+    std::string record;  // every frame's delta and input event written here
+    std::string replay;  // a recording played back headless
+    bool autoplay = false;   // the bot plays
+    int autoplayUnlocks = 0; // the bot quits once this many pads of the unlock list are open (0: never)
+    bool soak = false;       // with the bot: check the run's balances every game minute
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help,

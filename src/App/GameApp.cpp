@@ -3,15 +3,20 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "Ads/AD2AddCoin.h"
+#include "App/Autoplay.h"
+#include "App/AutoplaySoak.h"
 #include "App/Backend.h"
 #include "App/ContentCheck.h"
 #include "App/ContentTypes.h"
 #include "App/InputScript.h"
 #include "App/Pilot.h"
 #include "App/StagePlaces.h"
+#include "App/RecordSession.h"
 #include "App/StateDump.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
@@ -43,6 +48,15 @@ bool HasDisplay() {
 
 constexpr const char* kFirstStage = "stage1";
 
+// The process's resident size, from the kernel's status file; 0 where there is none.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
 bool HasScene(const Engine::ContentSet& content, const std::string& name) {
     for (const auto& s : content.Scenes())
         if (s->name == name) return true;
@@ -50,8 +64,12 @@ bool HasScene(const Engine::ContentSet& content, const std::string& name) {
 }
 }  // namespace
 
-int RunGame(const AppOptions& options) {
-    if (options.validateContent) return ValidateContent(options.contentDir, std::cout);
+int RunGame(const AppOptions& given) {
+    if (given.validateContent) return ValidateContent(given.contentDir, std::cout);
+    // --record / --replay: a replay brings its own seed, scene and save and runs headless.
+    AppOptions options = given;
+    RecordSession session;
+    if (auto code = session.Prepare(options)) return *code;
     if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
         std::cerr << "cannery: no display found (DISPLAY/WAYLAND_DISPLAY unset). "
                      "Run with --headless --seconds N, or --screenshot FILE --seconds N to render offscreen.\n";
@@ -115,6 +133,7 @@ int RunGame(const AppOptions& options) {
         std::cerr << "cannery: no scene named '" << sceneName << "' in " << options.contentDir << "\n";
         return 3;
     }
+    session.Attach(loop, world);
 
     // A walk to a place the stage does not have is a broken script, told before anything runs.
     if (std::string error; !script.CheckPlaces(
@@ -145,6 +164,19 @@ int RunGame(const AppOptions& options) {
             Engine::Log::Info(where + ": the target is not walkable; walking to the nearest point (" +
                               std::to_string(end.x) + ", " + std::to_string(end.y) + ")");
     };
+    sinks = session.Wrap(std::move(sinks));
+
+    std::optional<Autoplay> bot;
+    if (options.autoplay) {
+        Autoplay::Settings botSettings;
+        botSettings.stopAfterUnlocks = options.autoplayUnlocks;
+        bot.emplace(scenes, pilot, options.seed, botSettings,
+                    [&scenes](const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, path); });
+    }
+
+    std::optional<AutoplaySoak> soak;
+    if (options.soak) soak.emplace(AutoplaySoak::StartOf(BuildStateDump(scenes)));
+    double nextCheck = 60.0, nextMemory = 0.0;
 
     const double limit = options.seconds.value_or(-1.0);
     using Clock = std::chrono::steady_clock;
@@ -152,7 +184,29 @@ int RunGame(const AppOptions& options) {
     while (!loop.QuitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
         script.Apply(Engine::Time::Now(), sinks);
-        if (pilot.IsWalking()) {
+        if (soak && Engine::Time::Now() + 1e-9 >= nextMemory) {
+            Engine::Log::Info("soak: " + std::to_string(Engine::Time::Now() / 3600.0) + " game hours, resident " +
+                              std::to_string(ResidentKilobytes()) + " kB");
+            nextMemory += 3600.0;
+        }
+        if (soak && Engine::Time::Now() + 1e-9 >= nextCheck) {
+            nextCheck += 60.0;
+            if (const auto bad = soak->Check(BuildStateDump(scenes))) {
+                std::cerr << "cannery: soak check failed at frame " << Engine::Time::FrameCount() << ", "
+                          << Engine::Time::Now() << " game seconds, seed " << options.seed << ": " << *bad << "\n";
+                nlohmann::json extra = nlohmann::json::object();
+                if (bot) extra["autoplay"] = bot->Report();
+                extra["soakFailure"] = *bad;
+                const std::string path = options.dump.empty() ? (saveFolder / "soak-failure.json").string() : options.dump;
+                WriteStateDump(scenes, path, extra);
+                std::cerr << "cannery: the dump is in " << path << "\n";
+                return 5;
+            }
+        }
+        if (bot) {
+            bot->Step();
+            if (bot->Done()) break;
+        } else if (pilot.IsWalking()) {
             pilot.Steer();
             if (pilot.State() == Pilot::EState::Failed)
                 Engine::Log::Warning("input script: a walk was given up: " + pilot.FailReason());
@@ -163,16 +217,22 @@ int RunGame(const AppOptions& options) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (!session.BeginFrame(dt, sinks)) break;
         loop.RunFrame(dt);
+        session.EndFrame();
     }
     Engine::Application::RaiseQuit();  // the game root saves and waits for the disk
     const GameManager* game = GameManager::InstanceIfAny();
     const bool saveFailed = game && game->SaveFailing();
     if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
+    const int sessionCode = session.Finish(scenes);
     if (!backend->Finish(options)) return 1;
-    if (!options.dump.empty() && !WriteStateDump(scenes, options.dump)) return 1;
+    nlohmann::json extra = nlohmann::json::object();
+    if (bot) extra["autoplay"] = bot->Report();
+    if (!options.dump.empty() && !WriteStateDump(scenes, options.dump, extra)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
                       std::to_string(Engine::Time::Now()) + " game seconds");
+    if (sessionCode) return sessionCode;
     return saveFailed ? 4 : 0;
 }
 

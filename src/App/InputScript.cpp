@@ -47,6 +47,13 @@ std::string PlaceList() {
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
+    const bool ok = ParseEvents(text, fileName, error);
+    // The path may quote keys of the file, which may hold line breaks: the error stays one line.
+    if (!ok) error = Engine::JsonValues::OneLine(error);
+    return ok;
+}
+
+bool InputScript::ParseEvents(const std::string& text, const std::string& fileName, std::string& error) {
     _events.clear();
     _next = 0;
     _fileName = fileName;

@@ -47,6 +47,7 @@ public:
     bool CheckPlaces(const std::function<bool(const std::string&)>& placeExists, std::string& error) const;
 
 private:
+    bool ParseEvents(const std::string& text, const std::string& fileName, std::string& error);
     std::vector<InputEvent> _events;
     std::string _fileName;
     size_t _next = 0;

@@ -106,8 +106,16 @@ bool Pilot::Plan(std::string& error) {
     const Engine::Vector2 from = Centre(), to = _target + _offset;
     // The stage changes as it is played (barriers open, buildings grow in), so every plan
     // looks at the colliders as they stand now.
-    const Engine::NavMeshBuildSource source =
+    Engine::NavMeshBuildSource source =
         SolidColliders(Engine::SceneManager::Current(), LayerMaskParserModule::CollisionLayerMask().value, {from, to});
+    for (const auto& [centre, side] : _avoided) {
+        const float reach = side * 0.5f + _radius + _settings.clearance;
+        auto inside = [&](Engine::Vector2 p) {
+            return std::abs(p.x - centre.x) <= reach && std::abs(p.y - centre.y) <= reach;
+        };
+        if (!source.ground.empty() && !inside(from) && !inside(to))
+            source.boxes.push_back({centre, Engine::Vector2{side, side}, 0.f});
+    }
     Engine::NavMeshBuildSettings settings;
     settings.cellSize = _settings.cellSize;
     settings.agentRadius = std::ceil((_radius + _settings.clearance) / _settings.cellSize - 1e-3f) * _settings.cellSize;

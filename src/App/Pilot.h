@@ -54,6 +54,9 @@ public:
     void Steer();
     // Lets go of the stick and forgets the walk (someone else takes the stick).
     void Stop();
+    // Squares (centre, side) that walks keep out of as if they were walls, such as the pads a
+    // walker does not mean to pay into; none that holds the walk's start or target.
+    void SetAvoided(std::vector<std::pair<Engine::Vector2, float>> squares) { _avoided = std::move(squares); }
 
     EState State() const { return _state; }
     // Why the last walk was given up.
@@ -79,6 +82,7 @@ private:
     float ReachDistance() const;
 
     Settings _settings;
+    std::vector<std::pair<Engine::Vector2, float>> _avoided;
     std::unique_ptr<Engine::NavigationWorld> _navigation;
     std::vector<float> _meshShapes;  // what the mesh was built from
     Engine::Ref<Player> _player;

@@ -24,6 +24,7 @@
 #include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
 #include "Stages/VillageZoneController.h"
+#include "UI/SaveNotice.h"
 
 namespace App {
 
@@ -125,12 +126,21 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["guestPool"] = GuestPoolDump(scenes);
     dump["desk"] = DeskDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
+    // Whether saving works, as the player sees it: the last write failed, the notice is up.
+    if (const GameManager* game = GameManager::InstanceIfAny()) {
+        const SaveNotice* notice = scenes.FindObjectOfType<SaveNotice>(true);
+        const bool shown = notice && notice->Notice && notice->Notice->ActiveInHierarchy();
+        dump["save"] = {{"failing", game->SaveFailing()}, {"noticeShown", shown}};
+    }
     return dump;
 }
 
-bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path) {
+bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path, const nlohmann::json& extra) {
+    nlohmann::json dump = BuildStateDump(scenes);
+    if (extra.is_object())
+        for (const auto& [key, value] : extra.items()) dump[key] = value;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << BuildStateDump(scenes).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     out.close();
     if (!out) {
         Engine::Log::Error("could not write the state dump to " + path);

@@ -12,6 +12,8 @@ namespace App {
 
 nlohmann::json BuildStateDump(Engine::SceneManager& scenes);
 // Writes the dump; false (and a log line) when the file cannot be written.
-bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path);
+// `extra` holds blocks of the app's own (the bot's report) laid over the dump.
+bool WriteStateDump(Engine::SceneManager& scenes, const std::string& path,
+                    const nlohmann::json& extra = nlohmann::json::object());
 
 }  // namespace App

@@ -60,6 +60,9 @@ TEST(InputScriptTest, RejectsMalformedScriptsWithThePathOfTheFault) {
         {"[{\"t\": 1, \"joystick\": [1e300, 0]}]", "in.json: /0/joystick: expected [x, y]"},
         {"[{\"t\": 1e400, \"joystick\": [1, 0]}]",
          "in.json: /0/t: expected a number within the range of a double, got 1e400"},
+        // A key with a line break in the path of the fault: the error stays one line.
+        {"[{\"t\": 1, \"x\\ny\": 1e400}]",
+         "in.json: /0/x\\u000ay: expected a number within the range of a double, got 1e400"},
         {"[1,",
          "in.json: invalid JSON at line 1, column 4: syntax error while parsing value - unexpected end of "
          "input; expected '[', '{', or a literal"},

@@ -70,6 +70,13 @@ void ContentSet::MakeTableAssets() {
 }
 
 const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
+    LoadAll(dir);
+    // Names and keys come from the files and may hold line breaks; each problem stays one line.
+    for (std::string& line : _errors) line = JsonValues::OneLine(line);
+    return _errors;
+}
+
+void ContentSet::LoadAll(const std::string& dir) {
     _loaded = true;
     fs::path root(dir);
     std::string shownRoot = root.lexically_normal().generic_string();
@@ -77,7 +84,7 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
         Error(shownRoot + ": content folder not found or not a folder");
-        return _errors;
+        return;
     }
     std::vector<std::string> files;
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
@@ -106,7 +113,7 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
         if (!seen) Error(shownRoot + "/" + section.pattern + ": missing; every content folder needs this file");
         sectionMissing = sectionMissing || !parsed;
     }
-    if (sectionMissing) return _errors;
+    if (sectionMissing) return;
 
     // Other systems' files first: they define what the rest refers to (layer names).
     for (const auto& section : _types.Sections())
@@ -146,7 +153,6 @@ const std::vector<std::string>& ContentSet::Load(const std::string& dir) {
     for (const auto& e : _errors) brokenFiles.insert(e.substr(0, e.find(": ")));
     for (auto& [name, t] : _templates) t->_broken = brokenFiles.count(t->_file) > 0;
     for (auto& s : _scenes) s->broken = brokenFiles.count(s->file) > 0;
-    return _errors;
 }
 
 void ContentSet::Guarded(const std::string& shown, const std::function<void()>& load) {

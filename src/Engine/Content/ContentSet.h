@@ -95,6 +95,7 @@ public:
     const ContentTemplate* FindContentTemplate(const std::string& name) const;
 
 private:
+    void LoadAll(const std::string& dir);
     void LoadFile(const std::string& relative, const std::string& shown);
     void Guarded(const std::string& shown, const std::function<void()>& load);
     void LoadDataAsset(const std::string& relative, const std::string& shown, const nlohmann::json& doc);

@@ -34,6 +34,9 @@ bool Parse(std::string_view text, nlohmann::json& out, std::string& error);
 bool ReadFile(const std::string& path, nlohmann::json& out, std::vector<std::string>& errors);
 // A key as one JSON pointer token (RFC 6901): '~' becomes "~0" and '/' becomes "~1".
 std::string PointerToken(std::string_view key);
+// The text with its control characters written as \u escapes ("\u000a"), so a message that
+// quotes a file's keys or names stays one line.
+std::string OneLine(std::string_view text);
 
 // The value as it appears in the file, shortened for one error line.
 std::string Describe(const nlohmann::json& j);

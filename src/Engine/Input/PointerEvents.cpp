@@ -11,6 +11,7 @@ namespace {
 struct RouterState {
     std::vector<IPointerHandler*> handlers;
     std::map<int, IPointerHandler*> captured;
+    PointerRouter::Monitor monitor;
 };
 RouterState& State() { return World::Current().State<RouterState>(); }
 }  // namespace
@@ -26,10 +27,17 @@ void PointerRouter::Remove(IPointerHandler* h) {
     std::erase_if(State().captured, [h](const auto& kv) { return kv.second == h; });
 }
 
-void PointerRouter::Reset() { State() = RouterState{}; }
+void PointerRouter::Reset() {
+    auto& s = State();
+    s.handlers.clear();
+    s.captured.clear();
+}
+
+void PointerRouter::SetMonitor(Monitor monitor) { State().monitor = std::move(monitor); }
 
 bool PointerRouter::Dispatch(const PointerEvent& e) {
     auto& s = State();
+    if (s.monitor) s.monitor(e);
     auto handlers = s.handlers;
     std::stable_sort(handlers.begin(), handlers.end(), [](IPointerHandler* a, IPointerHandler* b) {
         return a->PointerPriority() > b->PointerPriority();

@@ -2,6 +2,7 @@
 // Pointer (mouse and touch) events in screen space: logical pixels of the portrait layout,
 // origin top-left, y down. The window turns SDL's mouse and finger events into these and
 // hands them to the router; the canvas sees them first, the joystick gets what it leaves.
+#include <functional>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -34,6 +35,10 @@ public:
     // Returns true when a handler consumed the event.
     static bool Dispatch(const PointerEvent& e);
     static void Reset();
+    // Sees every event before any handler does, captured or not (a recording of the run's
+    // input). One per world; an empty function removes it. Reset keeps it.
+    using Monitor = std::function<void(const PointerEvent&)>;
+    static void SetMonitor(Monitor monitor);
 };
 
 }  // namespace Engine

@@ -76,8 +76,17 @@ SweepHit SweepCircleAgainstBox(Vector2 o, float r, Vector2 d, float length, Vect
     const float gapLength = gap.Magnitude();
     if (gapLength <= r) {
         out.hit = true;
-        // Centre inside the box: no side to tell, so it blocks whatever way we go.
-        out.normal = gapLength > 0.f ? gap / gapLength : -d;
+        // Centre inside the box (a building grew in around whoever stood on its pad): the
+        // nearest face is the way out, so motion through it is let go and the rest blocked.
+        // At its very middle there is no side to tell, so it blocks whatever way we go.
+        if (gapLength > 0.f) {
+            out.normal = gap / gapLength;
+        } else if (o == Vector2::Zero()) {
+            out.normal = -d;
+        } else {
+            const float toX = h.x - std::abs(o.x), toY = h.y - std::abs(o.y);
+            out.normal = toX < toY ? Vector2{o.x < 0.f ? -1.f : 1.f, 0.f} : Vector2{0.f, o.y < 0.f ? -1.f : 1.f};
+        }
         out.point = closest;
         return out;
     }

@@ -210,6 +210,9 @@ fs::path JsonFile::CopyAside(const fs::path& file) {
     std::error_code ec;
     fs::copy_file(file, target, fs::copy_options::none, ec);
     if (ec) {
+        // A copy cut short (a full disk) would pass for the file kept aside; the file itself stays.
+        std::error_code removeEc;
+        fs::remove(target, removeEc);
         Log::Error("could not keep a copy of " + file.string() + ": " + ec.message());
         return {};
     }

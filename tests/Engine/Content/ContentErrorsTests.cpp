@@ -150,6 +150,13 @@ const ErrorCase kErrorCases[] = {
      "content/templates/deep.json: /children/0/children/0/children/0/children/0/children/0/children/0/children/0/"
      "children/0/children/0/children/0/childr...: expected objects and lists nested at most 64 levels deep, got "
      "deeper"},
+    // A key may hold a line break; the report of it stays one line.
+    {"KeyWithALineBreak",
+     {{"templates/a.json", R"({"name": "A", "two\nlines": 1})"}},
+     "content/templates/a.json: /two\\u000alines: unknown field"},
+    {"FieldWithACarriageReturn",
+     {{"templates/a.json", R"({"name": "A", "components": [{"type": "ContentTestMover", "sp\reed": 2}]})"}},
+     "content/templates/a.json: /components/ContentTestMover/sp\\u000deed: unknown field"},
 };
 
 class ContentErrorTest : public ::testing::TestWithParam<ErrorCase> {};

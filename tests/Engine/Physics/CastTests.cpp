@@ -118,6 +118,28 @@ TEST_F(CastTest, StartingAgainstAWallBlocksOnlyMotionIntoIt) {
     }
 }
 
+// A box that appears around a circle's centre (a building grown in over its pad) lets the
+// circle out through the nearest face and along it, and blocks every way further in.
+TEST_F(CastTest, CircleWithItsCentreInsideABoxLeavesOnlyByTheNearestFace) {
+    Box("Body", {0, 0.3f}, {2.6f, 1.6f});  // faces at y = -0.5 and 1.1, x = -1.3 and 1.3
+    Step();
+    const StartTouchCase cases[] = {
+        {"out by the near face", {0, -1}, false},
+        {"out and along", Vector2(0.3f, -1).Normalized(), false},
+        {"deeper in", {0, 1}, true},
+        {"along the near face", {1, 0}, false},
+        {"into the far face", Vector2(-0.2f, 1).Normalized(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit2D hit = Physics2D::CircleCast({0.2f, -0.3f}, 0.3f, c.direction, 0.1f, Mask("Collision"));
+        EXPECT_EQ(static_cast<bool>(hit), c.blocked);
+        if (hit) {
+            EXPECT_NEAR(hit.normal.y, -1.f, 1e-3f);
+        }
+    }
+}
+
 // Box2D rounds polygons with a skin of a centimetre; the casts must not. A circle a few
 // millimetres clear of a box passes its corner and runs along its side, and one heading at
 // the box stops exactly at the gap.

@@ -1,0 +1,114 @@
+#pragma once
+// `--autoplay`: a bot that plays the stage as a person would. It looks at the game the way a
+// player looks at the screen (through the state dump's views: gold, the bag, the buildings and
+// their pads, the grounds and their monsters, the desk's queue and pile) and acts only through
+// the joystick, walking with the pilot, and through taps on shown buttons. It never changes
+// the game's state itself.
+//
+// Its plan, re-made a few times a second: pay the next pad of the unlock list when the gold
+// covers it; serve a waiting queue at the desk; collect the desk's pile; carry cans to their
+// stand; bring fruit to their kitchen and fetch what it cooked; otherwise hunt in an open
+// ground until the bag is full. A step whose part of the game is missing (no monsters, no
+// guests yet) is simply never chosen. The bot draws its own random numbers from a generator
+// seeded with the run's seed, so the game's draws are the same as without it and a run is the
+// same for a seed.
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+class SceneManager;
+}
+
+namespace App {
+
+class Pilot;
+
+class Autoplay {
+public:
+    struct Settings {
+        // How often (game seconds) the bot looks at the game and re-plans.
+        float lookEvery = 0.2f;
+        // Gold-curve sample spacing in the report (game seconds).
+        float sampleEvery = 10.f;
+        // Desk pile (coins) worth a walk on its own.
+        int collectAt = 30;
+        // A dwell with nothing changing (bag, gold, pile, pad) for this long is over.
+        float stallSeconds = 3.f;
+        // Longest dwell at one task, and the longest hunt.
+        float maxDwellSeconds = 30.f;
+        float maxHuntSeconds = 60.f;
+        // Monsters farther than this from their ground's middle are left alone.
+        float huntReach = 5.f;
+        // The side of an unlock pad's square that walks keep off.
+        float padSide = 1.8f;
+        // Quit once this many entries of the unlock list are open (0: never).
+        int stopAfterUnlocks = 0;
+    };
+
+    using Tap = std::function<bool(const std::string& path)>;
+
+    Autoplay(Engine::SceneManager& scenes, Pilot& pilot, std::uint64_t seed, Settings settings, Tap tap);
+
+    // Once a frame, before the frame runs: looks, decides, steers.
+    void Step();
+    // True once the stop condition of the settings holds.
+    bool Done() const { return _done; }
+
+    // The `autoplay` block of the state dump: the task under way, the unlocks reached with
+    // their game times, the gold over time.
+    nlohmann::json Report() const;
+
+    // The unlock list's keys in order (building and hunting-zone keys); empty without a stage.
+    static std::vector<std::string> UnlockOrder(const Engine::SceneManager& scenes);
+
+private:
+    enum class ETask { None, Pay, Serve, Collect, Stock, Kitchen, Hunt, Wait };
+    struct Task {
+        ETask kind = ETask::None;
+        std::string key;    // the building or ground
+        std::string place;  // "KEY/place" it walks to
+        Engine::Vector2 target;
+        double started = 0.0;
+        double arrived = -1.0;  // when the walk ended; below 0 while walking
+        int bagAtStart = 0;
+    };
+
+    void Look(const nlohmann::json& dump);
+    Task Choose(const nlohmann::json& dump);
+    bool Finished(const Task& task, const nlohmann::json& dump) const;
+    void Begin(Task task, const nlohmann::json& dump);
+    void HuntSteer(const nlohmann::json& dump);
+    bool WalkTo(Engine::Vector2 target);
+    std::string Signature(const nlohmann::json& dump) const;
+    static const char* Name(ETask kind);
+
+    Engine::SceneManager& _scenes;
+    Pilot& _pilot;
+    Settings _settings;
+    Tap _tap;
+    std::mt19937_64 _random;
+    std::vector<std::string> _order;
+    Task _task;
+    double _nextLook = 0.0;
+    double _nextSample = 0.0;
+    double _nextHuntTarget = 0.0;
+    std::string _signature;
+    double _signatureSince = 0.0;
+    // Tasks whose walk failed, not chosen again until the time given.
+    std::vector<std::pair<std::string, double>> _blocked;
+    nlohmann::json _unlocks = nlohmann::json::array();
+    nlohmann::json _goldCurve = nlohmann::json::array();
+    std::vector<std::string> _seenOpen;
+    int _tasks = 0;
+    int _failedWalks = 0;
+    bool _done = false;
+};
+
+}  // namespace App

@@ -1,0 +1,182 @@
+// The bot on the shipped first stage, through the command line: from a fresh save it buys the
+// unlock list's pads in order and pays only what they ask; a run is the same for a seed; and
+// quitting and starting again from the save plays on as one run would.
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <vector>
+
+#include "App/AppOptions.h"
+#include "App/StageRun.h"
+
+namespace AppTest {
+namespace {
+
+class AutoplayRun : public StageRun {
+protected:
+    // One autoplay run on the test's save folder; its dump (null when none was written).
+    nlohmann::json Autoplay(double seconds, const std::string& tag, const std::string& more = "") {
+        const fs::path dump = DumpPath(tag);
+        result = TestSupport::RunCannery("--headless --autoplay --seconds " + std::to_string(seconds) + " " + more +
+                                         " --content \"" + std::string(CANNERY_SOURCE_DIR) + "/content\" --save-dir \"" +
+                                         Saves().string() + "\" --dump \"" + dump.string() + "\"");
+        std::ifstream in(dump);
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    }
+    fs::path DumpPath(const std::string& tag) const { return _dir / (tag + "-dump.json"); }
+    std::string Bytes(const std::string& tag) const {
+        std::ifstream in(DumpPath(tag), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void FreshSaves() {
+        fs::remove_all(Saves());
+        fs::create_directories(Saves());
+    }
+    static const nlohmann::json& ZoneOf(const nlohmann::json& dump, const std::string& key) {
+        return dump["buildings"].contains(key) ? dump["buildings"][key] : dump["huntingZones"][key];
+    }
+};
+
+// The first five pads within eight game minutes (the bot gets there in about six) need fruit
+// to sell; until the stage has monsters and guests, the bot gets as far as the starting gold
+// takes it (the apple trade).
+TEST_F(AutoplayRun, FromAFreshSaveItBuysTheUnlockListInOrderAndPaysWhatThePadsAsk) {
+    const nlohmann::json dump = Autoplay(480, "fresh", "--autoplay-unlocks 5");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(dump.contains("autoplay")) << result.output;
+    const nlohmann::json& bot = dump["autoplay"];
+    const auto order = bot["order"].get<std::vector<std::string>>();
+    ASSERT_GE(order.size(), 5u);
+    const bool sells = dump.contains("monsters") && dump.contains("guests");
+    const size_t expected = sells ? 5 : 3;
+
+    const nlohmann::json& unlocks = bot["unlocks"];
+    ASSERT_GE(unlocks.size(), expected) << bot.dump();
+    int prices = 0;
+    double last = -1.0;
+    for (size_t i = 0; i < unlocks.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        EXPECT_EQ(unlocks[i]["key"], order[i]) << "bought in the list's order";
+        EXPECT_GE(unlocks[i]["t"].get<double>(), last);
+        last = unlocks[i]["t"].get<double>();
+        const nlohmann::json& zone = ZoneOf(dump, order[i]);
+        EXPECT_EQ(zone["status"], "Active");
+        prices += zone["required"].get<int>();
+    }
+    for (size_t i = unlocks.size(); i < order.size(); ++i) EXPECT_NE(ZoneOf(dump, order[i])["status"], "Active");
+    // It played by walking and paying: every coin it spent went into the pads it opened.
+    const nlohmann::json& counters = dump["counters"];
+    EXPECT_EQ(counters["goldSpent"].get<int>(), prices);
+    EXPECT_EQ(dump["gold"].get<int>(), 200 - prices + counters["goldCollected"].get<int>());
+    EXPECT_EQ(bot["failedWalks"], 0) << bot.dump();
+    if (sells) {
+        EXPECT_TRUE(bot["done"].get<bool>());
+        EXPECT_LT(dump["time"].get<double>(), 480.0);
+    } else {
+        EXPECT_LT(unlocks[2]["t"].get<double>(), 30.0) << "the apple trade is bought within half a minute";
+    }
+    for (const auto& sample : bot["goldCurve"]) EXPECT_GE(sample[1].get<int>(), 0);
+}
+
+TEST_F(AutoplayRun, TheSameSeedPlaysTheSameGameToTheByte) {
+    for (const char* tag : {"first", "second"}) {
+        FreshSaves();
+        Autoplay(180, tag, "--seed 7");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+    }
+    const std::string first = Bytes("first"), second = Bytes("second");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "two runs of one seed differ";
+    const nlohmann::json dump = nlohmann::json::parse(first, nullptr, false);
+    EXPECT_GE(dump["autoplay"]["unlocks"].size(), 3u) << "the runs played";
+}
+
+// The parts of the state a save keeps: the books of goods, and what was bought and paid.
+const std::vector<const char*> kGoods = {"CreatureItems", "BuildingInputItems", "BuildingOutputItems"};
+const std::vector<const char*> kPurchases = {"Gold", "BuildingActiveStatuses", "HuntingZoneActiveStatuses",
+                                             "RequiredMoneyForBuildingActive", "RequiredMoneyForHuntingZoneActive",
+                                             "ActiveStatusSettingIndex"};
+nlohmann::json Saved(const nlohmann::json& dump, bool goods) {
+    nlohmann::json out;
+    for (const char* field : kPurchases) out[field] = dump["saveRecord"][field];
+    if (goods)
+        for (const char* field : kGoods) out[field] = dump["saveRecord"][field];
+    return out;
+}
+
+// N seconds, quit, M more from the save, against one run of N + M: a kitchen cooking across
+// the quit, and the bot paying a pad across it. The save keeps no part-cooked can (its fruit
+// stays in the kitchen's store and is cooked again from the start), so the quit falls one
+// second into a two-second can and M leaves that second of slack. The bot starts again from
+// where the stage puts the player (a position is not saved), so its hunt differs after the
+// restart; for it the purchases are compared.
+TEST_F(AutoplayRun, QuittingAndStartingAgainPlaysOnAsOneRun) {
+    struct Case {
+        const char* name;
+        nlohmann::json save;  // null: a fresh save
+        bool autoplay;
+        double n, m;
+    };
+    const Case cases[] = {
+        {"a kitchen cooking through the quit",
+         {{"BuildingActiveStatuses", {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}}},
+          {"BuildingInputItems", {{"KitchenA_A", {{"Material_A", 6}}}}}},
+         false, 3.0, 4.5},
+        {"the bot paying the apple ground's pad through the quit", nullptr, true, 6.0, 10.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](double seconds, const std::string& tag) {
+            return c.autoplay ? Autoplay(seconds, tag) : Run(nlohmann::json::array(), seconds, tag);
+        };
+        auto start = [&] {
+            FreshSaves();
+            if (!c.save.is_null()) WriteSave(c.save);
+        };
+        start();
+        const nlohmann::json whole = run(c.n + c.m, "whole");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        start();
+        const nlohmann::json before = run(c.n, "before");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        const nlohmann::json after = run(c.m, "after");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        const bool goods = !c.autoplay;
+        EXPECT_NE(Saved(before, goods), Saved(after, goods)) << "the game went on after the restart";
+        EXPECT_EQ(Saved(whole, goods), Saved(after, goods));
+    }
+}
+
+TEST(AutoplayOptions, TheBotTakesTheStickAloneAndItsStopNeedsIt) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"cannery", "--autoplay"}, true},
+        {{"cannery", "--autoplay", "--autoplay-unlocks", "5"}, true},
+        {{"cannery", "--autoplay-unlocks", "5"}, false},
+        {{"cannery", "--autoplay", "--input", "x.json"}, false},
+        {{"cannery", "--autoplay", "--autoplay-unlocks", "-1"}, false},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const char* a : c.args) line += std::string(a) + " ";
+        SCOPED_TRACE(line);
+        App::AppOptions options;
+        std::vector<char*> argv;
+        for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const auto stop = App::ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(!stop.has_value(), c.ok);
+        if (c.ok) {
+            EXPECT_TRUE(options.autoplay);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace AppTest
