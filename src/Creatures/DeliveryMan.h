@@ -29,12 +29,12 @@ class DeliveryManDataSO;
 class IItemFactory;
 class INPCTradeZone;
 
-class DeliveryMan : public NPC,
-                    public IDeliveryMan,
-                    public Modules::DesignPatterns::ObjectPools::IPoolable,
-                    public Modules::DesignPatterns::Singletons::IRegisterReference<const DeliveryManDataSO*,
-                                                                                   IItemFactory*>,
-                    public Modules::DesignPatterns::Singletons::IInitializable<Engine::Vector3, CreatureSprite> {
+class DeliveryMan
+    : public NPC,
+      public IDeliveryMan,
+      public Modules::DesignPatterns::ObjectPools::IPoolable,
+      public Modules::DesignPatterns::Singletons::IRegisterReference<const DeliveryManDataSO*, IItemFactory*>,
+      public Modules::DesignPatterns::Singletons::IInitializable<Engine::Vector3, CreatureSprite> {
 public:
     DeliveryMan();
     ~DeliveryMan() override;

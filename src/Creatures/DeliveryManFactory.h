@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "Creatures/Appearance/NPCFactory.h"
 #include "Creatures/IDeliveryManFactory.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
-#include "Creatures/Appearance/NPCFactory.h"
 
 class DeliveryMan;
 class DeliveryManDataSO;

@@ -81,7 +81,8 @@ Engine::Vector3 HuntingZone::GetRandomSpawnPoint() const {
         for (const Engine::Ref<IMonster>& live : _currentSpawnedMonsters) {
             const IMonster* monster = live.Get();
             const Engine::GameObject* body = monster ? monster->Transform()->GameObject() : nullptr;
-            const auto* other = body && body->ActiveInHierarchy() ? body->GetComponent<Engine::BoxCollider2D>() : nullptr;
+            const auto* other =
+                body && body->ActiveInHierarchy() ? body->GetComponent<Engine::BoxCollider2D>() : nullptr;
             if (!other) continue;
             // Monsters of a zone share their box, so two overlap when their feet are closer
             // than one box on each axis.
@@ -94,8 +95,8 @@ Engine::Vector3 HuntingZone::GetRandomSpawnPoint() const {
     constexpr int Attempts = 8;
     Engine::Vector3 at;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        at = {Engine::Random::Range(bounds.Min().x, bounds.Max().x), Engine::Random::Range(bounds.Min().y, bounds.Max().y),
-              0.f};
+        at = {Engine::Random::Range(bounds.Min().x, bounds.Max().x),
+              Engine::Random::Range(bounds.Min().y, bounds.Max().y), 0.f};
         if (!onAnother(at)) break;
     }
     return at;

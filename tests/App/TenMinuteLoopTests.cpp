@@ -82,8 +82,7 @@ public:
     }
     // Creatures not seen since the last call left (back to their pool): a new visit starts afresh.
     void Forget() {
-        for (auto it = spots.begin(); it != spots.end();)
-            it = seen.count(it->first) ? std::next(it) : spots.erase(it);
+        for (auto it = spots.begin(); it != spots.end();) it = seen.count(it->first) ? std::next(it) : spots.erase(it);
         for (auto it = reported.begin(); it != reported.end();)
             it = seen.count(*it) ? std::next(it) : reported.erase(it);
         seen.clear();
@@ -177,7 +176,8 @@ protected:
         for (const auto& [key, zone] : hunting->HuntingZones()) {
             if (!zone) continue;
             for (const auto& monster : zone->CurrentSpawnedMonsters())
-                if (IMonster* m = monster.Get()) monsters.See(m, m->Transform()->Position(), now, "a monster of " + key);
+                if (IMonster* m = monster.Get())
+                    monsters.See(m, m->Transform()->Position(), now, "a monster of " + key);
         }
         monsters.Forget();
     }
@@ -268,16 +268,16 @@ TEST_F(TenMinuteLoop, NothingAppearsOrVanishesAndNobodyIsStuck) {
     EXPECT_TRUE(failedWalks.empty()) << ::testing::PrintToString(failedWalks);
     EXPECT_GE(rounds, 8) << "the round came round often enough to mean something";
     const RunCounters& c = VolatileDataManager::Instance().Counters;
-    const std::string counters = nlohmann::json{{"monstersKilled", c.monstersKilled},
-                                                {"fruitDropped", c.fruitDropped},
-                                                {"fruitPickedUp", c.fruitPickedUp},
-                                                {"fruitExpired", c.fruitExpired},
-                                                {"cansMade", c.cansMade},
-                                                {"cansSold", c.cansSold},
-                                                {"coinsPaidByGuests", c.coinsPaidByGuests},
-                                                {"goldCollected", c.goldCollected},
-                                                {"goldSpent", c.goldSpent}}
-                                     .dump();
+    const std::string counters = nlohmann::json{
+        {"monstersKilled", c.monstersKilled},
+        {"fruitDropped", c.fruitDropped},
+        {"fruitPickedUp", c.fruitPickedUp},
+        {"fruitExpired", c.fruitExpired},
+        {"cansMade", c.cansMade},
+        {"cansSold", c.cansSold},
+        {"coinsPaidByGuests", c.coinsPaidByGuests},
+        {"goldCollected", c.goldCollected},
+        {"goldSpent", c.goldSpent}}.dump();
     SCOPED_TRACE(counters);
     // The loop really ran: hunting, cooking, selling and collecting all along.
     EXPECT_GT(c.monstersKilled, 40);
@@ -318,7 +318,8 @@ TEST_F(TenMinuteLoop, NothingAppearsOrVanishesAndNobodyIsStuck) {
                 for (const auto& m : zone->CurrentSpawnedMonsters()) held.insert(Whole(m.Get()));
         for (EMaterialType m : {EMaterialType::A, EMaterialType::B, EMaterialType::C, EMaterialType::D})
             if (pools.HasPool(MonsterFactory::PoolKey(m)))
-                for (IMonster* monster : pools.GetAllObjects<IMonster>(MonsterFactory::PoolKey(m))) idle.push_back(monster);
+                for (IMonster* monster : pools.GetAllObjects<IMonster>(MonsterFactory::PoolKey(m)))
+                    idle.push_back(monster);
         ExpectAccounted<IMonster, Monster>("monsters", idle, held);
     }
     {

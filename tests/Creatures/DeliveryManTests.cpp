@@ -57,11 +57,10 @@ class DeliveryManTest : public EconomyTest::Fixture {
 protected:
     void SetUp() override {
         EconomyTest::Fixture::SetUp();
-        auto errors = Engine::PhysicsSettings::Apply(
-            {{"layers",
-              {"Default", "Collision", "Monster", "Unit", "TradeZone", "UpgradeZone", "HuntingZone", "SpawnZone",
-               "PaymentZone"}}},
-            "test");
+        auto errors = Engine::PhysicsSettings::Apply({{"layers",
+                                                       {"Default", "Collision", "Monster", "Unit", "TradeZone",
+                                                        "UpgradeZone", "HuntingZone", "SpawnZone", "PaymentZone"}}},
+                                                     "test");
         ASSERT_TRUE(errors.empty());
         // A 24 x 12 yard around the origin.
         Engine::NavMeshBuildSource yard;
@@ -124,8 +123,8 @@ TEST_F(DeliveryManTest, ItLoadsOnlyAtItsDestinationsZoneAndUnloadsAtTheStand) {
     Zone("Decoy", {0, 0, 0}, false, true, decoy->materials.get(), decoy->products.get(), "KitchenA_B", "Material_B");
     NPCTradeZone* kitchenZone = Zone("KitchenZone", {4, 0, 0}, false, true, kitchen->materials.get(),
                                      kitchen->products.get(), "KitchenA_A", "Material_A");
-    NPCTradeZone* standZone = Zone("StandZone", {-6, 3, 0}, true, false, stand->shelf.get(), stand->shelf.get(),
-                                   "StandA_A", "ProductA_A");
+    NPCTradeZone* standZone =
+        Zone("StandZone", {-6, 3, 0}, true, false, stand->shelf.get(), stand->shelf.get(), "StandA_A", "ProductA_A");
     DeliveryMan* man = MakeMan({-4, 0, 0});
 
     man->SetDestinations(OrderTo(kitchenZone));
@@ -272,9 +271,8 @@ protected:
             if (go->GetComponent<DeliveryMan>()) ++n;
         return n;
     }
-    Engine::FunctionPrefab manTemplate{"DeliveryMan", [](Engine::SceneManager& s, Engine::Transform*) {
-                                           return BuildDeliveryMan(s);
-                                       }};
+    Engine::FunctionPrefab manTemplate{"DeliveryMan",
+                                       [](Engine::SceneManager& s, Engine::Transform*) { return BuildDeliveryMan(s); }};
 };
 
 TEST_F(DeliveryManFactoryTest, ThePoolHoldsFiveHiddenMenAndLendsThemFreeAtTheirStart) {
@@ -301,9 +299,8 @@ TEST_F(DeliveryManFactoryTest, ThePoolHoldsFiveHiddenMenAndLendsThemFreeAtTheirS
 }
 
 TEST_F(DeliveryManFactoryTest, MissingContentIsNamedAndLeavesNoHalfMadeMan) {
-    Engine::FunctionPrefab bare{"Bare", [](Engine::SceneManager& s, Engine::Transform*) {
-                                    return s.CreateGameObject("Bare");
-                                }};
+    Engine::FunctionPrefab bare{"Bare",
+                                [](Engine::SceneManager& s, Engine::Transform*) { return s.CreateGameObject("Bare"); }};
     const struct {
         const char* name;
         bool asset;

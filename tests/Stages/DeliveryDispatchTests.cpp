@@ -201,8 +201,8 @@ TEST_F(DeliveryDispatchTest, AFullManAtAKitchenTakesItsCansToTheMatchingStandAnd
         const char* kitchen;
         const char* stand;
     };
-    const Case cases[] = {{"KitchenA_A", "StandA_A"}, {"KitchenA_C", "StandA_C"}, {"KitchenB_C", "StandB_C"},
-                          {"KitchenC_B", "StandB_B"}};
+    const Case cases[] = {
+        {"KitchenA_A", "StandA_A"}, {"KitchenA_C", "StandA_C"}, {"KitchenB_C", "StandB_C"}, {"KitchenC_B", "StandB_B"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kitchen);
         Reset();
@@ -277,9 +277,9 @@ TEST_F(DeliveryDispatchTest, MenAndBuildingsThatAreGoneAreSkipped) {
 
 TEST(DeliveryDispatchKeys, EachKitchenKeyNamesTheStandThatSellsItsCans) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"KitchenA_A", "StandA_A"}, {"KitchenA_B", "StandA_B"}, {"KitchenB_A", "StandB_A"},
-        {"KitchenC_C", "StandB_C"}, {"StandA_A", "StandB_A"},   {"ManagementDesk", std::nullopt},
-        {"KitchenA", std::nullopt}, {"", std::nullopt},         {"Oven_A", std::nullopt},
+        {"KitchenA_A", "StandA_A"},   {"KitchenA_B", "StandA_B"}, {"KitchenB_A", "StandB_A"},
+        {"KitchenC_C", "StandB_C"},   {"StandA_A", "StandB_A"},   {"ManagementDesk", std::nullopt},
+        {"KitchenA", std::nullopt},   {"", std::nullopt},         {"Oven_A", std::nullopt},
         {"KitchenA_Z", std::nullopt},
     };
     for (const auto& [key, stand] : cases) EXPECT_EQ(DeliveryDispatch::MatchingStandKey(key), stand) << key;
