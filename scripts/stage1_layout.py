@@ -417,9 +417,6 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
             children=[visual("Bar", "barrier", (0, 0), "Default", 0, size=barrier_size) if out[0] == 0 else
                       lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)] + [
                 standing("Lock", (0, 0.25 - LOCK_HEIGHT / 2), "lock", LOCK_HEIGHT, scale=0.6)]),
-        # The open gate still keeps the monsters in: a box on their own layer, which blocks
-        # their steps and nobody else's.
-        obj("MonsterGate", gap_pos, layer="Monster", components=[box(barrier_size)]),
         standing("Sign", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
                           gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7) - SIGN_HEIGHT / 2),
                  f"sign_{fruit}", SIGN_HEIGHT),

@@ -7,6 +7,8 @@
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/ZonePlaces.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Layers.h"
+#include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Render/Camera.h"
 #include "Items/EItemType.h"
 #include "Items/IItemFactory.h"
@@ -14,6 +16,10 @@
 #include "Modules/DesignPatterns/Keys/ParserModule.h"
 #include "Stages/CameraController.h"
 #include "Stages/ICreatureController.h"
+
+namespace {
+constexpr const char* GroundLayerName = "HuntingZone";
+}  // namespace
 
 HuntingZone::HuntingZone() = default;
 HuntingZone::~HuntingZone() = default;
@@ -33,6 +39,15 @@ void HuntingZone::RegisterReference(ICreatureController* creatureController, IIt
     Engine::Transform* pad = HuntingZoneDefaultSetting.UnlockZone_Player.Get();
     _huntingZoneInventoryModule =
         std::make_unique<HuntingZoneInventoryModule>(pad, pad, itemController, nullptr, "", "", _huntingZoneKey);
+
+    // The ground its monsters belong to: its own trigger on the hunting-zone layer.
+    const int groundLayer = Engine::Layers::NameToLayer(GroundLayerName);
+    _groundArea = nullptr;
+    for (Engine::BoxCollider2D* box : GameObject()->GetComponentsInChildren<Engine::BoxCollider2D>(true))
+        if (box->IsTrigger() && groundLayer >= 0 && box->GameObject()->Layer() == groundLayer) {
+            _groundArea = box;
+            break;
+        }
 
     _unlockZoneModule = GetComponent<HuntingZoneUnlockZoneModule>();
     if (HuntingZoneUnlockZoneModule* unlock = _unlockZoneModule.Get()) unlock->RegisterReference(_huntingZoneKey);

@@ -88,14 +88,29 @@ public:
     // A point in the drop ring around `position`.
     Engine::Vector3 GetRandomItemDropPoint(Engine::Vector3 position) const;
 
+    // Monsters never leave their ground: the fence and, once the gate opens, the barrier it
+    // keeps for monsters alone hold them in. One found beyond the fence all the same (a bad
+    // spawn, a stray move) is put back at a spawn point on the next refill check, so the
+    // ground never stands empty while it counts itself full.
+    // How far past the ground's area (its trigger on the "HuntingZone" layer) a monster may
+    // stand, the fence's own width.
+    static constexpr float GroundMargin = 0.3f;
+    // Whether `position` lies within the ground; a zone without an area holds everything.
+    bool IsInGround(Engine::Vector3 position) const;
+    // How many monsters have been brought back so far.
+    int StraysBroughtBack() const { return _straysBroughtBack; }
+
 private:
     void SpawnMonster();
+    void BringBackStrays();
     static Engine::Routine RefillMonsters(Engine::Ref<HuntingZone> zone);
     void DropItems(Engine::Vector3 position);
 
     const HuntingZoneDataSO* _huntingZoneDataSo = nullptr;
     std::vector<Engine::Ref<IMonster>> _currentSpawnedMonsters;
     bool _isSpawningMonsters = false;
+    Engine::Ref<Engine::BoxCollider2D> _groundArea;
+    int _straysBroughtBack = 0;
     // --------------------------------------------------------------------------------------
 
     void HandleOnMoneyReceived(int value);

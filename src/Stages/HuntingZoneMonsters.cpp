@@ -1,12 +1,15 @@
 // The hunting zone's monsters: refilling the zone, a kill's camera shake and drop.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Creatures/IMonster.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "Items/IItem.h"
 #include "Items/IItemFactory.h"
 #include "Managers/DataAssets/ZoneDataSO.h"
@@ -32,6 +35,7 @@ void HuntingZone::SpawnMonster() {
 }
 
 void HuntingZone::SpawnMonsters() {
+    BringBackStrays();
     if (_isSpawningMonsters) return;
     if (_currentSpawnedMonsters.empty()) SpawnMonster();
     // A full zone's refill would end at its first step; it is not started, so a frame with
@@ -49,6 +53,35 @@ Engine::Routine HuntingZone::RefillMonsters(Engine::Ref<HuntingZone> zone) {
         co_await Engine::WaitForSeconds{RefillInterval};
     }
     if (zone) zone->_isSpawningMonsters = false;
+}
+
+bool HuntingZone::IsInGround(Engine::Vector3 position) const {
+    const Engine::BoxCollider2D* area = _groundArea.Get();
+    if (!area) return true;
+    const Engine::Bounds bounds = area->Bounds();
+    const Engine::Vector3 lo = bounds.Min(), hi = bounds.Max();
+    return position.x >= lo.x - GroundMargin && position.x <= hi.x + GroundMargin &&
+           position.y >= lo.y - GroundMargin && position.y <= hi.y + GroundMargin;
+}
+
+void HuntingZone::BringBackStrays() {
+    if (!_groundArea) return;
+    for (const Engine::Ref<IMonster>& ref : _currentSpawnedMonsters) {
+        IMonster* monster = ref.Get();
+        if (!monster) continue;
+        Engine::Transform* transform = monster->Transform();
+        const Engine::Vector3 at = transform->Position();
+        if (IsInGround(at)) continue;
+        const Engine::Vector3 back = GetRandomSpawnPoint();
+        // Through the body, so a move still queued for the physics step cannot undo it.
+        if (auto* body = transform->GameObject()->GetComponent<Engine::Rigidbody2D>())
+            body->SetPosition({back.x, back.y});
+        else
+            transform->SetPosition(back);
+        ++_straysBroughtBack;
+        Engine::Log::Warning(_huntingZoneKey + ": a monster at (" + std::to_string(at.x) + ", " +
+                             std::to_string(at.y) + ") was outside its ground; brought back");
+    }
 }
 
 void HuntingZone::ReturnMonster(IMonster* monster) {

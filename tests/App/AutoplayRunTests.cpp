@@ -1,7 +1,10 @@
 // The bot on the shipped first stage, through the command line: from a fresh save it buys the
 // unlock list's pads in order and pays only what they ask; a run is the same for a seed; and
 // quitting and starting again from the save plays on as one run would.
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <numeric>
 #include <vector>
@@ -144,6 +147,56 @@ TEST_F(AutoplayRun, QuittingAndStartingAgainPlaysOnAsOneRun) {
         const bool goods = !c.autoplay;
         EXPECT_NE(Saved(before, goods), Saved(after, goods)) << "the game went on after the restart";
         EXPECT_EQ(Saved(whole, goods), Saved(after, goods));
+    }
+}
+
+// Where a shipped ground's fence stands around its root: the box around the solid rails of its
+// template's "Fence".
+std::array<double, 4> FenceAround(const std::string& key, const nlohmann::json& centre) {
+    std::ifstream in(std::string(CANNERY_SOURCE_DIR) + "/content/templates/" + key + ".json");
+    const nlohmann::json ground = nlohmann::json::parse(in, nullptr, false);
+    std::array<double, 4> box{1e9, 1e9, -1e9, -1e9};  // left, bottom, right, top
+    for (const auto& child : ground["children"]) {
+        if (child["name"] != "Fence") continue;
+        for (const auto& rail : child["children"]) {
+            if (rail.value("layer", "") != "Collision") continue;
+            for (const auto& c : rail["components"]) {
+                if (c["type"] != "BoxCollider2D") continue;
+                const double x = centre[0].get<double>() + rail["position"][0].get<double>();
+                const double y = centre[1].get<double>() + rail["position"][1].get<double>();
+                const double w = c["size"][0].get<double>() / 2, h = c["size"][1].get<double>() / 2;
+                box = {std::min(box[0], x - w), std::min(box[1], y - h), std::max(box[2], x + w),
+                       std::max(box[3], y + h)};
+            }
+        }
+    }
+    return box;
+}
+
+// The bot hunts every ground of the stage with its gate open; its monsters stay behind the
+// fence the whole way (none had to be brought back) and the grounds keep refilling, so the bot
+// buys the whole unlock list within the stage's half hour.
+TEST_F(AutoplayRun, MonstersStayInsideTheirGroundsAndTheBotBuysTheWholeStage) {
+    const nlohmann::json dump = Autoplay(1800, "grounds", "--autoplay-unlocks 9");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(dump.contains("monsters") && dump.contains("autoplay")) << result.output;
+    EXPECT_EQ(result.output.find("outside its ground"), std::string::npos) << "a monster strayed";
+    EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();
+
+    std::map<std::string, int> inside;
+    for (const auto& monster : dump["monsters"]) {
+        const std::string key = monster["zone"];
+        SCOPED_TRACE(key + " " + monster["position"].dump());
+        ASSERT_TRUE(dump["huntingZones"].contains(key));
+        const auto fence = FenceAround(key, dump["huntingZones"][key]["position"]);
+        ASSERT_LT(fence[0], fence[2]) << "the ground's template has a fence";
+        const double x = monster["position"][0], y = monster["position"][1];
+        EXPECT_TRUE(x > fence[0] && x < fence[2] && y > fence[1] && y < fence[3]);
+        ++inside[key];
+    }
+    for (const auto& [key, ground] : dump["huntingZones"].items()) {
+        EXPECT_EQ(ground["status"], "Active") << key;
+        EXPECT_GT(inside[key], 0) << key << " has monsters";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Creatures/Monster.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Layers.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -30,6 +31,13 @@ Engine::Vector2 Normalised(Engine::Vector2 v) {
     return length > MonsterMovementModule::DirectionEpsilon ? v / length : Engine::Vector2{0.f, 0.f};
 }
 
+// The grounds' gates keep a barrier on this layer once they open: it stops monsters and no
+// one else, so the player walks in and out while the monsters stay inside.
+int MonsterFenceMask() {
+    const int layer = Engine::Layers::NameToLayer(MonsterMovementModule::MonsterFenceLayerName);
+    return layer >= 0 ? 1 << layer : 0;
+}
+
 bool Due(double deadline, double now) { return deadline >= 0.0 && now >= deadline; }
 }  // namespace
 
@@ -43,7 +51,8 @@ MonsterMovementModule::MonsterMovementModule(Monster* monster, const IMonsterSta
     if (monster) _rigidbody2D = monster->GetComponent<Engine::Rigidbody2D>();
     if (Engine::Rigidbody2D* body = _rigidbody2D.Get()) _boxCollider2D = body->GetComponent<Engine::BoxCollider2D>();
     SetCollisionLayerMask(
-        (LayerMaskParserModule::CollisionLayerMask() | LayerMaskParserModule::MonsterCollisionLayerMask()).value);
+        (LayerMaskParserModule::CollisionLayerMask() | LayerMaskParserModule::MonsterCollisionLayerMask()).value |
+        MonsterFenceMask());
     CoroutineManager::Instance()->StartManagedCoroutine(RunTimers(_alive, this));
 }
 

@@ -39,6 +39,9 @@ public:
     // The detection circle's radius, in box heights.
     static constexpr float DetectionRadiusInBoxHeights = 4.f;
     static constexpr float DirectionEpsilon = 1e-5f;
+    // Besides "Collision" and "Monster", its moves are blocked by this layer: the barrier a
+    // ground's open gate keeps for monsters alone.
+    static constexpr const char* MonsterFenceLayerName = "MonsterFence";
 
     MonsterMovementModule(Monster* monster, const IMonsterStatsModule* monsterStatModule,
                           CreatureStateMachine* creatureStateMachine, Engine::Transform* spriteTransform);
