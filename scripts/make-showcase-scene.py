@@ -34,7 +34,7 @@ CARDS = {
     "buildings": ("Buildings", ["kitchen", "stand", "desk"]),
     "props": ("Props", ["blender", "cash_machine", "sign_apple", "crate_apple", "sign_orange", "crate_orange",
                         "sign_kiwifruit", "crate_kiwifruit"]),
-    "people": ("People", ["hero", "delivery_man", "cashier", "cook"]),
+    "people": ("People", ["hero", "delivery_man", "cashier", "cook", "hat_hard"]),
     "pads": ("Pads and lots", ["pad", "pad_trade", "pad_npc", "pad_payment", "pad_money", "pad_locked",
                                "pad_unlock", "lot"]),
     "monsters": ("Monsters · monster_…", ["monster_alien", "monster_ghost", "monster_octopus", "monster_ogre",

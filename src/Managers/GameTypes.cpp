@@ -24,6 +24,7 @@
 #include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
 #include "Creatures/DamageFlashModule.h"
+#include "Creatures/DeliveryMan.h"
 #include "Creatures/Guest.h"
 #include "Creatures/Monster.h"
 #include "Creatures/Player.h"
@@ -112,6 +113,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Creatures and items.
     types.AddComponent<Player>();
     types.AddComponent<Cashier>();
+    types.AddComponent<DeliveryMan>();
     types.AddComponent<Item>();
     // Monsters, the gates of their grounds, and the player's weapon.
     types.AddComponent<Monster>();
