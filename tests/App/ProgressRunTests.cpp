@@ -142,6 +142,14 @@ TEST_F(ProgressRun, AWorkerIsBoughtOnceAndStaysHiredAcrossRuns) {
     EXPECT_EQ(dump["workers"]["deliveryMen"], 1);
     EXPECT_EQ(dump["gold"], 100) << "the cashier is not sold again; the delivery man costs 200";
     EXPECT_EQ(ReadSave()["SaveRecord"]["Gold"], 100);
+    ASSERT_TRUE(dump["deliveryMen"].is_array());
+    EXPECT_EQ(dump["deliveryMen"].size(), 1u) << "the village zone sent one out";
+
+    // A third run: both come back as they were, one delivery man, nothing to buy.
+    dump = Run(Taps({{0.2, open}, {0.9, kDelivery}}), 1.5, "third");
+    EXPECT_EQ(dump["workers"], (nlohmann::json{{"cashier", true}, {"deliveryMen", 1}}));
+    EXPECT_EQ(dump["deliveryMen"].size(), 1u);
+    EXPECT_EQ(dump["gold"], 100);
 }
 
 TEST_F(ProgressRun, QuestProgressIsInTheDumpAndTheSave) {
