@@ -42,13 +42,14 @@ CARDS = {
     "ground": ("Ground and fences", ["grass", "grass_patch", "meadow_apple", "meadow_orange", "meadow_kiwifruit",
                                      "path", "plaza", "water", "shadow", "hedge", "fence", "fence_rail",
                                      "fence_post", "barrier"]),
-    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon"]),
+    "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon",
+                        "reward_gold", "reward_diamond", "reward_red_gem"]),
     "nature": ("Nature", ["tree", "pine", "palm", "bush", "rock", "mushroom", "flower_tulip", "flower_sunflower",
                           "flower_blossom", "flower_hibiscus", "clover", "tuft"]),
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
-                                "joystick_knob", "dot"]),
+                                "joystick_knob", "dot", "card_gold", "card_diamond", "card_red_gem"]),
     "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
-                        "speaker", "clapper", "weapon_blade"]),
+                        "speaker", "clapper", "weapon_blade", "hand_left", "hand_right", "quest_scroll", "staff"]),
     "outfits": ("NPC outfits", [f"head_{i}" for i in range(1, 5)] +
                 ["hair_long", "hair_short", "hair_bun", "hair_bob"] +
                 [f"guest_body_{i}" for i in range(1, 5)] + ["delivery_body_1", "delivery_body_2"] +
@@ -63,9 +64,9 @@ BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
 ROWS = [
     [("fruit", 5), ("cans", 5), ("people", 2)],
     [("buildings", 6), ("props", 4)],
-    [("pads", 4), ("monsters", 3), ("money", 4)],
+    [("pads", 4), ("monsters", 4), ("money", 6)],
     [("ground", 7), ("nature", 6)],
-    [("interface", 4), ("icons", 7)],
+    [("interface", 6), ("icons", 9)],
     [("outfits", 15)],
 ]
 

@@ -5,6 +5,7 @@
 #include "App/EconomyDump.h"
 #include "App/GuestDump.h"
 #include "App/HuntingDump.h"
+#include "App/ProgressDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
@@ -125,6 +126,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["guests"] = GuestsDump(scenes);
     dump["guestPool"] = GuestPoolDump(scenes);
     dump["desk"] = DeskDump(scenes);
+    dump["tutorial"] = TutorialDump(scenes);
+    dump["quests"] = QuestsDump(scenes);
+    dump["workers"] = WorkersDump();
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     // Whether saving works, as the player sees it: the last write failed, the notice is up.
     if (const GameManager* game = GameManager::InstanceIfAny()) {
