@@ -12,6 +12,7 @@
 #include <string>
 
 #include "App/ContentTypes.h"
+#include "Creatures/IDeliveryMan.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
@@ -28,6 +29,7 @@
 #include "Managers/DataAssets/CreatureDataSO.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
+#include "Stages/VillageZoneController.h"
 
 namespace {
 unsigned long long g_allocations = 0;
@@ -165,6 +167,62 @@ void BM_Stage1GuestFrameAllocations(benchmark::State& state) {
     std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_Stage1GuestFrameAllocations)->Iterations(1200);
+
+// The first stage with a delivery man walking to and fro across the village, planning its path
+// every frame and every fixed step (no kitchen or stand is open, so no guest comes and nothing is
+// carried).
+void BM_Stage1DeliveryWalkAllocations(benchmark::State& state) {
+    Engine::TypeRegistry types;
+    App::RegisterContentTypes(types);
+    Engine::ContentSet content(types);
+    const char* folder = std::getenv("CANNERY_CONTENT");
+    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
+        state.SkipWithError("content has errors");
+        return;
+    }
+    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-alloc-bench-delivery";
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    GameManager::ConfigureSaveFolder(saves);
+    Engine::StoredSettings settings(saves);
+    settings.SetInt("unlock_deliver", 1);
+
+    Engine::World world(1);
+    world.UseContent(content);
+    world.SetSettings(&settings);
+    Engine::SceneManager& scenes = world.Scenes();
+    Engine::GameLoop& loop = world.Loop();
+    content.RegisterScenes(scenes);
+    scenes.LoadScene("stage1");
+    loop.RunFrame(1.f / 60.f);
+    auto* village = scenes.FindObjectOfType<VillageZoneController>();
+    IDeliveryMan* man = village && !village->Delivery().DeliveryMen().empty()
+                            ? village->Delivery().DeliveryMen().front().Get()
+                            : nullptr;
+    if (!man) {
+        state.SkipWithError("no delivery man on the stage");
+        return;
+    }
+    // Two ends of the mid lane and the avenue, under a key no open building has.
+    Engine::Transform* ends[] = {scenes.CreateGameObject("EndA")->Transform(),
+                                 scenes.CreateGameObject("EndB")->Transform()};
+    ends[0]->SetPosition({4.5f, 1.5f, 0.f});
+    ends[1]->SetPosition({-7.f, -3.f, 0.f});
+    int frames = 0;
+    auto frame = [&] {
+        // On its way, so the dispatcher leaves it be; a new end every four seconds.
+        if (frames++ % 240 == 0) {
+            man->SetCommandState(CommandState::MoveTo);
+            man->SetDestinations({"KitchenC_C", ends[(frames / 240) % 2]});
+        }
+        loop.RunFrame(1.f / 60.f);
+    };
+    for (int i = 0; i < 1440; ++i) frame();
+    CountAllocations(state, frame);
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_Stage1DeliveryWalkAllocations)->Iterations(1200);
 
 // One fixed step of a walking player against a wall: FixedUpdate, the body move, the physics step.
 void BM_MovementStepAllocations(benchmark::State& state) {

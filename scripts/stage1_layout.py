@@ -606,6 +606,8 @@ def stage_objects(preview):
         objs.append(obj("SeeThrough", components=[{"type": "OcclusionFader", "revealTag": "Player"}]))
         objs.append({"template": "UI_HUD", "name": "UI_HUD"})
         objs.append({"template": "UI_Effects", "name": "UI_Effects"})
+        # The first stage's tutorial; its hand, bubble and panels are on the heads-up display.
+        objs.append({"template": "Tutorial_Stage1", "name": "Tutorial"})
         # The timed advertisement; its object outlives the scene (one timer for the whole run).
         objs.append(obj("AD30S", components=[{"type": "AD30S", "timerMax": 30}]))
     if preview:

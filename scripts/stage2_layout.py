@@ -285,7 +285,8 @@ def data_assets(root):
 
 
 def scene_objects(preview):
-    objs = s1.stage_objects(preview)
+    # The tutorial is the first village's: the bay is for a player who has been through it.
+    objs = [o for o in s1.stage_objects(preview) if o.get("template") != "Tutorial_Stage1"]
     if preview:
         for o in objs:
             if o.get("template") in TEMPLATE_NAMES:

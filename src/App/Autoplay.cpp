@@ -264,8 +264,9 @@ Autoplay::Task Autoplay::Choose(const json& dump) {
             if (!stand.empty() && IsOpen(buildings[stand]))
                 if (auto t = make(ETask::Kitchen, key, "playerTrade")) return *t;
         }
-    // 6. Hunt where a kitchen waits for the fruit: the ground whose trade has the least in
-    // stock, the dearest fruit first among equals.
+    // 6. Hunt where a kitchen waits for the fruit and a stand sells its cans: the ground whose
+    // trade has the least in stock, the dearest fruit first among equals. (Cans no open stand
+    // takes would fill the bag for good, and with it nothing could be sold to buy that stand.)
     if (carried < capacity && grounds.is_object()) {
         std::string best;
         int bestStock = std::numeric_limits<int>::max();
@@ -274,6 +275,7 @@ Autoplay::Task Autoplay::Choose(const json& dump) {
             const std::string kitchen = BuildingFor(buildings, "Kitchen", Letter(key));
             if (kitchen.empty() || !IsOpen(buildings[kitchen])) continue;
             const std::string stand = BuildingFor(buildings, "Stand", Letter(key));
+            if (stand.empty() || !IsOpen(buildings[stand])) continue;
             const json& k = buildings[kitchen];
             int stock = BagCount(Field(k, "input")) + BagCount(Field(k, "output"));
             if (!stand.empty()) stock += BagCount(Field(buildings[stand], "output"));

@@ -5,8 +5,10 @@
 #include "App/EconomyDump.h"
 #include "App/GuestDump.h"
 #include "App/HuntingDump.h"
+#include "App/ProgressDump.h"
 #include "App/StageDump.h"
 #include "Creatures/CreatureStateMachine.h"
+#include "Creatures/DeliveryMan.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
 #include "Creatures/PlayerStatsModule.h"
@@ -23,6 +25,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
+#include "Stages/VillageZoneController.h"
 #include "UI/SaveNotice.h"
 
 namespace App {
@@ -50,6 +53,29 @@ nlohmann::json PlayerDump(Player& player) {
     p["inventory"] = std::move(inventory);
     p["capacity"] = player.PlayerStatsModule ? player.PlayerStatsModule->MaxProductInventorySize() : 0;
     return p;
+}
+
+// The delivery men in the village, in the order they came: where each stands, its order state,
+// the building its order is for and what its bag holds.
+nlohmann::json DeliveryMenDump(Engine::SceneManager& scenes) {
+    nlohmann::json list = nlohmann::json::array();
+    const auto* village = scenes.FindObjectOfType<VillageZoneController>();
+    if (!village) return list;
+    for (const Engine::Ref<IDeliveryMan>& entry : village->Delivery().DeliveryMen()) {
+        IDeliveryMan* deliveryMan = entry.Get();
+        if (!deliveryMan) continue;
+        nlohmann::json d;
+        d["position"] = XY(deliveryMan->Transform()->Position());
+        d["command"] = Engine::EnumToString(deliveryMan->CommandState());
+        const auto& order = deliveryMan->GetDestination();
+        d["destination"] = order ? nlohmann::json(order->Key) : nlohmann::json();
+        nlohmann::json bag = nlohmann::json::object();
+        if (const auto* man = dynamic_cast<const DeliveryMan*>(deliveryMan); man && man->InventoryModule())
+            for (const auto& [key, count] : man->InventoryModule()->Inventory()) bag[key] = count;
+        d["bag"] = std::move(bag);
+        list.push_back(std::move(d));
+    }
+    return list;
 }
 
 // Advertising requests the run's bridge received, by tag.
@@ -92,6 +118,7 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     }
     // The hunting grounds' monsters.
     dump["monsters"] = MonstersDump(scenes);
+    dump["deliveryMen"] = DeliveryMenDump(scenes);
     dump["ads"] = AdsDump();
     // The economy's buildings and hunting grounds.
     dump["buildings"] = BuildingsDump(scenes);
@@ -100,6 +127,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["guests"] = GuestsDump(scenes);
     dump["guestPool"] = GuestPoolDump(scenes);
     dump["desk"] = DeskDump(scenes);
+    dump["tutorial"] = TutorialDump(scenes);
+    dump["quests"] = QuestsDump(scenes);
+    dump["workers"] = WorkersDump();
     // The running stage and the buildings' upgrade levels.
     dump["stage"] = StageDump(scenes);
     dump["upgrades"] = UpgradesDump(scenes);

@@ -25,6 +25,7 @@
 #include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
 #include "Creatures/DamageFlashModule.h"
+#include "Creatures/DeliveryMan.h"
 #include "Creatures/Guest.h"
 #include "Creatures/Monster.h"
 #include "Creatures/Player.h"
@@ -65,6 +66,22 @@
 #include "UI/Upgrade/UI_Panel_BuildingEnhancement.h"
 #include "UI/UI_Panel_Main.h"
 #include "UI/VFXManager.h"
+#include "UI/Quests/QuestFlow.h"
+#include "UI/Quests/QuestTable.h"
+#include "UI/Quests/UI_Panel_Quest.h"
+#include "UI/Quests/UI_Panel_QuestClear.h"
+#include "UI/Quests/UI_Panel_QuestClearThumbnail_PopUp.h"
+#include "UI/Quests/UI_Panel_QuestClearThumbnail_PopUp_Item.h"
+#include "UI/Quests/UI_Panel_QuestInfoItem.h"
+#include "UI/Quests/UI_QuestMain.h"
+#include "UI/Quests/UI_QuestThumnail.h"
+#include "UI/Tutorial/TutorialHand.h"
+#include "UI/Tutorial/TutorialMoudle.h"
+#include "UI/Tutorial/UI_Panel_Tutorial_Initial.h"
+#include "UI/Tutorial/UI_Panel_Tutorial_Joystick.h"
+#include "UI/Tutorial/UI_Tutorial.h"
+#include "UI/Workers/UI_AINpcPanel.h"
+#include "UI/Workers/UI_AINpcPanelButton.h"
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     // The game root and its managers.
@@ -99,6 +116,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Creatures and items.
     types.AddComponent<Player>();
     types.AddComponent<Cashier>();
+    types.AddComponent<DeliveryMan>();
     types.AddComponent<Item>();
     // Monsters, the gates of their grounds, and the player's weapon.
     types.AddComponent<Monster>();
@@ -123,6 +141,22 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<Blender>();
     types.AddComponent<ChainsawShake>();
     types.AddComponent<Hunter>();
+    // Quests, the tutorial and the worker panel.
+    types.AddComponent<QuestFlow>();
+    types.AddComponent<UI_Panel_Quest>();
+    types.AddComponent<UI_QuestThumnail>();
+    types.AddComponent<UI_QuestMain>();
+    types.AddComponent<UI_Panel_QuestInfoItem>();
+    types.AddComponent<UI_Panel_QuestClear>();
+    types.AddComponent<UI_Panel_QuestClearThumbnail_PopUp>();
+    types.AddComponent<UI_Panel_QuestClearThumbnail_PopUp_Item>();
+    types.AddComponent<TutorialMoudle>();
+    types.AddComponent<UI_Tutorial>();
+    types.AddComponent<UI_Panel_Tutorial_Initial>();
+    types.AddComponent<UI_Panel_Tutorial_Joystick>();
+    types.AddComponent<TutorialHand>();
+    types.AddComponent<UI_AINpcPanel>();
+    types.AddComponent<UI_AINpcPanelButton>();
     // Advertising.
     types.AddComponent<AD2AddCoin>();
     types.AddComponent<AD30S>();
@@ -148,5 +182,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddDataAsset<GuestSpawnZoneDataSo>();
     types.AddDataAsset<ItemDataSO>();
     types.AddDataAsset<GameData>();
-    types.SetTableAssetMaker(&GameData::FromTable);
+    types.SetTableAssetMaker([](const std::string& name, const Engine::CsvTable& table) {
+        // The quest table's content check reads its rows as quests.
+        if (name == "QuestData") return QuestDataTable::FromTable(table);
+        return GameData::FromTable(name, table);
+    });
 }

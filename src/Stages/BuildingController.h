@@ -21,6 +21,7 @@ public:
     void RegisterReference(IItemFactory* itemFactory) override;
     void Initialize() override;
     const std::map<std::string, Engine::Ref<BuildingZone>>& Buildings() const override { return _buildings; }
+    const std::vector<Engine::Ref<BuildingZone>>& BuildingsInOrder() const override { return _buildingOrder; }
 
     const ::BuildingSpawnData& BuildingSpawnData() const { return buildingSpawnData; }
     // Every building object built here, in the order it was built (kitchens, stands, desk).

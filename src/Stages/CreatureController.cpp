@@ -20,6 +20,11 @@ Engine::Transform* CreatureController::PlayerTransform() const {
     return factory ? factory->PlayerTransform() : nullptr;
 }
 
+IDeliveryMan* CreatureController::GetDeliveryMan(Engine::Vector3 startPosition) {
+    ::DeliveryManFactory* factory = _deliveryManFactory.Get();
+    return factory ? factory->GetDeliveryMan(startPosition) : nullptr;
+}
+
 IPlayer* CreatureController::GetPlayer() const {
     const IPlayerFactory* factory = _playerFactory.Get();
     return factory ? factory->GetPlayer() : nullptr;

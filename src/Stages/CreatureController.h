@@ -1,5 +1,6 @@
 #pragma once
 // Holds the four creature factories the stage root makes and hands out their creatures.
+#include "Creatures/DeliveryManFactory.h"
 #include "Creatures/IMonsterFactory.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
@@ -7,12 +8,12 @@
 
 class CreatureController : public Engine::Component, public ICreatureController {
 public:
-    // Stores the factories and sets the monster factory up with the monster data. The
-    // GetDeliveryMan forward comes with the delivery men.
+    // Stores the factories and sets the monster factory up with the monster data.
     void RegisterReference(IPlayerFactory* playerFactory, IMonsterFactory* monsterFactory, GuestFactory* guestFactory,
                            DeliveryManFactory* deliveryManFactory) override;
     Engine::Transform* PlayerTransform() const override;
     IPlayer* GetPlayer() const override;
+    IDeliveryMan* GetDeliveryMan(Engine::Vector3 startPosition) override;
     IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
                          std::function<void(IMonster*)> onReturn) override;
     IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) override;
@@ -20,14 +21,12 @@ public:
     IPlayerFactory* PlayerFactory() const { return _playerFactory.Get(); }
     IMonsterFactory* MonsterFactory() const { return _monsterFactory.Get(); }
     ::GuestFactory* GuestFactory() const { return _guestFactory.Get(); }
-    ::DeliveryManFactory* DeliveryManFactory() const { return _deliveryManFactory; }
+    ::DeliveryManFactory* DeliveryManFactory() const { return _deliveryManFactory.Get(); }
 
 private:
     // The stage root keeps the factories; the handles read as gone with it.
     Engine::Ref<IPlayerFactory> _playerFactory;
     Engine::Ref<IMonsterFactory> _monsterFactory;
     Engine::Ref<::GuestFactory> _guestFactory;
-    // Always empty until this factory joins the stage; it becomes a handle like the ones above
-    // once its class exists (a handle is made from a complete type).
-    ::DeliveryManFactory* _deliveryManFactory = nullptr;
+    Engine::Ref<::DeliveryManFactory> _deliveryManFactory;
 };

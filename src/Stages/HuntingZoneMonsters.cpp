@@ -107,9 +107,32 @@ Engine::Vector3 HuntingZone::GetRandomSpawnPoint() const {
     const Engine::BoxCollider2D* box = HuntingZoneDefaultSetting.monsterSpawnPoint.Get();
     if (!box) return Transform()->Position();
     const Engine::Bounds bounds = box->Bounds();
-    const float x = Engine::Random::Range(bounds.Min().x, bounds.Max().x);
-    const float y = Engine::Random::Range(bounds.Min().y, bounds.Max().y);
-    return {x, y, 0.f};
+    // A monster placed across another could never walk off it: monsters block each other, and
+    // each one's every step would begin inside the other. A point where a monster of the zone
+    // stands is drawn again, a few times at most.
+    const auto onAnother = [this](Engine::Vector3 at) {
+        for (const Engine::Ref<IMonster>& live : _currentSpawnedMonsters) {
+            const IMonster* monster = live.Get();
+            const Engine::GameObject* body = monster ? monster->Transform()->GameObject() : nullptr;
+            const auto* other =
+                body && body->ActiveInHierarchy() ? body->GetComponent<Engine::BoxCollider2D>() : nullptr;
+            if (!other) continue;
+            // Monsters of a zone share their box, so two overlap when their feet are closer
+            // than one box on each axis.
+            const Engine::Vector2 size = other->Shape().halfExtents * 2.f;
+            const Engine::Vector3 there = monster->Transform()->Position();
+            if (std::fabs(at.x - there.x) < size.x && std::fabs(at.y - there.y) < size.y) return true;
+        }
+        return false;
+    };
+    constexpr int Attempts = 8;
+    Engine::Vector3 at;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        at = {Engine::Random::Range(bounds.Min().x, bounds.Max().x),
+              Engine::Random::Range(bounds.Min().y, bounds.Max().y), 0.f};
+        if (!onAnother(at)) break;
+    }
+    return at;
 }
 
 Engine::Vector3 HuntingZone::GetRandomItemDropPoint(Engine::Vector3 position) const {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "Items/EMaterialType.h"
 
+class IDeliveryMan;
 class IGuest;
 class IMonster;
 class IPlayer;
@@ -27,6 +28,9 @@ public:
     // The monster factory's monster; null without a monster factory.
     virtual IMonster* GetMonster(Engine::Vector2 spawnPosition, EMaterialType eMaterialType,
                                  std::function<void(IMonster*)> onReturn) = 0;
+    // A delivery man lent by the delivery-man factory, placed at `startPosition`; null
+    // without that factory.
+    virtual IDeliveryMan* GetDeliveryMan(Engine::Vector3 startPosition) = 0;
     // A guest lent by the guest factory (null without one); `onReturn` hears when it goes back.
     virtual IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) = 0;
 };

@@ -7,6 +7,7 @@
 #include "Buildings/EBuildingType.h"
 #include "Buildings/Unlock/IUnlockZoneOwner.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Creatures/DeliveryManFactory.h"
 #include "Creatures/GuestFactory.h"
 #include "Creatures/IPlayerFactory.h"
 #include "Creatures/MonsterFactory.h"
@@ -67,9 +68,12 @@ Engine::Transform* StageController::CreatePlayerFactory(Engine::Joystick* joysti
 }
 
 void StageController::CreateCreatureFactories(IItemFactory* itemFactory) {
-    // The delivery-man factory (which takes the item factory) joins the monsters' and guests'.
     _monsterFactory = std::make_unique<MonsterFactory>();
     _guestFactory = std::make_unique<GuestFactory>(itemFactory);
+    if (DataManager::Instance()->DeliveryManDataSo)
+        _deliveryManFactory = std::make_unique<DeliveryManFactory>(itemFactory);
+    else
+        Engine::Log::Error("StageController: DataManager has no DeliveryManDataSo; the stage has no delivery men");
 }
 
 void StageController::RegisterCamera(Engine::Transform* playerTransform) {
@@ -82,9 +86,9 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
     ::BuildingController* buildings = BuildingController();
     ::HuntingZoneController* hunting = HuntingZoneController();
     ::VillageZoneController* village = VillageZoneController();
-    // The delivery-man factory takes the place of the nullptr.
     if (creatures)
-        creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), _guestFactory.get(), nullptr);
+        creatures->RegisterReference(_playerFactory.get(), _monsterFactory.get(), _guestFactory.get(),
+                                     _deliveryManFactory.get());
     if (buildings) buildings->RegisterReference(itemFactory);
     // The village has no player yet; the hunting zones get it through OnRegisterPlayer below.
     if (hunting) hunting->RegisterReference(creatures, itemFactory, village ? village->Player() : nullptr);

@@ -22,6 +22,7 @@ class GuestFactory;
 class IItemFactory;
 class IMonsterFactory;
 class IPlayerFactory;
+class DeliveryManFactory;
 class UnlockZoneModule;
 
 class StageController : public Engine::Component,
@@ -88,4 +89,5 @@ private:
     std::unique_ptr<IPlayerFactory> _playerFactory;
     std::unique_ptr<IMonsterFactory> _monsterFactory;
     std::unique_ptr<GuestFactory> _guestFactory;
+    std::unique_ptr<DeliveryManFactory> _deliveryManFactory;
 };

@@ -8,6 +8,7 @@
 #include "Buildings/EBuildingType.h"
 #include "Buildings/Stand.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Creatures/IDeliveryMan.h"
 #include "Creatures/IPlayer.h"
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Managers/DataManager.h"
 #include "Managers/VolatileDataManager.h"
 #include "Stages/IBuildingController.h"
@@ -43,7 +45,38 @@ void VillageZoneController::RegisterReference(ICreatureController* creatureContr
     // The buildings and hunting grounds stand by now; the walkers need their ground before
     // the first of them is placed.
     BakeNavMesh();
-    // Delivery men kept from earlier runs ("unlock_deliver") are placed here.
+    InstantiateLevels();
+}
+
+// --- delivery men -------------------------------------------------------------------------
+
+Engine::Event<>& VillageZoneController::OnDeliveryUnlock() {
+    static Engine::Event<> deliveryUnlock;
+    return deliveryUnlock;
+}
+
+VillageZoneController::~VillageZoneController() { OnDeliveryUnlock().UnsubscribeOwner(this); }
+
+void VillageZoneController::OnDestroy() { OnDeliveryUnlock().UnsubscribeOwner(this); }
+
+void VillageZoneController::InstantiateLevels() {
+    _deliveryDispatch.SetDefaultDeliveryTransform(defaultDeliveryTransfrom.Get());
+    const Engine::StoredSettings* settings = Engine::StoredSettings::Current();
+    if (settings && settings->GetInt(UnlockDeliverKey, 0) == 1) SpawnDeliveryMan();
+    // Registered again, the village still listens once.
+    OnDeliveryUnlock().UnsubscribeOwner(this);
+    OnDeliveryUnlock().Subscribe([this] { UnlockDelivery(); }, this);
+}
+
+void VillageZoneController::UnlockDelivery() {
+    if (Engine::StoredSettings* settings = Engine::StoredSettings::Current()) settings->SetInt(UnlockDeliverKey, 1);
+    SpawnDeliveryMan();
+}
+
+void VillageZoneController::SpawnDeliveryMan() {
+    ICreatureController* creatures = _creatureController.Get();
+    if (IDeliveryMan* deliveryMan = creatures ? creatures->GetDeliveryMan(DeliveryManStartPosition) : nullptr)
+        _deliveryDispatch.AddDeliveryMan(deliveryMan);
 }
 
 void VillageZoneController::BakeNavMesh() {
@@ -71,7 +104,7 @@ void VillageZoneController::SpawnPlayer() {
 }
 
 void VillageZoneController::Update() {
-    // TO WIRE with the delivery men: delivery dispatch, here.
+    _deliveryDispatch.SetDeliveryManDestination(_buildingController.Get());
     SpawnGuests();
     if (IHuntingZoneController* hunting = _huntingZoneController.Get()) {
         hunting->SpawnMonsters();

@@ -14,9 +14,11 @@
 #include "Creatures/IGuest.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Routines/Routine.h"
+#include "Stages/DeliveryDispatch.h"
 #include "Stages/StageCustomSettings.h"
 #include "Stages/VillageSpawnData.h"
 
@@ -25,6 +27,7 @@ class IBuildingController;
 class IHuntingZoneController;
 class IPlayer;
 class GuestSpawnZoneDataSo;
+class IDeliveryMan;
 
 class VillageZoneController : public Engine::Component {
 public:
@@ -55,6 +58,18 @@ public:
     // Where idle delivery men go, set in the scene.
     Engine::Transform* DefaultDeliveryTransform() const { return defaultDeliveryTransfrom.Get(); }
 
+    // --- delivery men ---------------------------------------------------------------------
+    // The stored setting that remembers delivery was unlocked (1).
+    static constexpr const char* UnlockDeliverKey = "unlock_deliver";
+    // Where each delivery man is placed.
+    static constexpr Engine::Vector3 DeliveryManStartPosition{5.f, 0.f, 0.f};
+    // Raised by the worker-unlock panel when the player unlocks delivery; every raise brings
+    // one more delivery man.
+    static Engine::Event<>& OnDeliveryUnlock();
+    const DeliveryDispatch& Delivery() const { return _deliveryDispatch; }
+    void OnDestroy() override;
+    ~VillageZoneController() override;
+
     // The guests now in the village, in the order they came.
     const std::vector<Engine::Ref<IGuest>>& CurrentSpawnedGuests() const { return currentSpawnedGuests; }
     // The current interval (0: one is to be drawn) and the seconds since the last attempt.
@@ -80,10 +95,17 @@ private:
     // A guest at `position` with its route, kept among the village's guests; false when none came.
     bool SendGuest(Engine::Vector3 position, const IGuest::Route& route);
     void ReturnGuest(IGuest* guest);
+    // End of RegisterReference: a delivery man unlocked in an earlier run comes back, and the
+    // village listens for the next unlock.
+    void InstantiateLevels();
+    void UnlockDelivery();
+    void SpawnDeliveryMan();
 
     ::VillageSpawnData _villageSpawnData;
     Engine::Ref<Engine::Transform> defaultDeliveryTransfrom;
     std::vector<Engine::Ref<IGuest>> currentSpawnedGuests;
+    // The delivery men in the order they came, and the target queue of each pass.
+    DeliveryDispatch _deliveryDispatch;
     Engine::Ref<ICreatureController> _creatureController;
     Engine::Ref<IBuildingController> _buildingController;
     Engine::Ref<IHuntingZoneController> _huntingZoneController;

@@ -92,8 +92,9 @@ TEST_F(Economy, FiveFruitBecomeFiveCansThatStockTheStand) {
     json stocked = Run(json::array({Walk(0.2, line.stand + "/playerTrade")}), 12, "stock");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(stocked["player"]["inventory"], json::object());
-    // Guests come to an open stand and take cans: the shelf and what they took make the five.
-    const int sold = stocked["counters"]["cansSold"].get<int>();
+    // Guests come to an open stand and take cans: the shelf, what they took and what is on its
+    // way to one make the five.
+    const int sold = stocked["counters"]["cansSold"].get<int>() + stocked["items"]["inFlight"].get<int>();
     EXPECT_EQ(stocked["buildings"][line.stand]["output"].value(line.can, 0) + sold, 5);
     EXPECT_EQ(stocked["saveRecord"]["BuildingOutputItems"][line.stand].value(line.can, 0) + sold, 5);
 }

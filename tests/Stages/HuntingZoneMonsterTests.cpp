@@ -139,6 +139,26 @@ TEST_F(HuntingZoneMonsterTest, AZoneStartsFullOfLiveMonstersInsideItsSpawnBox) {
     EXPECT_FALSE(zone->IsSpawningMonsters());
 }
 
+TEST_F(HuntingZoneMonsterTest, NoMonsterIsPlacedAcrossAnotherSoEveryOneCanWalkOff) {
+    // Monsters block each other, so one placed across another could never take a step. Five
+    // boxes of 0.6 x 0.5 in a spawn box of 4 x 2 would often overlap if points were drawn
+    // blindly; each zone here fills up at once.
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        HuntingZone* zone = MakeZone(EMaterialType::A, 5);
+        zone->Initialize();
+        const auto& live = zone->CurrentSpawnedMonsters();
+        ASSERT_EQ(live.size(), 5u);
+        for (size_t i = 0; i < live.size(); ++i)
+            for (size_t j = i + 1; j < live.size(); ++j) {
+                const Vector3 a = live[i]->Transform()->Position(), b = live[j]->Transform()->Position();
+                EXPECT_FALSE(std::fabs(a.x - b.x) < 0.6f && std::fabs(a.y - b.y) < 0.5f)
+                    << "monsters " << i << " and " << j << " at (" << a.x << ", " << a.y << ") and (" << b.x << ", "
+                    << b.y << ")";
+            }
+    }
+}
+
 TEST_F(HuntingZoneMonsterTest, AfterAKillOneComesBackAtOnceAndAfterAllTwoThenOneEveryOneAndAHalfSeconds) {
     HuntingZone* zone = MakeZone(EMaterialType::A, 5);
     zone->Initialize();

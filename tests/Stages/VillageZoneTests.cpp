@@ -62,6 +62,7 @@ public:
     Engine::Transform* PlayerTransform() const override { return nullptr; }
     IPlayer* GetPlayer() const override { return nullptr; }
     IMonster* GetMonster(Engine::Vector2, EMaterialType, std::function<void(IMonster*)>) override { return nullptr; }
+    IDeliveryMan* GetDeliveryMan(Engine::Vector3) override { return nullptr; }
     IGuest* GetGuest(Engine::Vector3 startPosition, std::function<void(IGuest*)> onReturn) override {
         Engine::GameObject* go = GameObject()->SceneManager()->CreateGameObject("Guest");
         go->Transform()->SetPosition(startPosition);
@@ -79,7 +80,9 @@ public:
     void RegisterReference(IItemFactory*) override {}
     void Initialize() override {}
     const std::map<std::string, Engine::Ref<BuildingZone>>& Buildings() const override { return buildings; }
+    const std::vector<Engine::Ref<BuildingZone>>& BuildingsInOrder() const override { return inOrder; }
     std::map<std::string, Engine::Ref<BuildingZone>> buildings;
+    std::vector<Engine::Ref<BuildingZone>> inOrder;
 };
 
 // A stand never set up: open, unless a locked pad is put on it.

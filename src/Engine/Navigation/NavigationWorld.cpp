@@ -229,10 +229,12 @@ std::vector<std::pair<Vector2, Vector2>> NavigationWorld::PolygonEdges() const {
 
 void NavigationWorld::OnAfterUpdate(float dt) {
     if (_impl->crowd && dt > 0.f) {
-        const auto agents = _agents;  // an agent's follower code must not change the list, but be safe
-        for (NavMeshAgent* a : agents) a->BeforeCrowdUpdate();
+        // An agent's follower code must not change the list, but be safe: walk a copy, kept
+        // between frames so a steady frame allocates nothing.
+        _steppedAgents.assign(_agents.begin(), _agents.end());
+        for (NavMeshAgent* a : _steppedAgents) a->BeforeCrowdUpdate();
         _impl->crowd->update(dt, nullptr);
-        for (NavMeshAgent* a : agents) a->AfterCrowdUpdate();
+        for (NavMeshAgent* a : _steppedAgents) a->AfterCrowdUpdate();
     }
     if (DebugDraw::Enabled()) DrawDebug();
 }

@@ -66,6 +66,8 @@ private:
 
     std::unique_ptr<Impl> _impl;
     std::vector<NavMeshAgent*> _agents;
+    // The agents one step walks, copied from _agents into this kept buffer (no allocation).
+    std::vector<NavMeshAgent*> _steppedAgents;
     std::uint64_t _meshVersion = 0;
 };
 

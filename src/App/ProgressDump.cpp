@@ -1,0 +1,48 @@
+#include "App/ProgressDump.h"
+
+#include "Engine/Core/Enum.h"
+#include "Engine/Core/SceneManager.h"
+#include "Managers/GameManager.h"
+#include "UI/Quests/QuestFlow.h"
+#include "UI/Tutorial/TutorialMoudle.h"
+#include "UI/Workers/UI_AINpcPanel.h"
+
+namespace App {
+
+nlohmann::json TutorialDump(const Engine::SceneManager& scenes) {
+    const TutorialMoudle* tutorial = scenes.FindObjectOfType<TutorialMoudle>(true);
+    const GameManager* game = GameManager::InstanceIfAny();
+    const bool cleared = game && const_cast<GameManager*>(game)->SaveRecord().InitialTutorialClear;
+    if (!tutorial) return {{"step", nullptr}, {"steps", 0}, {"done", cleared}, {"intro", false}};
+    return {{"step", tutorial->CurrentStep()},
+            {"steps", tutorial->StepCount()},
+            {"done", tutorial->Finished()},
+            {"intro", tutorial->IntroShowing()}};
+}
+
+nlohmann::json QuestsDump(const Engine::SceneManager& scenes) {
+    const QuestFlow* flow = scenes.FindObjectOfType<QuestFlow>(true);
+    if (!flow || !flow->Begun()) return nullptr;
+    nlohmann::json quests = nlohmann::json::array();
+    for (const QuestFlow::QuestState& q : flow->States())
+        quests.push_back({{"index", q.quest->index},
+                          {"list", q.list},
+                          {"goal", q.quest->count},
+                          {"goalType", Engine::EnumToString(q.quest->goal)},
+                          {"progress", q.progress},
+                          {"complete", q.complete},
+                          {"claimed", q.claimed}});
+    const QuestListDefinition* list = flow->CurrentList();
+    return {{"stage", flow->Stage()},
+            {"currentList", list ? nlohmann::json(list->number) : nlohmann::json(nullptr)},
+            {"lists", flow->Lists().size()},
+            {"stageCleared", flow->StageQuestsCleared()},
+            {"quests", std::move(quests)}};
+}
+
+nlohmann::json WorkersDump() {
+    return {{"cashier", UI_AINpcPanel::IsUnlocked(UI_AINpcPanel::UNLOCK_SALE)},
+            {"deliveryMen", UI_AINpcPanel::IsUnlocked(UI_AINpcPanel::UNLOCK_DELIVER) ? 1 : 0}};
+}
+
+}  // namespace App

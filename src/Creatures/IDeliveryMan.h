@@ -1,0 +1,20 @@
+#pragma once
+// A delivery man as the dispatcher sees it: its order state, its current order, and whether
+// its bag is full or holds anything at all.
+#include <optional>
+
+#include "Creatures/CommandState.h"
+#include "Creatures/DeliveryDestination.h"
+#include "Creatures/ICreature.h"
+
+class IDeliveryMan : public virtual ICreature {
+public:
+    virtual ::CommandState CommandState() const = 0;
+    virtual void SetCommandState(::CommandState state) = 0;
+    // A new order; the same order again changes nothing (the dispatcher hands it every frame).
+    virtual void SetDestinations(const DeliveryDestination& destination) = 0;
+    // The current order; none before the first.
+    virtual const std::optional<DeliveryDestination>& GetDestination() const = 0;
+    virtual bool IsInventoryFull() const = 0;
+    virtual bool HaveAnyItem() const = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// One tutorial step, as content lists it: the event that completes it, the sentences the
+// speech bubble shows while it is current, and where the hand points. `handPlace` names a
+// place of the stage ("KitchenA_A/unlock", the buildings' and hunting zones' named places);
+// while it can be found the hand points there (at the zone's unlock pad while the zone is still
+// locked), else at `handPosition`.
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Reflect.h"
+#include "UI/TutorialProcessState.h"
+
+struct TutorialOnceTime {
+    TutorialProcessState processState = TutorialProcessState::None;
+    std::vector<std::string> talk;
+    Engine::Vector3 handPosition{};
+    std::string handPlace;
+
+    void Reflect(Engine::FieldVisitor& v) {
+        Engine::Field(v, "processState", processState);
+        Engine::Field(v, "talk", talk);
+        Engine::Field(v, "handPosition", handPosition);
+        Engine::Field(v, "handPlace", handPlace);
+    }
+};
+
+// The steps in order.
+struct TutorialSetting {
+    std::vector<TutorialOnceTime> tutorialOnceTimes;
+
+    void Reflect(Engine::FieldVisitor& v) { Engine::Field(v, "tutorialOnceTimes", tutorialOnceTimes); }
+};
