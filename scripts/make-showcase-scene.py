@@ -33,23 +33,24 @@ CARDS = {
         "pineapple", "mango", "lemon", "pear", "coconut", "blueberries"]]),
     "buildings": ("Buildings", ["kitchen", "stand", "desk"]),
     "props": ("Props", ["blender", "cash_machine", "sign_apple", "crate_apple", "sign_orange", "crate_orange",
-                        "sign_kiwifruit", "crate_kiwifruit"]),
+                        "sign_kiwifruit", "crate_kiwifruit", "sign_blank", "basket"]),
     "people": ("People", ["hero", "delivery_man", "cashier", "cook", "hat_hard"]),
     "pads": ("Pads and lots", ["pad", "pad_trade", "pad_npc", "pad_payment", "pad_money", "pad_locked",
-                               "pad_unlock", "lot"]),
+                               "pad_unlock", "lot", "pad_upgrade"]),
     "monsters": ("Monsters · monster_…", ["monster_alien", "monster_ghost", "monster_octopus", "monster_ogre",
                                          "monster_dino", "monster_bug"]),
     "ground": ("Ground and fences", ["grass", "grass_patch", "meadow_apple", "meadow_orange", "meadow_kiwifruit",
                                      "path", "plaza", "water", "shadow", "hedge", "fence", "fence_rail",
-                                     "fence_post", "barrier"]),
+                                     "fence_post", "barrier", "sand_patch"]),
     "money": ("Money", ["coin", "gold", "money_pile", "money_bag", "banknote", "diamond", "red_gem", "app_icon",
                         "reward_gold", "reward_diamond", "reward_red_gem"]),
     "nature": ("Nature", ["tree", "pine", "palm", "bush", "rock", "mushroom", "flower_tulip", "flower_sunflower",
-                          "flower_blossom", "flower_hibiscus", "clover", "tuft"]),
+                          "flower_blossom", "flower_hibiscus", "clover", "tuft", "shell", "beach_umbrella"]),
     "interface": ("Interface", ["panel", "button", "button_blue", "button_orange", "bar_fill", "joystick_base",
                                 "joystick_knob", "dot", "card_gold", "card_diamond", "card_red_gem"]),
     "icons": ("Icons", ["star", "sparkle", "heart", "check", "lock", "arrow", "hand", "pointer", "gear", "music_note",
-                        "speaker", "clapper", "weapon_blade", "hand_left", "hand_right", "quest_scroll", "staff"]),
+                        "speaker", "clapper", "weapon_blade", "hand_left", "hand_right", "quest_scroll", "staff",
+                        "storage_box", "stopwatch"]),
     "outfits": ("NPC outfits", [f"head_{i}" for i in range(1, 5)] +
                 ["hair_long", "hair_short", "hair_bun", "hair_bob"] +
                 [f"guest_body_{i}" for i in range(1, 5)] + ["delivery_body_1", "delivery_body_2"] +
@@ -63,10 +64,10 @@ BIG = {"kitchen", "stand", "desk"}  # two columns and two rows each
 # Rows of the sheet, top to bottom: (card, columns) side by side.
 ROWS = [
     [("fruit", 5), ("cans", 5), ("people", 2)],
-    [("buildings", 6), ("props", 4)],
-    [("pads", 4), ("monsters", 4), ("money", 6)],
-    [("ground", 7), ("nature", 6)],
-    [("interface", 6), ("icons", 9)],
+    [("buildings", 6), ("props", 5)],
+    [("pads", 5), ("monsters", 4), ("money", 6)],
+    [("ground", 8), ("nature", 7)],
+    [("interface", 6), ("icons", 10)],
     [("outfits", 15)],
 ]
 

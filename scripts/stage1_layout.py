@@ -7,9 +7,7 @@ Usage: scripts/stage1_layout.py <repository root>
 """
 import json, os, sys, random
 
-if len(sys.argv) != 2:
-    sys.exit(__doc__)
-ROOT = sys.argv[1]
+ROOT = None  # the repository root, from the command line (the second stage's script borrows the pieces)
 
 MATERIAL = {"A": "apple", "B": "orange", "C": "kiwifruit"}  # sprite names
 MATERIAL_MAPPING = [("A", "Apple"), ("B", "Orange"), ("C", "Kiwifruit")]
@@ -110,6 +108,21 @@ def unlock_pad(pos, active=None):
                ])
 
 
+UPGRADE_PAD = (1.2, 1.2)
+
+
+def upgrade_pad(pos, title, icon, owner=""):
+    """The pad that opens a building's upgrade panel (layer UpgradeZone); its badge shows while an
+    upgrade is in reach. `owner` is the path from the template root to the pad's parent."""
+    path = f"{owner}/UpgradeZone_Player" if owner else "UpgradeZone_Player"
+    return obj("UpgradeZone_Player", pos, layer="UpgradeZone",
+               components=[box(UPGRADE_PAD, trigger=True),
+                           {"type": "UpgradeZone", "title": title, "icon": icon, "readyMark": f"{path}/ReadyMark",
+                            "effectPoint": owner or "."}] +
+               sprite("pad_upgrade", "Ground", 15, size=UPGRADE_PAD),
+               children=[visual("ReadyMark", "arrow", (0, 0.95), "Overlay", 20, scale=0.5, active=False)])
+
+
 def player_zone(give=False, take=False):
     """Where the player may give (materials, products, gold) or take (products, coins)."""
     return {"type": "PlayerTradeZone", "_inputAccessPlayer": give, "_outputAccessPlayer": take}
@@ -160,7 +173,9 @@ def stock_grid(prefix, origin, cols, rows, dx, dy, sprite_name, order_base=30, s
 
 # ---- kitchens ---------------------------------------------------------------------------
 KITCHEN_BODY = (2.6, 1.6)
-KITCHEN_PADS = {"unlock": (0, -0.3), "playerTrade": (-0.5, -1.5), "npcTrade": (0.9, -1.45), "centre": (0, 0.3)}
+KITCHEN_PADS = {"unlock": (0, -0.3), "playerTrade": (-0.5, -1.5), "npcTrade": (0.9, -1.45), "centre": (0, 0.3),
+                "upgrade": (-2.2, -0.4)}
+FRUIT_NAME = {"apple": "Apple", "orange": "Orange", "kiwifruit": "Kiwifruit"}  # the panel's titles
 
 
 PRODUCT = {"A": "ProductA", "B": "ProductB", "C": "ProductC"}  # what each kitchen cooks its fruit into
@@ -202,6 +217,8 @@ def kitchen(letter):
                   zone=player_zone(give=True, take=True)),
         trade_pad("TradeZone_NPC", KITCHEN_PADS["npcTrade"], "pad_npc", (1.1, 1.1),
                   zone=npc_zone(take=["DeliveryMan"])),
+        # Beside the kitchen, shown with it once it is open.
+        upgrade_pad(KITCHEN_PADS["upgrade"], f"{FRUIT_NAME[fruit]} kitchen", f"sign_{fruit}", "Building"),
     ])
     settings = {
         "type": "Kitchen",
@@ -275,7 +292,8 @@ def stand(letter):
 # ---- management desk ----------------------------------------------------------------------
 DESK_BODY = (3.0, 1.1)
 # The money pad, the guests' payment spot, the player's serving spot behind the desk.
-DESK_PADS = {"playerTrade": (-2.35, 0.1), "npcTrade": (0, -1.1), "payment": (0, 1.35), "centre": (0, 0.1)}
+DESK_PADS = {"playerTrade": (-2.35, 0.1), "npcTrade": (0, -1.1), "payment": (0, 1.35), "centre": (0, 0.1),
+             "upgrade": (2.3, 0.1)}
 
 
 def desk():
@@ -316,6 +334,7 @@ def desk():
         obj("Queue", (0, 0), children=queue),
         # The player collects the coins here; nobody gives anything.
         trade_pad("TradeZone_Player", DESK_PADS["playerTrade"], "pad_money", zone=player_zone(take=True)),
+        upgrade_pad(DESK_PADS["upgrade"], "Counter", "cash_machine"),
         places(**DESK_PADS),
     ])
 
@@ -407,6 +426,9 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
         obj("monsterSpawnPoint", (0, 0), layer="SpawnZone",
             components=[box((2 * hx - 2.4, 2 * hy - 2.4), trigger=True)]),
         obj("Fence", (0, 0), children=fence_objects(segs)),
+        # An open gate still stops monsters (and nobody else): the MonsterFence layer.
+        obj("MonsterGate", gap_pos, layer="MonsterFence",
+            components=[box((2 * gap_half, POST) if out[0] == 0 else (POST, 2 * gap_half))]),
         # The gate's bar sorts like the rails beside it (by its line across the screen, or by
         # its far end when it runs up the screen); its padlock stands on its own foot.
         # Bought, the barrier plays its removal (animations/barrier.json: the padlock shakes
@@ -434,6 +456,11 @@ MONSTERS = {"A": 5, "B": 6, "C": 6}  # monsters each ground keeps
 HZ_SHAPE = {"A": (4.0, 4.5, "east", -3.0), "B": (5.0, 3.5, "south", 0.0), "C": (4.0, 4.5, "west", -3.0)}
 GUEST_SPAWNS = [(-8.0, -10.3), (4.5, -10.6), (11.0, -10.3)]
 PLAYER_START = (4.0, 0.0)
+DELIVERY_POINT = (5.0, 0.0)
+# What differs from stage to stage on the stage root and the game root (the second stage's
+# script sets its own).
+STAGE_LEVEL = 1
+STAGE_DATA = {"levelTemplateSo": "LevelTemplate", "MonsterDataSO": "MonsterData"}
 WALL = {"minX": -18.0, "maxX": 18.0, "minY": -11.5, "maxY": 19.0, "thick": 1.0}
 STREET_Y = 2.5
 
@@ -527,7 +554,7 @@ def stage_root(live):
                            "BuildingController": "Stage/BuildingController",
                            "HuntingZoneController": "Stage/HuntingZoneController",
                            "VillageZoneController": "Stage/VillageZone"}},
-                       "_stageCustomSettings": {"StageLevel": 1, "MaxGuestCount": 10, "materialMappings": [
+                       "_stageCustomSettings": {"StageLevel": STAGE_LEVEL, "MaxGuestCount": 10, "materialMappings": [
                            {"MaterialType": m, "StageMaterialType": st} for m, st in MATERIAL_MAPPING],
                            "activeStatusSettings": [
                            {"ZoneObject": z, "InitialActiveStatus": st, "RequiredGoldCountForUnlock": g}
@@ -539,7 +566,7 @@ def stage_root(live):
         obj("HuntingZoneController", components=hz_comps,
             children=[spawner(f"HuntingZoneSpawner_{i}", p, live) for i, p in enumerate(HUNTING)]),
         obj("VillageZone", components=vz_comps,
-            children=[obj("PlayerSpawner", PLAYER_START), obj("DefaultDeliveryPoint", (5.0, 0.0))] +
+            children=[obj("PlayerSpawner", PLAYER_START), obj("DefaultDeliveryPoint", DELIVERY_POINT)] +
             [obj(f"GuestSpawner_{i}", p) for i, p in enumerate(GUEST_SPAWNS)]),
     ])
 
@@ -565,9 +592,12 @@ def stage_objects(preview):
                   "ManagementDeskOption2ValueData", "ManagementDeskOption1CostData", "ManagementDeskOption2CostData",
                   "QuestData"]
         assets.update({t: t for t in tables})
+        assets.update(STAGE_DATA)
+        # The data holder first: a stage scene loaded after another hands its data over as it
+        # wakes, before the game root starts the stage on it.
         objs.insert(0, obj("GameRoot", components=[
-            {"type": "GameManager", "stageController": "Stage", "joystick": "Joystick"},
-            dict({"type": "DataManager"}, **assets)]))
+            dict({"type": "DataManager"}, **assets),
+            {"type": "GameManager", "stageController": "Stage", "joystick": "Joystick"}]))
         start = (PLAYER_START[0], PLAYER_START[1])
         objs.append(obj("Main Camera", start, components=[
             {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": GRASS},
@@ -600,10 +630,10 @@ TREES = [(-16.5, -10), (-14.5, -9.6), (-16.6, -6.8), (-12.2, -10.2), (-10.3, -8.
          (-6.5, 13.5), (-8.0, 10.0), (9.5, 12.0), (10.5, 17.6), (13.2, 12.6), (16.5, 11.8), (16.6, 17.5),
          (13.0, 17.2), (16.7, -2.5), (16.6, -6.2), (13.7, -10.2), (8.5, -10.4), (7.3, -8.5), (-3.2, -10.3),
          (-0.5, -9.4), (-5.5, -10.4), (-3.5, 9.0), (-7.5, 8.4), (7.5, 8.6), (8.0, -0.8)]
-BUSHES = [(-8.0, 0.6), (-6.8, 9.6), (7.0, 10.3), (7.2, 0.7), (-2.5, -8.0), (2.2, -9.2), (7.0, -4.6),
+BUSHES = [(-8.0, 0.6), (-6.8, 9.6), (7.0, 10.3), (7.2, 0.7), (-2.5, -8.0), (2.2, -9.2), (7.9, -4.4),
           (-6.8, -4.6), (14.0, -4.5), (-13.0, -7.0), (0.6, 9.8)]
 FLOWERS = [(-3.0, 4.0), (-7.2, 4.1), (-2.4, 8.0), (7.0, 4.1), (-1.0, -4.2), (-4.2, -4.4), (0.8, -4.6),
-           (7.2, -6.5), (6.9, -1.2), (-9.6, -4.4), (12.5, -2.5), (15.5, -1.6), (-11.5, -1.5), (-6.0, -7.5),
+           (7.9, -6.6), (6.9, -1.2), (-9.6, -4.4), (12.5, -2.5), (15.5, -1.6), (-11.5, -1.5), (-6.0, -7.5),
            (0.8, -7.0), (4.6, 9.4), (-1.8, 9.4), (8.0, 7.0), (-8.0, 7.2)]
 ROCKS = [(-10.0, -6.0), (12.5, -7.5), (-4.5, -8.8), (6.2, 9.0), (9.4, -9.6), (-15.5, -1.5)]
 
@@ -746,12 +776,16 @@ def write(rel, data):
         f.write("\n")
 
 
-for L in "ABC":
-    write(f"templates/Kitchen_{L}.json", kitchen(L))
-    write(f"templates/Stand_{L}.json", stand(L))
-    hx, hy, side, gc = HZ_SHAPE[L]
-    write(f"templates/HuntingZone_{L}.json", hunting_zone(L, hx, hy, side, gc))
-write("templates/ManagementDesk.json", desk())
-write("scenes/stage1.json", {"name": "stage1", "buildIndex": 1, "objects": stage_objects(False)})
-write("scenes/stage1_preview.json", {"name": "stage1_preview", "buildIndex": 90, "objects": stage_objects(True)})
-print("written")
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    ROOT = sys.argv[1]
+    for L in "ABC":
+        write(f"templates/Kitchen_{L}.json", kitchen(L))
+        write(f"templates/Stand_{L}.json", stand(L))
+        hx, hy, side, gc = HZ_SHAPE[L]
+        write(f"templates/HuntingZone_{L}.json", hunting_zone(L, hx, hy, side, gc))
+    write("templates/ManagementDesk.json", desk())
+    write("scenes/stage1.json", {"name": "stage1", "buildIndex": 1, "objects": stage_objects(False)})
+    write("scenes/stage1_preview.json", {"name": "stage1_preview", "buildIndex": 90, "objects": stage_objects(True)})
+    print("written")

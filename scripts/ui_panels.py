@@ -194,6 +194,7 @@ def write(rel, data):
         f.write("\n")
 
 
-write("templates/UI_Settings.json", settings_panel())
-write("templates/UI_AdVideo.json", ad_video())
-print("written")
+if __name__ == "__main__":  # other panel scripts borrow the pieces above
+    write("templates/UI_Settings.json", settings_panel())
+    write("templates/UI_AdVideo.json", ad_video())
+    print("written")

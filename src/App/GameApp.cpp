@@ -125,6 +125,8 @@ int RunGame(const AppOptions& given) {
     const std::string sceneName = options.scene.empty() ? kFirstStage : options.scene;
     if (HasScene(content, sceneName)) {
         scenes.LoadScene(sceneName);
+        // A game saved on a later stage opens there, before the first frame.
+        if (GameManager* game = GameManager::InstanceIfAny()) game->OpenRecordedStage();
     } else if (options.scene.empty()) {
         // No stage in this content set: the game root still starts, keeps and saves the record.
         Engine::Log::Info("No scene '" + sceneName + "' in the content; starting the game root alone");

@@ -17,8 +17,9 @@ namespace App {
 
 // unlock: the pad where the player pays; playerTrade, npcTrade: the trade pads of the
 // player and of the workers and guests; payment: the desk's spot where the player serves;
-// centre: the building's or zone's own position.
-inline constexpr std::array<std::string_view, 5> PlaceNames{"unlock", "playerTrade", "npcTrade", "payment", "centre"};
+// centre: the building's or zone's own position; upgrade: a kitchen's or the desk's upgrade pad.
+inline constexpr std::array<std::string_view, 6> PlaceNames{"unlock",  "playerTrade", "npcTrade",
+                                                            "payment", "centre",      "upgrade"};
 
 inline bool IsPlaceName(std::string_view name) {
     for (std::string_view p : PlaceNames)

@@ -6,6 +6,7 @@
 #include "App/GuestDump.h"
 #include "App/HuntingDump.h"
 #include "App/ProgressDump.h"
+#include "App/StageDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
@@ -129,6 +130,9 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["tutorial"] = TutorialDump(scenes);
     dump["quests"] = QuestsDump(scenes);
     dump["workers"] = WorkersDump();
+    // The running stage and the buildings' upgrade levels.
+    dump["stage"] = StageDump(scenes);
+    dump["upgrades"] = UpgradesDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     // Whether saving works, as the player sees it: the last write failed, the notice is up.
     if (const GameManager* game = GameManager::InstanceIfAny()) {

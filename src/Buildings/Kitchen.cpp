@@ -48,6 +48,10 @@ void Kitchen::RegisterReference(IItemFactory* itemController) {
     SetBuildingKey(_kitchenStatsModule->BuildingKey());
     SetInputItemKey(_kitchenStatsModule->InputItemKey());
     SetOutputItemKey(_kitchenStatsModule->OutputItemKey());
+    // Upgrades play on the building's animator (Upgrade_Coin, Upgrade_Cookie, SpeedUp).
+    _kitchenStatsModule->OnTriggetBuildingAnimaiotn = [this](EBuildingAnimatorParameter parameter) {
+        HandleOnTriggerBuildingAnimation(parameter);
+    };
 
     Engine::Transform* factory = _kitchenDefaultSetting.KitchenFactory.Get();
     Engine::Transform* stock = _kitchenDefaultSetting.KitchenInventory.Get();
@@ -123,6 +127,8 @@ void Kitchen::LateUpdate() { KeepUnlockRemainder(); }
 int Kitchen::CoinsInFlightToPad() const {
     return _kitchenMaterialInventoryModule ? _kitchenMaterialInventoryModule->TempMoney() : 0;
 }
+
+UpgradableBuildingStatsModule* Kitchen::UpgradeStatsModule() { return _kitchenStatsModule.get(); }
 
 bool Kitchen::IsAnyItemOnInventory() const {
     return _kitchenProductInventoryModule && _kitchenProductInventoryModule->CurrentInventorySize() > 0;

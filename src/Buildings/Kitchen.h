@@ -13,6 +13,7 @@
 #include "Buildings/KitchenCustomSetting.h"
 #include "Buildings/KitchenDefaultSetting.h"
 #include "Buildings/UnlockableBuildingZone.h"
+#include "Buildings/Upgrade/IUpgradableBuilding.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Items/EMaterialType.h"
@@ -27,7 +28,7 @@ class KitchenStatsModule;
 class KitchenViewModel;
 class TradeZone;
 
-class Kitchen : public UnlockableBuildingZone, public IKitchen {
+class Kitchen : public UnlockableBuildingZone, public IKitchen, public IUpgradableBuilding {
 public:
     Kitchen();
     ~Kitchen() override;
@@ -48,6 +49,10 @@ public:
     KitchenProductModule* ProductModule() const { return _kitchenProductModule.get(); }
     const KitchenStatsModule* StatsModule() const { return _kitchenStatsModule.get(); }
     const KitchenViewModel* ViewModel() const { return _kitchenViewModel.get(); }
+
+    // Upgrades: bought at the kitchen's upgrade pad once it is open.
+    UpgradableBuildingStatsModule* UpgradeStatsModule() override;
+    bool IsUpgradable() const override { return IsOpen(); }
 
     KitchenDefaultSetting& DefaultSetting() { return _kitchenDefaultSetting; }
     KitchenCustomSetting& CustomSetting() { return _kitchenCustomSetting; }

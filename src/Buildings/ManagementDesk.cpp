@@ -20,6 +20,8 @@ Engine::Event<>& ManagementDesk::OnUnlockSale() {
 ManagementDesk::ManagementDesk() = default;
 ManagementDesk::~ManagementDesk() { OnUnlockSale().UnsubscribeOwner(this); }
 
+UpgradableBuildingStatsModule* ManagementDesk::UpgradeStatsModule() { return _managementDeskStatsModule.get(); }
+
 void ManagementDesk::RegisterReference(IItemFactory* itemFactory) {
     _itemFactory = itemFactory;
     _managementDeskDataSo = DataManager::Instance()->ManagementDeskDataSo;

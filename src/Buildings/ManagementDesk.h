@@ -12,6 +12,7 @@
 #include "Buildings/IManagementDesk.h"
 #include "Buildings/ManagementDeskCustomSetting.h"
 #include "Buildings/ManagementDeskDefaultSetting.h"
+#include "Buildings/Upgrade/IUpgradableBuilding.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
@@ -23,7 +24,7 @@ class ManagementDeskStatsModule;
 class PaymentZone;
 class TradeZone;
 
-class ManagementDesk : public BuildingZone, public IManagementDesk {
+class ManagementDesk : public BuildingZone, public IManagementDesk, public IUpgradableBuilding {
 public:
     // The stored setting that remembers the cashier was unlocked (1).
     static constexpr const char* UnlockSaleKey = "unlock_sale";
@@ -54,6 +55,10 @@ public:
     // The desk's parts; null before set-up.
     ManagementDeskInventoryModule* Inventory() const { return _managementDeskInventoryModule.get(); }
     ManagementDeskPaymentModule* PaymentModule() const { return _managementDeskPaymentModule.get(); }
+
+    // Upgrades: bought at the desk's upgrade pad, always.
+    UpgradableBuildingStatsModule* UpgradeStatsModule() override;
+    bool IsUpgradable() const override { return true; }
 
     ManagementDeskDefaultSetting& DefaultSetting() { return _managementDeskDefaultSetting; }
     ManagementDeskCustomSetting& CustomSetting() { return _managementDeskCustomSetting; }

@@ -1,5 +1,12 @@
 #include "Managers/DataManager.h"
 
+#include "Managers/GameManager.h"
+
+int DataManager::GoldSendingMaximum() {
+    GameManager* game = GameManager::InstanceIfAny();
+    return game && game->SaveRecord().CurrentStageLevel == 2 ? GoldSendingMaximumStage2 : GoldSendingMaximumStage1;
+}
+
 void DataManager::Reflect(Engine::FieldVisitor& v) {
     using Engine::Field;
     Field(v, "KitchenData", KitchenData);
@@ -29,4 +36,42 @@ void DataManager::Reflect(Engine::FieldVisitor& v) {
     Field(v, "ItemDataSO", ItemDataSO);
     Field(v, "HuntingZoneDataSO", HuntingZoneDataSO);
     Field(v, "DeliveryManDataSo", DeliveryManDataSo);
+}
+
+void DataManager::Awake() {
+    DataManager* staying = Existing();
+    SingletonMono::Awake();
+    if (staying && staying != this) staying->TakeAssetsOf(*this);
+}
+
+void DataManager::TakeAssetsOf(const DataManager& arriving) {
+    // Every asset reference; the sprite maps are the item factory's and are made again by the
+    // arriving stage's.
+    KitchenData = arriving.KitchenData;
+    KitchenOption1ValueData = arriving.KitchenOption1ValueData;
+    KitchenOption2ValueData = arriving.KitchenOption2ValueData;
+    KitchenOption1CostData = arriving.KitchenOption1CostData;
+    KitchenOption2CostData = arriving.KitchenOption2CostData;
+    ManagementDeskDataSo = arriving.ManagementDeskDataSo;
+    ManagementDeskData = arriving.ManagementDeskData;
+    ManagementDeskOption1ValueData = arriving.ManagementDeskOption1ValueData;
+    ManagementDeskOption2ValueData = arriving.ManagementDeskOption2ValueData;
+    ManagementDeskOption1CostData = arriving.ManagementDeskOption1CostData;
+    ManagementDeskOption2CostData = arriving.ManagementDeskOption2CostData;
+    QuestData = arriving.QuestData;
+    levelTemplateSo = arriving.levelTemplateSo;
+    KitchenADataSo = arriving.KitchenADataSo;
+    KitchenBDataSo = arriving.KitchenBDataSo;
+    KitchenCDataSo = arriving.KitchenCDataSo;
+    StandADataSo = arriving.StandADataSo;
+    StandBDataSo = arriving.StandBDataSo;
+    StandCDataSo = arriving.StandCDataSo;
+    GuestSpawnZoneDataSo = arriving.GuestSpawnZoneDataSo;
+    HuntingZoneDataSo = arriving.HuntingZoneDataSo;
+    PlayerDataSo = arriving.PlayerDataSo;
+    MonsterDataSO = arriving.MonsterDataSO;
+    GuestDataSo = arriving.GuestDataSo;
+    ItemDataSO = arriving.ItemDataSO;
+    HuntingZoneDataSO = arriving.HuntingZoneDataSO;
+    DeliveryManDataSo = arriving.DeliveryManDataSo;
 }

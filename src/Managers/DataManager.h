@@ -21,6 +21,8 @@ public:
     // At most this many coins travel in one money item.
     static constexpr int GoldSendingMaximumStage1 = 4;
     static constexpr int GoldSendingMaximumStage2 = 4;
+    // The maximum of the running stage (the record's CurrentStageLevel; stage 1 without one).
+    static int GoldSendingMaximum();
 
     const GameData* KitchenData = nullptr;
     const GameData* KitchenOption1ValueData = nullptr;
@@ -51,4 +53,13 @@ public:
     const DeliveryManDataSO* DeliveryManDataSo = nullptr;
 
     void Reflect(Engine::FieldVisitor& v) override;
+
+protected:
+    // Each stage scene brings its own data holder with its stage's templates and data. The one
+    // that came with a later scene hands them to the one that stayed, then leaves; it must wake
+    // before the scene's game root starts the stage (place it first on the game root).
+    void Awake() override;
+
+private:
+    void TakeAssetsOf(const DataManager& arriving);
 };

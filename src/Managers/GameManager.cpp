@@ -5,11 +5,13 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflect.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ESaveKey.h"
 #include "Stages/StageController.h"
+#include "Stages/StageTravel.h"
 
 void GameManager::ConfigureSaveFolder(std::optional<std::filesystem::path> folder) { s_saveFolder = std::move(folder); }
 
@@ -64,7 +66,13 @@ void GameManager::Awake() {
     _saveStore->MakeCacheDefault();
     LoadSaveRecordData();
 
-    StartStage(stageController.Get(), joystick.Get());
+    if (StageController* stage = stageController.Get())
+        _stageSceneToOpen =
+            StageTravel::RecordedStageScene(_saveRecord, stage->CustomSettings().StageLevel, *GameObject()->SceneManager());
+    if (_stageSceneToOpen)
+        Engine::Log::Info("GameManager: the save is on " + *_stageSceneToOpen + "; the game opens there");
+    else
+        StartStage(stageController.Get(), joystick.Get());
 
     // Going to the background and quitting wait for the disk: the process may end soon after.
     _pauseSubscription = Engine::Application::PauseChanged().Subscribe([this](bool paused) {
@@ -73,9 +81,22 @@ void GameManager::Awake() {
     _quitSubscription = Engine::Application::Quitting().Subscribe([this] { SaveAndWait("(quit)"); });
 }
 
+bool GameManager::OpenRecordedStage() {
+    if (!_stageSceneToOpen) return false;
+    const std::string scene = std::move(*_stageSceneToOpen);
+    _stageSceneToOpen.reset();
+    GameObject()->SceneManager()->LoadScene(scene);
+    return true;
+}
+
+void GameManager::Start() { OpenRecordedStage(); }
+
 void GameManager::StartStage(StageController* stage, Engine::Joystick* stageJoystick) {
     stageController = stage;
     joystick = stageJoystick;
+    // The next stage, arrived at: its fresh record is saved before the stage is built on it.
+    const bool arrived = stage && _saveStore && StageTravel::Arrive(_saveRecord, stage->CustomSettings().StageLevel);
+    if (arrived) SaveData();
     CurrencyManager::Instance().RegisterReference();
     CurrencyManager::Instance().Initialize();
     if (!stage) {

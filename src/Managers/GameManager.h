@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -48,8 +49,15 @@ public:
 
     ~GameManager() override { Unsubscribe(); }
 
+    // A game saved on a later stage than the scene loaded first opens on that stage: the root
+    // does not start the loaded one, and this loads the saved one (now outside a frame, at the
+    // frame's end inside one). The app calls it right after the first load; the root's first
+    // frame does otherwise. False when there is nothing to open.
+    bool OpenRecordedStage();
+
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -70,6 +78,7 @@ private:
     size_t _encodedSize = 0;
     ::SaveRecord _saveRecord;
     std::unique_ptr<Engine::SaveStore> _saveStore;
+    std::optional<std::string> _stageSceneToOpen;
     Engine::SubscriptionId _pauseSubscription = 0;
     Engine::SubscriptionId _quitSubscription = 0;
 

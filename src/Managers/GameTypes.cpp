@@ -19,6 +19,7 @@
 #include "Buildings/Unlock/BuildingUnlockZoneModule.h"
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneView.h"
+#include "Buildings/Upgrade/UpgradeZone.h"
 #include "Creatures/Appearance/NPCAppearance.h"
 #include "Creatures/Battle/AttackTrigger.h"
 #include "Creatures/Battle/Weapon.h"
@@ -47,6 +48,7 @@
 #include "Stages/HuntingZoneController.h"
 #include "Stages/ObjectTrackingTargetModule.h"
 #include "Stages/StageController.h"
+#include "Stages/StageTravel.h"
 #include "Stages/VillageZoneController.h"
 #include "UI/Blender.h"
 #include "UI/ChainsawShake.h"
@@ -61,6 +63,7 @@
 #include "UI/Settings/UI_Panel_Settings.h"
 #include "UI/UIManager.h"
 #include "UI/UIPopup.h"
+#include "UI/Upgrade/UI_Panel_BuildingEnhancement.h"
 #include "UI/UI_Panel_Main.h"
 #include "UI/VFXManager.h"
 #include "UI/Quests/QuestFlow.h"
@@ -161,6 +164,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Settings.
     types.AddComponent<UI_Panel_Settings>();
     types.AddComponent<SettingsButton>();
+    // Building upgrades and the trip to the next stage.
+    types.AddComponent<UpgradeZone>();
+    types.AddComponent<UI_Panel_BuildingEnhancement>();
+    types.AddComponent<StageTravel>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();

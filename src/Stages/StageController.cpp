@@ -33,6 +33,8 @@ void StageController::Reflect(Engine::FieldVisitor& v) {
 }
 
 void StageController::RegisterReference(Engine::Joystick* joystick) {
+    // What a stage left before had on sale is not this one's: its own stands open again below.
+    VolatileDataManager::Instance().CurrentActiveMaterials.clear();
     WriteStageLevel();
     IItemFactory* itemFactory = CreateItemFactory();
     Engine::Transform* playerTransform = CreatePlayerFactory(joystick, itemFactory);

@@ -45,7 +45,7 @@ TEST(InputScriptTest, AppliesEventsInTheFirstFrameThatReachesTheirTime) {
 TEST(InputScriptTest, RejectsMalformedScriptsWithThePathOfTheFault) {
     const std::string walkError =
         "/walkTo: expected a point [x, y] or a place \"<key>/<place>\" with <place> one of unlock, playerTrade, "
-        "npcTrade, payment, centre";
+        "npcTrade, payment, centre, upgrade";
     struct Case {
         const char* text;
         std::string error;

@@ -31,19 +31,27 @@ namespace {
 
 using namespace Engine;
 
-class MonsterContentTest : public ::testing::Test {
+// A stage's monsters and its grounds: the first village's and the bay's.
+struct StageMonsters {
+    const char* name;
+    const char* monsterData;
+    const char* levelTemplate;
+};
+void PrintTo(const StageMonsters& s, std::ostream* os) { *os << s.name; }
+
+class MonsterContentTest : public ::testing::TestWithParam<StageMonsters> {
 protected:
     void SetUp() override {
         errors = TestSupport::WithoutShowcase(content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"));
         ASSERT_TRUE(errors.empty()) << errors.front();
         world.UseContent(content);
-        monsters = dynamic_cast<const MonsterDataSO*>(content.FindAsset("MonsterData"));
+        monsters = dynamic_cast<const MonsterDataSO*>(content.FindAsset(GetParam().monsterData));
         ASSERT_NE(monsters, nullptr);
     }
-    // The materials of the first level's hunting zones.
+    // The materials of the stage's hunting zones.
     std::set<EMaterialType> ZoneMaterials() {
         std::set<EMaterialType> out;
-        const auto* levels = dynamic_cast<const LevelTemplateSO*>(content.FindAsset("LevelTemplate"));
+        const auto* levels = dynamic_cast<const LevelTemplateSO*>(content.FindAsset(GetParam().levelTemplate));
         EXPECT_NE(levels, nullptr);
         if (!levels || levels->Levels.empty()) return out;
         for (const Prefab* zone : levels->Levels.front().HuntingZones) {
@@ -60,7 +68,7 @@ protected:
     const MonsterDataSO* monsters = nullptr;
 };
 
-TEST_F(MonsterContentTest, EveryHuntingZonesMaterialHasItsOwnMonster) {
+TEST_P(MonsterContentTest, EveryHuntingZonesMaterialHasItsOwnMonster) {
     const std::set<EMaterialType> materials = ZoneMaterials();
     ASSERT_EQ(materials.size(), 3u) << "three grounds, three fruits";
     std::set<const Prefab*> templates;
@@ -78,7 +86,7 @@ TEST_F(MonsterContentTest, EveryHuntingZonesMaterialHasItsOwnMonster) {
     EXPECT_EQ(templates.size(), materials.size()) << "each ground its own look";
 }
 
-TEST_F(MonsterContentTest, EveryMonsterTemplateCarriesWhatTheFightReadsOffIt) {
+TEST_P(MonsterContentTest, EveryMonsterTemplateCarriesWhatTheFightReadsOffIt) {
     const int monsterLayer = Layers::NameToLayer("Monster");
     const Prefab* playerTemplate = content.FindTemplate("Player");
     ASSERT_NE(playerTemplate, nullptr);
@@ -127,8 +135,8 @@ TEST_F(MonsterContentTest, EveryMonsterTemplateCarriesWhatTheFightReadsOffIt) {
     }
 }
 
-TEST_F(MonsterContentTest, EveryGroundsBarrierPlaysItsRemovalOnItsOwnParts) {
-    const auto* levels = dynamic_cast<const LevelTemplateSO*>(content.FindAsset("LevelTemplate"));
+TEST_P(MonsterContentTest, EveryGroundsBarrierPlaysItsRemovalOnItsOwnParts) {
+    const auto* levels = dynamic_cast<const LevelTemplateSO*>(content.FindAsset(GetParam().levelTemplate));
     ASSERT_NE(levels, nullptr);
     ASSERT_FALSE(levels->Levels.empty());
     for (const Prefab* zoneTemplate : levels->Levels.front().HuntingZones) {
@@ -155,5 +163,10 @@ TEST_F(MonsterContentTest, EveryGroundsBarrierPlaysItsRemovalOnItsOwnParts) {
         world.Scenes().DestroyImmediate(zone);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, MonsterContentTest,
+                         ::testing::Values(StageMonsters{"FirstVillage", "MonsterData", "LevelTemplate"},
+                                           StageMonsters{"Bay", "MonsterData2", "LevelTemplate2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -141,9 +141,11 @@ TEST_P(StageReload, TheStageLoadedSecondStartsFromTheGameRootThatStayed) {
     EXPECT_FALSE(stage->HuntingZoneController()->SpawnedHuntingZones().empty());
 
     const SaveRecord& record = root->SaveRecord();
-    EXPECT_EQ(record.Gold, 250) << "the save was not read again";
-    EXPECT_EQ(CurrencyManager::Instance().Gold(), 250);
-    EXPECT_EQ(GoldLabel(), "<sprite=158> 250") << "the new stage's panel shows the balance";
+    // The same stage again keeps the balance; the next one starts its stage afresh, with 300.
+    const int gold = c.level == 2 ? 300 : 250;
+    EXPECT_EQ(record.Gold, gold) << "the save was not read again";
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), gold);
+    EXPECT_EQ(GoldLabel(), "<sprite=158> " + std::to_string(gold)) << "the new stage's panel shows the balance";
     EXPECT_EQ(record.CurrentStageLevel, c.level);
     EXPECT_EQ(record.UpgradeZoneTrigger, c.level == 2);
     EXPECT_TRUE(record.first_CurrentStage);
@@ -160,7 +162,7 @@ TEST_P(StageReload, TheStageLoadedSecondStartsFromTheGameRootThatStayed) {
 
     // The root that stayed still saves what it holds.
     Engine::Application::RaisePause(true);
-    EXPECT_EQ(nlohmann::json::parse(StorageTest::ReadBytes(SaveFile()))["SaveRecord"]["Gold"], 250);
+    EXPECT_EQ(nlohmann::json::parse(StorageTest::ReadBytes(SaveFile()))["SaveRecord"]["Gold"], gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, StageReload,

@@ -69,7 +69,7 @@ void BuildingInventoryModule::SendItem() {
     const Engine::Vector3 from = sender ? sender->Position() : Engine::Vector3::Zero();
     if (_outputItemKey == MoneyKey()) {
         int& coins = Inventory()[_outputItemKey];
-        const int chunk = std::min(coins, DataManager::GoldSendingMaximumStage1);
+        const int chunk = std::min(coins, DataManager::GoldSendingMaximum());
         head.receiver->ReceiveItemThroughTransfer(MoneyKey(), chunk, from);
         // The pile keeps its key at 0.
         coins -= chunk;

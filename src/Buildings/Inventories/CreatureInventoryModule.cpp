@@ -67,7 +67,7 @@ void CreatureInventoryModule::PayMoney(ITradeZone* zone) {
     if (!IsReadyToSend(true) || currency.Gold() <= 0) return;
     const int need = zone->CanReceiveMoney();
     if (need <= 0) return;
-    const int amount = std::min({need, DataManager::GoldSendingMaximumStage1, currency.Gold()});
+    const int amount = std::min({need, DataManager::GoldSendingMaximum(), currency.Gold()});
     zone->SetTempMoney(zone->TempMoney() + amount);
     zone->ReceiveItemThroughTransfer(MoneyKey(), amount, PositionOf(SenderTransform()));
     currency.RemoveCurrency(ECurrencyType::Gold, amount);

@@ -1,9 +1,11 @@
 #include "Buildings/Payment/ManagementDeskPaymentModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Buildings/Inventories/IManagementDeskInventoryModule.h"
+#include "Buildings/Stats/ManagementDeskStatsModule.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -21,10 +23,13 @@ namespace {
 constexpr int PaymentClip = 49;
 }  // namespace
 
-ManagementDeskPaymentModule::ManagementDeskPaymentModule(const ManagementDeskStatsModule* /*statsModule*/,
+ManagementDeskPaymentModule::ManagementDeskPaymentModule(const ManagementDeskStatsModule* statsModule,
                                                          IManagementDeskInventoryModule* inventoryModule,
                                                          std::string inputKey)
-    : _inputKey(std::move(inputKey)), _inventoryModule(inventoryModule) {}
+    : _inputKey(std::move(inputKey)), _inventoryModule(inventoryModule), _statsModule(statsModule) {}
+
+float ManagementDeskPaymentModule::DelayFactor() const { return _statsModule ? _statsModule->PaymentDelayFactor() : 1.f; }
+float ManagementDeskPaymentModule::RevenueFactor() const { return _statsModule ? _statsModule->RevenueFactor() : 1.f; }
 
 int ManagementDeskPaymentModule::QueuedGuestCount() const {
     return static_cast<int>(std::ranges::count_if(_customerQueue, [](const auto& guest) { return bool(guest); }));
@@ -103,9 +108,10 @@ void ManagementDeskPaymentModule::ServeAsPlayer() {
         return;
     }
     if (IGuest* guest = _playerTarget.Get()) {
+        const float delay = _playerPaymentDelay * DelayFactor();
         _playerPaymentElapsedTime += Engine::Time::DeltaTime();
-        ShowProgress(guest, _playerPaymentDelay > 0.f ? _playerPaymentElapsedTime / _playerPaymentDelay : 1.f);
-        if (_playerPaymentElapsedTime < _playerPaymentDelay) return;
+        ShowProgress(guest, delay > 0.f ? _playerPaymentElapsedTime / delay : 1.f);
+        if (_playerPaymentElapsedTime < delay) return;
         HideProgress(guest);
         ProcessPaymentForGuest(guest);
         _playerTarget = nullptr;
@@ -125,10 +131,11 @@ void ManagementDeskPaymentModule::ServeAsCashier() {
     CashierPayment* slot = _cashierPayments.get();
     if (!slot) return;
     if (IGuest* guest = slot->Guest.Get()) {
+        const float delay = _npcPaymentDelay * DelayFactor();
         slot->Delay += Engine::Time::DeltaTime();
-        ShowProgress(guest, slot->Delay / _npcPaymentDelay);
+        ShowProgress(guest, delay > 0.f ? slot->Delay / delay : 1.f);
         if (Engine::Animator* machine = machineAnimator.Get()) machine->SetBool("Work", true);
-        if (slot->Delay < _npcPaymentDelay) return;
+        if (slot->Delay < delay) return;
         HideProgress(guest);
         if (Engine::Animator* machine = machineAnimator.Get()) machine->SetBool("Work", false);
         ProcessPaymentForGuest(guest);
@@ -161,10 +168,14 @@ void ManagementDeskPaymentModule::ProcessPaymentForGuest(IGuest* guest) {
     // Worked out wide and capped, so a bag count from a hand-edited save cannot wrap the price.
     long long total = static_cast<long long>(VolatileDataManager::GetItemPrice(itemType, materialType)) * count;
     total = std::min<long long>(total, std::numeric_limits<int>::max());
+    // Tips from the desk's upgrades, rounded to whole coins.
+    total = std::llround(std::min(static_cast<double>(total) * RevenueFactor(),
+                                  static_cast<double>(std::numeric_limits<int>::max())));
     // What the guests pay, counted where they pay it.
     VolatileDataManager::Instance().Counters.coinsPaidByGuests += total;
+    const int most = DataManager::GoldSendingMaximum();
     while (total > 0) {
-        const int chunk = static_cast<int>(std::min<long long>(total, DataManager::GoldSendingMaximumStage1));
+        const int chunk = static_cast<int>(std::min<long long>(total, most));
         _inventoryModule->ReceiveItemNoThroughTransfer(_inputKey, chunk);
         total -= chunk;
     }

@@ -3,7 +3,8 @@
 // desk's payment zone) takes the guest at the head, then the cashier (once unlocked) the next
 // one. Serving a guest takes the server's delay, shown as a filling bar over the guest; then
 // its goods are priced, the coins land on the pile at once in chunks of up to 4, and the guest
-// walks on. Nothing of the queue or the progress is saved.
+// walks on. Nothing of the queue or the progress is saved. The desk's upgrades (its stats)
+// raise what a guest pays and shorten the delays.
 #include <deque>
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ public:
     // Seconds the cashier takes per guest.
     static constexpr float CashierPaymentDelay = 3.f;
 
-    // The stats are accepted for the desk's sake and not kept. The pile is the desk's own
-    // module and lives as long as this one.
+    // The stats and the pile are the desk's own modules and live as long as this one; without
+    // stats the desk serves at its base delays and prices.
     ManagementDeskPaymentModule(const ManagementDeskStatsModule* statsModule,
                                 IManagementDeskInventoryModule* inventoryModule, std::string inputKey);
 
@@ -65,6 +66,10 @@ private:
     std::unique_ptr<CashierPayment> _cashierPayments;
     const std::string _inputKey;
     IManagementDeskInventoryModule* const _inventoryModule;
+    const ManagementDeskStatsModule* const _statsModule;
+    // The delays and the price as the desk's upgrades make them.
+    float DelayFactor() const;
+    float RevenueFactor() const;
     const float _npcPaymentDelay = CashierPaymentDelay;
     Engine::Ref<IPlayer> _player;
     float _playerPaymentElapsedTime = 0.f;

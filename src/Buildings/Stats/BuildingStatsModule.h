@@ -19,8 +19,8 @@ public:
 
     EBuildingType BuildingType() const { return _buildingType; }
     virtual const std::string& BuildingKey() const = 0;
-    // The capacity of each of the building's inventories.
-    int MaxInventorySize() const { return buildingDataSO->BaseInventorySize; }
+    // The capacity of each of the building's inventories (a kitchen's grows with its upgrades).
+    virtual int MaxInventorySize() const { return buildingDataSO->BaseInventorySize; }
 
     // Content: lives as long as the content set.
     const BuildingDataSO* const buildingDataSO;

@@ -1,7 +1,8 @@
 #pragma once
 // A kitchen's stats: its keys from its data asset and settings (KitchenB_C takes Material_C
 // and makes ProductB_C), its capacity and its lead time. Registers the kitchen's levels in
-// the save the first time the kitchen is built.
+// the save the first time the kitchen is built. Option 1 (gold) adds storage to the data
+// asset's capacity, option 2 (red gems) shortens the lead time, 2 seconds at level 1.
 #include <string>
 
 #include "Buildings/KitchenCustomSetting.h"
@@ -13,6 +14,9 @@
 
 class KitchenStatsModule : public UpgradableBuildingStatsModule, public IKitchenStatsModule {
 public:
+    static constexpr const char* Option1Column_ = "ExtraCapacity";
+    static constexpr const char* Option2Column_ = "ProductLeadTime";
+
     KitchenStatsModule(const KitchenDataSO* kitchenDataSo, const KitchenCustomSetting& kitchenCustomSetting);
 
     const std::string& BuildingKey() const override { return _buildingKey; }
@@ -25,13 +29,26 @@ public:
     EItemType ItemType() const { return _outputItemType; }
     EStageMaterialType StageMaterialType() const { return _stageMaterialType; }
     float ProductLeadTime() const override { return CurrentBuildingOption2Value; }
+    // Each store holds this much: the data asset's size plus option 1's extra storage.
+    int MaxInventorySize() const override { return _capacity; }
 
     const GameData::Grid* BuildingData() const override;
     const GameData::Grid* BuildingOption1ValueData() const override;
     const GameData::Grid* BuildingOption2ValueData() const override;
     const GameData::Grid* BuildingOption1CostData() const override;
     const GameData::Grid* BuildingOption2CostData() const override;
-    void UpdateValue() override {}
+    void UpdateValue() override;
+
+    std::string FormatOption1Value(float value) const override;
+    std::string FormatOption2Value(float value) const override;
+
+protected:
+    const GameData* TableAsset(ETable table) const override;
+    const char* Option1Column() const override { return Option1Column_; }
+    const char* Option2Column() const override { return Option2Column_; }
+    float BaseOption1Value() const override;
+    float BaseOption2Value() const override { return BaseProductLeadTime; }
+    float Option1ValueOf(float cell) const override;
 
 private:
     EMaterialType _materialType;
@@ -41,4 +58,5 @@ private:
     std::string _inputItemKey;
     std::string _outputItemKey;
     EStageMaterialType _stageMaterialType = EStageMaterialType::Apple;
+    int _capacity = 0;
 };

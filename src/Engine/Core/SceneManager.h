@@ -88,6 +88,11 @@ public:
     void LoadScene(int buildIndex);
     void LoadScene(const std::string& name);
     int SceneCountInBuildSettings() const { return static_cast<int>(_registered.size()); }
+    bool HasScene(const std::string& name) const {
+        for (const auto& [index, entry] : _registered)
+            if (entry.first == name) return true;
+        return false;
+    }
 
     // --- construction scope --------------------------------------------------------------
     // While a scope is open, new components are not woken; closing the last scope wakes them

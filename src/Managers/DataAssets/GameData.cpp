@@ -1,5 +1,7 @@
 #include "Managers/DataAssets/GameData.h"
 
+#include "Buildings/Upgrade/UpgradeTable.h"
+
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -55,6 +57,9 @@ const ColumnRule kColumnRules[] = {
     {"LeadTimeFactor", false, Engine::Above(0)},
     {"PaymentDelayFactor", false, Engine::Above(0)},
     {"RevenueFactor", false, Engine::Above(0)},
+    // Upgrade tables: the level a building reaches and the level an option waits for.
+    {"RequiredOption1Level", true, Engine::AtLeast(1)},
+    {"RequiredBuildingLevel", true, Engine::AtLeast(1)},
 };
 
 bool ReadCell(const std::string& cell, bool whole, double& out) {
@@ -76,6 +81,7 @@ bool ReadCell(const std::string& cell, bool whole, double& out) {
 }  // namespace
 
 void GameData::CheckContent(const Engine::Catalogs& /*catalogs*/, std::vector<std::string>& problems) const {
+    UpgradeTable::Check(*this, problems);
     for (size_t r = 0; r < dataRows.size(); ++r) {
         const auto& cells = dataRows[r].rowData;
         const std::string row = "row " + std::to_string(r + 1) + " after the header";

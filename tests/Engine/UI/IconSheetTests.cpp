@@ -55,7 +55,9 @@ TEST(IconSheet, ShippedSheetCoversEveryIconTheGameWrites) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     const std::map<int, std::string> expected{
         {158, "coin"},      {6, "apple"},          {109, "orange"}, {98, "kiwifruit"}, {104, "can_apple"},
-        {31, "can_orange"}, {75, "can_kiwifruit"}, {0, "gold"},     {2, "diamond"},    {4, "red_gem"}};
+        {31, "can_orange"}, {75, "can_kiwifruit"}, {0, "gold"},     {2, "diamond"},    {4, "red_gem"},
+        // The upgrade panel's.
+        {160, "storage_box"}, {161, "stopwatch"}, {162, "cook"}, {163, "cash_machine"}, {164, "money_bag"}};
     EXPECT_EQ(sheet.Sprites(), expected);
 }
 

@@ -33,6 +33,10 @@ public:
     }
 
 protected:
+    // The instance already in place, if any; never finds or makes one (safe from Awake, which
+    // may run inside Instance() while it makes the first).
+    static T* Existing() { return _instance.Get(); }
+
     void Awake() override {
         T* self = static_cast<T*>(this);
         if (!_instance) {

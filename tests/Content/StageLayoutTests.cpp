@@ -1,7 +1,8 @@
-// The first stage as the content folder ships it: the templates carry the children the game
-// looks up by name, the zones sit on the layers the collision modules test, and the village
-// layout can be walked: every pad is reachable from the player's start, nothing decorative
-// stands on a path or a pad, and the fences keep the hunting grounds closed until they open.
+// Each stage as the content folder ships it (the first village and the bay): the templates carry
+// the children the game looks up by name, the zones sit on the layers the collision modules
+// test, and the village layout can be walked: every pad is reachable from the player's start,
+// nothing decorative stands on a path or a pad, and the fences keep the hunting grounds closed
+// until they open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,8 +66,28 @@ Box DrawnBox(GameObject* go) {
 using TestSupport::PathOf;
 using TestSupport::Walk;
 
-class Stage1Content : public ::testing::Test {
+// One stage's files: its scene, its preview (the buildings and zones placed where the
+// controllers put them, under the first stage's names), its level template, and the names of
+// its templates.
+struct StageLayout {
+    const char* name;
+    const char* scene;
+    const char* preview;
+    const char* levelTemplate;
+    const char* templateMark;  // what follows "Kitchen", "Stand", ... in its template names
+    const char* deskTemplate;
+};
+void PrintTo(const StageLayout& s, std::ostream* os) { *os << s.name; }
+
+class StageContent : public ::testing::TestWithParam<StageLayout> {
 protected:
+    // The stage's own template of a first-stage name: Kitchen_A -> Kitchen2_A on the bay.
+    static std::string TemplateOf(const std::string& firstStageName) {
+        if (firstStageName == "ManagementDesk") return GetParam().deskTemplate;
+        const auto cut = firstStageName.find('_');
+        return firstStageName.substr(0, cut) + GetParam().templateMark + firstStageName.substr(cut);
+    }
+
     static void SetUpTestSuite() {
         set_ = new Engine::ContentSet(TestSupport::GameContentTypes());
         set_->Load(std::string(CANNERY_SOURCE_DIR) + "/content");
@@ -102,6 +123,8 @@ protected:
         auto pads = OnLayer("TradeZone", false);
         auto pay = OnLayer("PaymentZone", false);
         pads.insert(pads.end(), pay.begin(), pay.end());
+        auto upgrade = OnLayer("UpgradeZone", false);
+        pads.insert(pads.end(), upgrade.begin(), upgrade.end());
         return pads;
     }
     // Everything under the stage's walls; the walls are the outer frame.
@@ -116,18 +139,19 @@ protected:
     std::vector<GameObject*> all_;
 };
 
-Engine::ContentSet* Stage1Content::set_ = nullptr;
+Engine::ContentSet* StageContent::set_ = nullptr;
 
 // Errors of other helpers' files (templates that have not landed yet) are not ours to judge
 // here; --validate-content covers the whole set.
-TEST_F(Stage1Content, StageFilesLoadWithoutErrors) {
+TEST_P(StageContent, StageFilesLoadWithoutErrors) {
     for (const auto& e : set_->Errors())
-        for (const char* mine : {"/scenes/stage1", "/templates/Kitchen_", "/templates/Stand_",
-                                 "/templates/ManagementDesk", "/templates/HuntingZone_"})
+        for (const std::string& mine : {std::string("/scenes/") + GetParam().scene, "/templates/" + TemplateOf("Kitchen_"),
+                                       "/templates/" + TemplateOf("Stand_"), "/templates/" + TemplateOf("ManagementDesk"),
+                                       "/templates/" + TemplateOf("HuntingZone_")})
             EXPECT_EQ(e.find(mine), std::string::npos) << e;
 }
 
-TEST_F(Stage1Content, TemplatesCarryTheNamedChildrenOnTheirLayers) {
+TEST_P(StageContent, TemplatesCarryTheNamedChildrenOnTheirLayers) {
     struct Case {
         const char* templ;
         std::vector<std::pair<const char*, const char*>> children;  // path, layer ("" = any)
@@ -177,12 +201,13 @@ TEST_F(Stage1Content, TemplatesCarryTheNamedChildrenOnTheirLayers) {
           {"UnlockZone_Player/UnlockZoneView/MaxGoldText", ""}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.templ);
-        const auto* prefab = set_->FindTemplate(c.templ);
+        const std::string templ = TemplateOf(c.templ);
+        SCOPED_TRACE(templ);
+        const auto* prefab = set_->FindTemplate(templ);
         ASSERT_NE(prefab, nullptr);
         GameObject* go = scenes_.Instantiate(*prefab);
         ASSERT_NE(go, nullptr);
-        EXPECT_EQ(go->Name(), c.templ);
+        EXPECT_EQ(go->Name(), templ);
         for (const auto& [path, layer] : c.children) {
             auto* t = go->Transform()->Find(path);
             ASSERT_NE(t, nullptr) << path;
@@ -204,9 +229,9 @@ TEST_F(Stage1Content, TemplatesCarryTheNamedChildrenOnTheirLayers) {
     }
 }
 
-TEST_F(Stage1Content, SpawnPointsMatchTheLevelTemplateLists) {
-    Load("stage1");
-    const auto* level = set_->FindAsset<LevelTemplateSO>("LevelTemplate");
+TEST_P(StageContent, SpawnPointsMatchTheLevelTemplateLists) {
+    Load(GetParam().scene);
+    const auto* level = set_->FindAsset<LevelTemplateSO>(GetParam().levelTemplate);
     ASSERT_NE(level, nullptr);
     auto* buildings = scenes_.FindObjectOfType<BuildingController>();
     auto* zones = scenes_.FindObjectOfType<HuntingZoneController>();
@@ -232,8 +257,8 @@ TEST_F(Stage1Content, SpawnPointsMatchTheLevelTemplateLists) {
     EXPECT_GE(guestSpawners, 2);
 }
 
-TEST_F(Stage1Content, PadsAreInsideTheWallsAndClearOfSolidBodies) {
-    Load("stage1_preview");
+TEST_P(StageContent, PadsAreInsideTheWallsAndClearOfSolidBodies) {
+    Load(GetParam().preview);
     const Box inner = Inner();
     const auto solids = OnLayer("Collision", false);
     for (const auto& [pad, box] : Pads()) {
@@ -261,8 +286,8 @@ TEST_F(Stage1Content, PadsAreInsideTheWallsAndClearOfSolidBodies) {
 
 // Scripts and tools walk to a zone's named places; each must end on the pad it names, and a
 // zone answers none for the places it has no pad for.
-TEST_F(Stage1Content, EveryNamedPlaceStandsOnThePadItNames) {
-    Load("stage1_preview");
+TEST_P(StageContent, EveryNamedPlaceStandsOnThePadItNames) {
+    Load(GetParam().preview);
     struct Case {
         const char* zone;
         std::vector<std::pair<std::string_view, const char*>> pads;  // place, pad ("" = none)
@@ -275,20 +300,23 @@ TEST_F(Stage1Content, EveryNamedPlaceStandsOnThePadItNames) {
                           {ZonePlaces::PlayerTrade, "Building/TradeZone_Player"},
                           {ZonePlaces::NpcTrade, "Building/TradeZone_NPC"},
                           {ZonePlaces::Payment, ""},
-                          {ZonePlaces::Centre, "Building/Body"}}});
+                          {ZonePlaces::Centre, "Building/Body"},
+                          {ZonePlaces::Upgrade, b.rfind("Kitchen", 0) == 0 ? "Building/UpgradeZone_Player" : ""}}});
     cases.push_back({"ManagementDesk",
                      {{ZonePlaces::Unlock, ""},
                       {ZonePlaces::PlayerTrade, "TradeZone_Player"},
                       {ZonePlaces::NpcTrade, "PaymentZone_NPC"},
                       {ZonePlaces::Payment, "PaymentZone_Player"},
-                      {ZonePlaces::Centre, "Body"}}});
+                      {ZonePlaces::Centre, "Body"},
+                      {ZonePlaces::Upgrade, "UpgradeZone_Player"}}});
     for (const char* zone : {"HuntingZone_A", "HuntingZone_B", "HuntingZone_C"})
         cases.push_back({zone,
                          {{ZonePlaces::Unlock, "UnlockZone_Player"},
                           {ZonePlaces::PlayerTrade, ""},
                           {ZonePlaces::NpcTrade, ""},
                           {ZonePlaces::Payment, ""},
-                          {ZonePlaces::Centre, "monsterSpawnPoint"}}});
+                          {ZonePlaces::Centre, "monsterSpawnPoint"},
+                          {ZonePlaces::Upgrade, ""}}});
     for (const Case& c : cases) {
         GameObject* root = Named(c.zone);
         ASSERT_NE(root, nullptr) << c.zone;
@@ -308,8 +336,8 @@ TEST_F(Stage1Content, EveryNamedPlaceStandsOnThePadItNames) {
     }
 }
 
-TEST_F(Stage1Content, DecorationsKeepOffPathsPadsAndBuildings) {
-    Load("stage1_preview");
+TEST_P(StageContent, DecorationsKeepOffPathsPadsAndBuildings) {
+    Load(GetParam().preview);
     std::vector<std::pair<std::string, Box>> keepClear;
     for (auto* go : Named("Paths")->Transform()->Children())
         keepClear.emplace_back(PathOf(go->GameObject()), DrawnBox(go->GameObject()));
@@ -389,8 +417,8 @@ private:
     std::vector<bool> _free;
 };
 
-TEST_F(Stage1Content, EveryPadCanBeWalkedToAndFencesHoldUntilOpened) {
-    Load("stage1_preview");
+TEST_P(StageContent, EveryPadCanBeWalkedToAndFencesHoldUntilOpened) {
+    Load(GetParam().preview);
     const Vector2 start{4, 0};
     auto solidsWith = [&](bool barriersUp) {
         std::vector<Box> out;
@@ -421,8 +449,8 @@ TEST_F(Stage1Content, EveryPadCanBeWalkedToAndFencesHoldUntilOpened) {
     }
 }
 
-TEST_F(Stage1Content, MonstersSpawnInsideTheirFence) {
-    Load("stage1_preview");
+TEST_P(StageContent, MonstersSpawnInsideTheirFence) {
+    Load(GetParam().preview);
     for (const char* zone : {"HuntingZone_A", "HuntingZone_B", "HuntingZone_C"}) {
         SCOPED_TRACE(zone);
         GameObject* root = Named(zone);
@@ -443,8 +471,8 @@ TEST_F(Stage1Content, MonstersSpawnInsideTheirFence) {
 // foot lower on the screen), a rail across the screen when its line is nearer; a rail, a gate
 // bar or a hedge that runs up the screen never covers a walker beside it. Checked wherever a walker can stand around
 // every hunting zone, inside and out, and along the side hedges.
-TEST_F(Stage1Content, WalkersSortAgainstFencesGatesAndHedgesByWhereTheyStand) {
-    Load("stage1_preview");
+TEST_P(StageContent, WalkersSortAgainstFencesGatesAndHedgesByWhereTheyStand) {
+    Load(GetParam().preview);
     auto* body = scenes_.CreateGameObject("Walker")->AddComponent<Engine::SpriteRenderer>();
     body->SetSprite("hero");
     struct Piece {
@@ -509,8 +537,8 @@ TEST_F(Stage1Content, WalkersSortAgainstFencesGatesAndHedgesByWhereTheyStand) {
 // portrait layout (the window letterboxes it, whatever its shape). Whatever it can show beyond
 // the walls is dressed: ground of the border under every point, and no stretch of it without
 // something standing on it (a tree, a rock, a bush) unless it is water.
-TEST_F(Stage1Content, TheCameraNeverShowsBareGroundBeyondTheWalls) {
-    std::ifstream file(std::string(CANNERY_SOURCE_DIR) + "/content/scenes/stage1.json");
+TEST_P(StageContent, TheCameraNeverShowsBareGroundBeyondTheWalls) {
+    std::ifstream file(std::string(CANNERY_SOURCE_DIR) + "/content/scenes/" + GetParam().scene + ".json");
     const nlohmann::json scene = nlohmann::json::parse(file);
     float cameraSize = 0.f;
     for (const auto& o : scene["objects"])
@@ -520,7 +548,7 @@ TEST_F(Stage1Content, TheCameraNeverShowsBareGroundBeyondTheWalls) {
     ASSERT_GT(cameraSize, 0.f);
     const float halfH = cameraSize, halfW = cameraSize * Engine::LogicalWidth / Engine::LogicalHeight;
 
-    Load("stage1_preview");
+    Load(GetParam().preview);
     const Box inner = Inner();
     // The player's collider is 0.7 wide and stands on its feet; the camera sits on the feet.
     const Box seen{inner.x0 + .35f - halfW, inner.y0 - halfH, inner.x1 - .35f + halfW, inner.y1 - .7f + halfH};
@@ -563,5 +591,12 @@ TEST_F(Stage1Content, TheCameraNeverShowsBareGroundBeyondTheWalls) {
     EXPECT_GT(cells, 20);
     EXPECT_EQ(empty, 0) << "empty stretches beyond the walls, the first at " << firstEmpty;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageContent,
+                         ::testing::Values(StageLayout{"FirstVillage", "stage1", "stage1_preview", "LevelTemplate", "",
+                                                       "ManagementDesk"},
+                                           StageLayout{"Bay", "stage2", "stage2_preview", "LevelTemplate2", "2",
+                                                       "ManagementDesk2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

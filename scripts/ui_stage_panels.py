@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the building-upgrade panel and the next-stage question (content/templates/UI_Upgrade.json
+and UI_StageTravel.json). The heads-up display places both. Sizes are in layout units of the
+720 x 1280 portrait screen; the pieces and colours are the settings panel's (ui_panels.py).
+
+Run from anywhere: python3 scripts/ui_stage_panels.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_panels import (BROWN, CARD, CARD_EDGE, DIM, GREEN, GREEN_EDGE, INK, ORANGE, ORANGE_EDGE, RED, RED_EDGE,
+                       TRACK, button, fill_parent, image, label, node, rect, text, write)
+
+GEM, GEM_EDGE = "#F06292", "#A0244E"  # red-gem buttons
+ROW = "#F5E6CC"
+
+
+def option_row(name, y, path, gem):
+    """One upgrade option: its icon; its title with its level beside it and the value now and
+    next under them; the buying button with its cost on the right."""
+    color, edge = (GEM, GEM_EDGE) if gem else (GREEN, GREEN_EDGE)
+    return node(name, [rect((0, 1), (1, 1), (0.5, 1), (0, y), (-48, 140)), image(ROW, 28, CARD_EDGE, 3)], [
+        node("Icon", [rect((0, 0.5), None, (0, 0.5), (18, 0), (88, 88)), image("#FFFFFF", sprite="star")]),
+        label("Title", "", 32, rect((0, 1), None, (0, 1), (122, -14), (190, 48)), align="MiddleLeft"),
+        label("Level", "", 22, rect((0, 1), None, (0, 1), (312, -16), (96, 44)), BROWN, "MiddleRight"),
+        label("Value", "", 32, rect((0, 0), None, (0, 0), (122, 14), (286, 52)), "#2E7D22", "MiddleLeft"),
+        button("Button", rect((1, 0.5), None, (1, 0.5), (-18, 0), (200, 92)), "", color, edge, 34, 30),
+    ])
+
+
+def slot(base):
+    return {"icon": f"{base}/Icon", "titleText": f"{base}/Title", "levelText": f"{base}/Level",
+            "valueText": f"{base}/Value", "upgradeButton": f"{base}/Button",
+            "upgradeButtonText": f"{base}/Button/Label"}
+
+
+def upgrade_panel():
+    card = "Panel/Card"
+    pill = lambda name, x: node(name, [rect((0, 1), None, (0, 1), (x, -142), (280, 50)),
+                                       image("#FFFFFF", 26, CARD_EDGE, 3)], [
+        label("Label", "", 26, fill_parent(), BROWN),
+    ])
+    card_children = [
+        node("Icon", [rect((0, 1), None, (0, 1), (28, -20), (104, 104)), image("#FFFFFF", sprite="cook")]),
+        # The building's level on a badge over the foot of its picture.
+        node("Level", [rect((0, 1), None, (0.5, 1), (80, -96), (100, 44)), image(ORANGE, 22, ORANGE_EDGE, 4)], [
+            label("Label", "Lv 1", 28, fill_parent(), "#FFFFFF", outline=ORANGE_EDGE, thickness=3),
+        ]),
+        label("Title", "Kitchen", 36, rect((0, 1), None, (0, 1), (148, -26), (392, 56)), align="MiddleLeft"),
+        label("Next", "", 24, rect((0, 1), None, (0, 1), (148, -84), (430, 40)), BROWN, "MiddleLeft"),
+        button("Close", rect((1, 1), None, (1, 1), (-20, -24), (72, 72)), "\u00d7", RED, RED_EDGE, 48, 36),
+        pill("Category1", 44),
+        pill("Category2", 356),
+        option_row("Option1", -216, card, gem=False),
+        option_row("Option2", -370, card, gem=True),
+        label("Balance", "", 30, rect((0, 0), (1, 0), (0.5, 0), (0, 18), (-60, 48)), INK),
+    ]
+    # A card at the foot of the screen, so the building stays in sight; no backdrop, so the
+    # player can still walk off the pad above it.
+    panel = node("Panel", [fill_parent()], [
+        node("Card", [rect((0.5, 0), None, (0.5, 0), (0, 28), (680, 590)), image(CARD, 40, CARD_EDGE, 6, True)],
+             card_children),
+    ], active=False)
+    return {
+        "name": "UI_Upgrade",
+        "components": [
+            fill_parent(),
+            {"type": "Canvas", "sortOrder": 30},
+            {"type": "UI_Panel_BuildingEnhancement", "panel": "Panel",
+             "titleIcon": f"{card}/Icon", "titleText": f"{card}/Title", "levelText": f"{card}/Level/Label",
+             "nextLevelText": f"{card}/Next", "category1Text": f"{card}/Category1/Label",
+             "category2Text": f"{card}/Category2/Label", "option1": slot(f"{card}/Option1"),
+             "option2": slot(f"{card}/Option2"), "balanceText": f"{card}/Balance", "closeButton": f"{card}/Close"},
+        ],
+        "children": [panel],
+    }
+
+
+def stage_travel():
+    card = "Panel/Card"
+    card_children = [
+        node("Picture", [rect((0.5, 1), None, (0.5, 0.5), (0, 0), (150, 150)), image("#FFFFFF", sprite="palm")]),
+        label("Title", "On to the seaside!", 46, rect((0, 1), (1, 1), (0.5, 1), (0, -88), (-60, 64))),
+        label("Body", "Every quest of the village is done. Sail on to the bay: bananas, mangoes and "
+                      "pineapples, new buildings to open, and 300 gold to start with.",
+              28, rect((0, 1), (1, 1), (0.5, 1), (0, -162), (-80, 130)), BROWN, wrap=True),
+        label("Keep", "Your gems, diamonds and workers come along; this village's buildings stay behind.",
+              24, rect((0, 1), (1, 1), (0.5, 1), (0, -296), (-80, 72)), CARD_EDGE, wrap=True),
+        button("Stay", rect((0, 0), None, (0, 0), (32, 32), (236, 88)), "Not yet", GREEN, GREEN_EDGE, 30),
+        button("Go", rect((1, 0), None, (1, 0), (-32, 32), (236, 88)), "Let's go!", ORANGE, ORANGE_EDGE, 30),
+    ]
+    panel = node("Panel", [fill_parent(), image(DIM, 0, raycast=True)], [
+        node("Card", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -20), (600, 520)), image(CARD, 40, ORANGE_EDGE, 6, True)],
+             card_children),
+    ], active=False)
+    return {
+        "name": "UI_StageTravel",
+        "components": [
+            fill_parent(),
+            {"type": "Canvas", "sortOrder": 45},
+            {"type": "StageTravel", "panel": "Panel", "confirmButton": f"{card}/Go",
+             "cancelButton": f"{card}/Stay"},
+        ],
+        "children": [panel],
+    }
+
+
+write("templates/UI_Upgrade.json", upgrade_panel())
+write("templates/UI_StageTravel.json", stage_travel())
+print("written")

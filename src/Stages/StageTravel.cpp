@@ -1,0 +1,123 @@
+#include "Stages/StageTravel.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/UI/Button.h"
+#include "Managers/GameManager.h"
+#include "Managers/SaveRecord.h"
+
+namespace {
+void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* go = object.Get(); go && go->ActiveSelf() != shown) go->SetActive(shown);
+}
+}  // namespace
+
+void StageTravel::Reflect(Engine::FieldVisitor& v) {
+    Engine::Field(v, "panel", panel);
+    Engine::Field(v, "confirmButton", confirmButton);
+    Engine::Field(v, "cancelButton", cancelButton);
+}
+
+std::string StageTravel::SceneOfLevel(int level) { return SceneNamePrefix + std::to_string(level); }
+
+std::optional<int> StageTravel::NextStageLevel() {
+    GameManager* game = GameManager::InstanceIfAny();
+    Engine::SceneManager* scenes = Engine::SceneManager::CurrentOrNull();
+    if (!game || !scenes) return std::nullopt;
+    const int level = game->SaveRecord().CurrentStageLevel;
+    if (level < 1 || !scenes->HasScene(SceneOfLevel(level + 1))) return std::nullopt;
+    return level + 1;
+}
+
+StageTravel* StageTravel::Find() {
+    Engine::SceneManager* scenes = Engine::SceneManager::CurrentOrNull();
+    return scenes ? scenes->FindObjectOfType<StageTravel>(true) : nullptr;
+}
+
+bool StageTravel::GoToNextStage() {
+    StageTravel* travel = Find();
+    if (!travel) {
+        Engine::Log::Warning("StageTravel: no stage-travel panel in this scene; the trip is not offered");
+        return false;
+    }
+    return travel->AskToTravel();
+}
+
+void StageTravel::Awake() {
+    Show(panel, false);
+    if (Engine::Button* b = confirmButton.Get()) b->onClick.AddListener([this] { ConfirmTravel(); }, this);
+    if (Engine::Button* b = cancelButton.Get()) b->onClick.AddListener([this] { CancelTravel(); }, this);
+}
+
+void StageTravel::OnDestroy() {
+    for (const auto* b : {&confirmButton, &cancelButton})
+        if (Engine::Button* button = b->Get()) button->onClick.RemoveListeners(this);
+}
+
+bool StageTravel::AskToTravel() {
+    if (_loadPending) return false;
+    if (!NextStageLevel()) {
+        Engine::Log::Info("StageTravel: this is the last stage; there is nowhere to go on to");
+        return false;
+    }
+    Show(panel, true);
+    return true;
+}
+
+bool StageTravel::IsAsking() const {
+    const Engine::GameObject* go = panel.Get();
+    return go && go->ActiveInHierarchy();
+}
+
+void StageTravel::CancelTravel() { Show(panel, false); }
+
+void StageTravel::ConfirmTravel() {
+    Show(panel, false);
+    const std::optional<int> next = NextStageLevel();
+    if (!next || _loadPending) return;
+    _tripLevel = *next;
+    _loadPending = true;
+    Engine::Log::Info("StageTravel: going on to " + SceneOfLevel(_tripLevel));
+}
+
+void StageTravel::Update() {
+    if (!_loadPending) return;
+    _loadPending = false;
+    const std::string scene = SceneOfLevel(_tripLevel);
+    _tripLevel = 0;
+    try {
+        GameObject()->SceneManager()->LoadScene(scene);
+    } catch (const std::out_of_range&) {
+        Engine::Log::Error("StageTravel: no scene " + scene + "; the stage goes on");
+    }
+}
+
+bool StageTravel::Arrive(SaveRecord& record, int stageLevel) {
+    if (record.CurrentStageLevel < 1 || stageLevel <= record.CurrentStageLevel) return false;
+    Engine::Log::Info("StageTravel: arrived at stage " + std::to_string(stageLevel) + " from stage " +
+                      std::to_string(record.CurrentStageLevel) + "; the stage starts afresh");
+    record.ResetStageData();
+    // The next stage's buildings and hunting zones have the same keys as the last one's.
+    record.BuildingActiveStatuses.clear();
+    record.HuntingZoneActiveStatuses.clear();
+    record.CurrentStageLevel = stageLevel;
+    return true;
+}
+
+std::optional<std::string> StageTravel::RecordedStageScene(const SaveRecord& record, int loadedStageLevel,
+                                                           const Engine::SceneManager& scenes) {
+    const int level = record.CurrentStageLevel;
+    // A later stage than the loaded one: the save's own. (An earlier one is left behind: the
+    // loaded stage is arrived at, as by a trip.)
+    if (level <= loadedStageLevel) return std::nullopt;
+    const std::string scene = SceneOfLevel(level);
+    if (!scenes.HasScene(scene)) {
+        Engine::Log::Warning("StageTravel: the save is on stage " + std::to_string(level) + ", which this game has not (" +
+                             scene + "); the loaded stage is played");
+        return std::nullopt;
+    }
+    return scene;
+}
