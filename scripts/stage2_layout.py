@@ -87,13 +87,15 @@ s1.STAGE_DATA = {"levelTemplateSo": "LevelTemplate2", "MonsterDataSO": "MonsterD
 
 # Each kitchen stands by the gate of its grove; the stands and the desk crowd the pier in the
 # south-east, where the guests come ashore. Errands are longer than in the first village: a
-# can walks from its kitchen to the pier, so the delivery man earns his keep.
-s1.KITCHENS = [(-1.5, 11.0), (-2.0, -2.5), (2.5, 13.5)]
+# can walks from its kitchen to the pier, so the delivery man earns his keep. The banana trade
+# is in sight from where the player arrives: the grove's pad up the walk, its kitchen beside
+# it, the first stand on the pier below.
+s1.KITCHENS = [(1.5, 8.2), (-2.0, -2.5), (-2.5, 12.0)]
 s1.STANDS = [(3.0, -6.0), (6.5, -6.0), (10.0, -6.0)]
 s1.DESK = (12.5, -1.0)
-s1.HUNTING = [(-10.0, 10.0), (-10.0, -6.0), (10.0, 11.0)]
+s1.HUNTING = [(10.0, 9.3), (-10.0, -6.0), (-10.0, 10.0)]
 s1.MONSTERS = {"A": 6, "B": 6, "C": 5}
-s1.HZ_SHAPE = {"A": (4.0, 3.5, "east", -1.5), "B": (4.5, 4.0, "north", 2.0), "C": (5.0, 4.0, "west", -2.0)}
+s1.HZ_SHAPE = {"A": (4.0, 4.0, "west", -2.5), "B": (4.5, 4.0, "north", 2.0), "C": (4.0, 3.5, "east", -1.5)}
 s1.GUEST_SPAWNS = [(4.0, -11.3), (8.0, -11.5), (12.0, -11.3)]
 s1.PLAYER_START = (4.0, 0.0)  # where the player factory puts the player on every stage
 s1.DELIVERY_POINT = (5.0, 0.0)
@@ -120,8 +122,8 @@ BOARDWALK = "#E2B98A"
 s1.PATHS = [
     # name, centre, size
     ("Promenade", (0.5, 0.3), (19.0, 1.4)),         # across the middle, through the start
-    ("GroveWalk", (-3.0, 4.8), (1.4, 8.0)),         # up to the banana kitchen and grove
-    ("PineappleWalk", (4.0, 6.2), (1.4, 11.6)),     # up to the pineapple gate and kitchen
+    ("BananaWalk", (4.0, 3.6), (1.4, 6.6)),         # up from the start to the banana gate
+    ("PineappleWalk", (-3.0, 5.2), (1.4, 9.8)),     # up to the pineapple gate and kitchen
     ("MangoWalk", (-8.0, -0.2), (1.4, 2.4)),        # down to the mango gate
     ("PierWalk", (7.0, -4.3), (13.0, 1.4)),         # behind the stands, where they are stocked
     ("Pier", (8.0, -9.6), (12.0, 1.6)),             # in front of the stands, where guests land
@@ -136,11 +138,11 @@ def bay_paths():
 
 PALMS = [(-15.0, 3.5), (-13.2, 2.2), (-14.8, -0.6), (-6.8, 15.8), (-3.6, 16.0), (-0.2, 16.2), (5.6, 16.2),
          (15.0, 5.5), (13.2, 4.8), (15.2, 2.2), (-15.2, -11.0), (-12.6, -11.2), (-4.8, -11.0), (-1.2, -11.2),
-         (0.4, -7.6), (15.2, -10.8), (-6.8, 4.4), (7.6, 5.8), (0.2, 7.2), (-8.8, 2.4)]
+         (0.4, -7.6), (15.2, -10.8), (-6.8, 4.4), (7.8, 4.0), (-0.6, 6.0), (-8.8, 2.4)]
 UMBRELLAS = [(-0.6, -5.6), (14.8, -4.4), (0.6, -10.8), (15.0, 0.4)]
-SHELLS = [(-4.6, 4.6), (6.2, 1.6), (9.8, 2.4), (-10.5, 1.2), (2.0, 1.9), (-1.0, 5.6), (12.0, 6.4), (7.4, -1.0),
+SHELLS = [(-4.6, 4.6), (6.2, 1.6), (9.8, 2.4), (-10.5, 1.2), (2.0, 1.9), (-1.0, 5.6), (12.0, 4.2), (7.4, -1.0),
           (-6.8, -10.8), (5.4, -11.2), (11.0, 3.6), (-12.6, 5.6)]
-ROCKS = [(-13.5, 0.6), (14.6, 5.6), (6.6, 5.4), (-4.4, -8.6), (-0.8, -8.8)]
+ROCKS = [(-13.5, 0.6), (14.6, 4.6), (9.5, 3.9), (-4.4, -8.6), (-0.8, -8.8)]
 FLOWERS = [(-0.4, 1.8), (8.6, 4.2), (-7.0, 3.2), (5.8, -1.8), (0.4, -1.9), (13.8, 3.4)]
 
 
@@ -285,8 +287,7 @@ def data_assets(root):
 
 
 def scene_objects(preview):
-    # The tutorial is the first village's: the bay is for a player who has been through it.
-    objs = [o for o in s1.stage_objects(preview) if o.get("template") != "Tutorial_Stage1"]
+    objs = s1.stage_objects(preview)
     if preview:
         for o in objs:
             if o.get("template") in TEMPLATE_NAMES:

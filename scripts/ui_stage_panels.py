@@ -81,7 +81,7 @@ def stage_travel():
     card = "Panel/Card"
     card_children = [
         node("Picture", [rect((0.5, 1), None, (0.5, 0.5), (0, 0), (150, 150)), image("#FFFFFF", sprite="palm")]),
-        label("Title", "On to the seaside!", 46, rect((0, 1), (1, 1), (0.5, 1), (0, -88), (-60, 64))),
+        label("Title", "On to the bay!", 46, rect((0, 1), (1, 1), (0.5, 1), (0, -88), (-60, 64))),
         label("Body", "Every quest of the village is done. Sail on to the bay: bananas, mangoes and "
                       "pineapples, new buildings to open, and 300 gold to start with.",
               28, rect((0, 1), (1, 1), (0.5, 1), (0, -162), (-80, 130)), BROWN, wrap=True),

@@ -8,6 +8,11 @@
 #include "Engine/UI/Button.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
+#include "UI/Quests/QuestFlow.h"
+#include "UI/Quests/UI_Panel_Quest.h"
+#include "UI/Quests/UI_QuestThumnail.h"
+#include "UI/UIManager.h"
+#include "UI/UI_Panel_Main.h"
 
 namespace {
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
@@ -55,6 +60,39 @@ void StageTravel::Awake() {
 void StageTravel::OnDestroy() {
     for (const auto* b : {&confirmButton, &cancelButton})
         if (Engine::Button* button = b->Get()) button->onClick.RemoveListeners(this);
+    if (QuestFlow* flow = _questFlow.Get()) flow->OnStageQuestsCleared.UnsubscribeOwner(this);
+}
+
+void StageTravel::Start() { ListenToQuests(); }
+
+void StageTravel::ListenToQuests() {
+    QuestFlow* flow = GameObject()->SceneManager()->FindObjectOfType<QuestFlow>(true);
+    if (!flow) return;
+    _questFlow = flow;
+    flow->OnStageQuestsCleared.Subscribe(
+        [travel = Engine::Ref<StageTravel>(this)] {
+            if (StageTravel* t = travel.Get()) t->OfferTrip();
+        },
+        this);
+    // A stage already through when its quests began has said so before we listened.
+    if (flow->StageQuestsCleared()) OfferTrip();
+}
+
+void StageTravel::OfferTrip() {
+    // The card has no listener of its own now (the quest panel took its away); while the
+    // stage's quests stay through, its tap asks about the trip.
+    UIManager* ui = UIManager::Instance();
+    UI_Panel_Main* main = ui ? ui->UI_Panel_Main() : nullptr;
+    UI_Panel_Quest* quests = main ? main->UI_Panel_Quest.Get() : nullptr;
+    UI_QuestThumnail* card = quests ? quests->ThumbnailQuest() : nullptr;
+    Engine::Button* button = card ? card->Button() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveListeners(this);
+    button->onClick.AddListener(
+        [this] {
+            if (const QuestFlow* flow = _questFlow.Get(); flow && flow->StageQuestsCleared()) AskToTravel();
+        },
+        this);
 }
 
 bool StageTravel::AskToTravel() {

@@ -1,8 +1,8 @@
 #pragma once
 // The trip from one stage to the next, and which stage a game opens on.
 //
-// Once a stage's quests are all done the quest card offers the next stage; its tap calls
-// GoToNextStage, which asks the player to confirm on this panel. Confirming loads the next
+// Once a stage's quests are all done the quest card offers the next stage ("Let's go to the
+// next stage!"); its tap calls GoToNextStage, which asks the player to confirm on this panel. Confirming loads the next
 // stage's scene ("stage<level>"). The record's stage part starts afresh when that stage
 // begins, from the game root (Arrive): ResetStageData (gold 300, no goods, levels, paid sums
 // or quests), and both status maps emptied, since the next stage's buildings and hunting zones
@@ -27,6 +27,7 @@ class GameObject;
 class SceneManager;
 class Text;
 }  // namespace Engine
+class QuestFlow;
 class SaveRecord;
 
 class StageTravel : public Engine::Component {
@@ -71,10 +72,16 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // Once the stage's quests are through, the quest card's tap asks about the trip.
+    void ListenToQuests();
+    void OfferTrip();
+
     int _tripLevel = 0;
     bool _loadPending = false;
+    Engine::Ref<QuestFlow> _questFlow;
 };

@@ -116,5 +116,50 @@ TEST_F(StageTwoRun, APlayedVillageArrivesAtTheBayWhichStartsAfreshAndOpensAgainN
     EXPECT_EQ(next["huntingZones"]["HuntingZone_A"]["status"], "Standby");
 }
 
+// The first village with every quest list paid: the card says to go on, and two taps (the card
+// and the question's "Let's go!") take the player to the bay.
+TEST_F(StageTwoRun, AVillageWithEveryQuestPaidTravelsToTheBayByTapsAlone) {
+    json claimed = json::object(), lists = json::object();
+    for (int i = 0; i < 12; ++i) claimed[std::to_string(i)] = true;
+    for (int l = 1; l <= 3; ++l) lists[std::to_string(l)] = true;
+    WriteSave({{"CurrentStageLevel", 1},
+               {"Gold", 3100},
+               {"RedGem", 5},
+               {"Diamond", 3},
+               {"InitialTutorialClear", true},
+               {"first_CurrentStage", true},
+               {"ActiveStatusSettingIndex", 9},
+               {"BuildingActiveStatuses",
+                {{"KitchenA_A", "Active"}, {"KitchenB_B", "Active"}, {"KitchenC_C", "Active"},
+                 {"StandA_A", "Active"}, {"StandB_B", "Active"}, {"StandB_C", "Active"}}},
+               {"HuntingZoneActiveStatuses",
+                {{"HuntingZone_A", "Active"}, {"HuntingZone_B", "Active"}, {"HuntingZone_C", "Active"}}},
+               {"CurrentListQuestIndex", 3},
+               {"QuestClearStatuses", {{"1", claimed}}},
+               {"ListQuestClearStatuses", {{"1", lists}}}});
+    const json script = json::array({
+        {{"t", 0.5}, {"tap", "UI_HUD/BranchCanvasGame/UI_Panel_Main/Quest/Thumbnail"}},
+        {{"t", 1.0}, {"tap", "UI_HUD/UI_StageTravel/Panel/Card/Go"}},
+    });
+    const json bay = Run(script, 3.0);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(bay["stage"], (json{{"level", 2}, {"scene", "stage2"}}));
+    EXPECT_EQ(bay["gold"], 300);
+    EXPECT_EQ(bay["saveRecord"]["RedGem"], 5);
+    EXPECT_EQ(bay["saveRecord"]["Diamond"], 3);
+    for (const auto& [key, building] : bay["buildings"].items()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(building["status"], key == "ManagementDesk" ? "Active" : "Lock");
+    }
+    ASSERT_FALSE(bay["monsters"].empty());
+    const json health = {{"HuntingZone_A", 30}, {"HuntingZone_B", 190}, {"HuntingZone_C", 280}};
+    for (const auto& m : bay["monsters"]) EXPECT_EQ(m["health"], health[m["zone"].get<std::string>()]) << m.dump();
+    // The bay's own quests have begun, from its first list.
+    EXPECT_EQ(bay["quests"]["stage"], 2);
+    EXPECT_EQ(bay["quests"]["currentList"], 1);
+    EXPECT_EQ(bay["quests"]["stageCleared"], false);
+    EXPECT_TRUE(bay["saveRecord"]["QuestClearStatuses"].empty()) << "the village's are behind";
+}
+
 }  // namespace
 }  // namespace AppTest
