@@ -18,6 +18,7 @@
 #include "EconomyFixture.h"
 #include "Managers/DataAssets/GameData.h"
 #include "Managers/DataManager.h"
+#include "UI/Upgrade/UI_Panel_BuildingEnhancement.h"
 
 namespace EconomyTest {
 namespace {
@@ -224,6 +225,24 @@ TEST_F(UpgradeTest, WithoutTablesABuildingKeepsItsBaseValuesAndOffersNothing) {
     EXPECT_EQ(kitchen->stats->Option1Block(), Block::MaxLevel);
     EXPECT_FALSE(kitchen->stats->OnClickUpgradeButtonForBuildingOption1());
     EXPECT_EQ(Gold(), 1000);
+}
+
+TEST_F(UpgradeTest, ThePanelLetsGoOfABuildingThatHasGone) {
+    SetGold(1000);
+    Engine::GameObject* root = scenes.CreateGameObject("UI_Upgrade");
+    Engine::GameObject* card = scenes.CreateGameObject("Panel", root->Transform());
+    auto* panel = root->AddComponent<UI_Panel_BuildingEnhancement>();
+    panel->panel = card;
+    auto kitchen = MakeKitchen(20);
+    panel->Open(*kitchen->stats, "Apple kitchen");
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_TRUE(panel->Shows(*kitchen->stats));
+    kitchen.reset();  // its stage has been left
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(panel->UpgradeOption1());
+    EXPECT_EQ(Gold(), 1000);
+    Frames(1);
+    EXPECT_FALSE(card->ActiveSelf()) << "the panel closes by itself";
 }
 
 // The desk's service as a guest and the player see it.

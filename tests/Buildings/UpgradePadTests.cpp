@@ -16,6 +16,7 @@
 #include "Buildings/Stats/KitchenStatsModule.h"
 #include "Buildings/Upgrade/UpgradeZone.h"
 #include "Buildings/ZonePlaces.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -117,9 +118,21 @@ TEST_F(UpgradePad, ItsButtonsBuyEachLevelOnceAndTheKitchenCooksFaster) {
     Engine::Button* speed = panel->option2.upgradeButton.Get();
     ASSERT_TRUE(storage && speed);
 
+    const auto sparkles = [this] {
+        int n = 0;
+        for (const auto& go : stage->scenes->ActiveScene().Objects()) n += go->Name().rfind("Vfx_BuildingDone", 0) == 0;
+        return n;
+    };
+    const int sparklesBefore = sparkles();
     EXPECT_TRUE(storage->Tap());
     EXPECT_EQ(CurrencyManager::Instance().Gold(), 20);
     EXPECT_EQ(Record().CurrentBuildingOption1Level["KitchenA_A"], 2);
+    // The kitchen's sign plays its upgrade, and a sparkle goes off at the kitchen.
+    stage->Frame();
+    Engine::Animator* sign = Building<Kitchen>("KitchenA_A")->Animator();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->GetCurrentAnimatorStateInfo(0).IsTag("Upgrade"));
+    EXPECT_EQ(sparkles(), sparklesBefore + 1);
     EXPECT_FALSE(storage->Tap()) << "20 gold does not pay the next 180: the button is off";
     EXPECT_EQ(CurrencyManager::Instance().Gold(), 20);
     EXPECT_EQ(Shown(panel->option1.valueText), "26  \u2192  32");

@@ -6,6 +6,7 @@
 // costs come from the building's five upgrade tables (see content/README.md); the public fields
 // are the upgrade panel's surface and are filled from the levels and tables by UpdateValue.
 // Without its tables a building keeps its base values and offers no upgrade.
+#include <memory>
 #include <string>
 
 #include "Buildings/Stats/BuildingStatsModule.h"
@@ -99,6 +100,9 @@ public:
 
     // Raised after every change of a level, once the values follow it.
     Engine::Event<> OnStatsChanged;
+    // Expires with the module: whoever keeps a pointer to it past the call (the upgrade
+    // panel) checks this before using it.
+    std::weak_ptr<const void> AliveToken() const { return _alive; }
 
 protected:
     virtual const GameData* TableAsset(ETable table) const = 0;
@@ -128,4 +132,5 @@ private:
     int _option1Level = 1;
     int _option2Level = 1;
     int _maxBuildingLevel = 1;
+    std::shared_ptr<const void> _alive = std::make_shared<char>();
 };

@@ -72,7 +72,7 @@ void UpgradeZone::Update() {
     if (_elapsed < waitingTime) return;
     _opened = true;
     if (UI_Panel_BuildingEnhancement* panel = UI_Panel_BuildingEnhancement::Find())
-        panel->Open(*stats, dynamic_cast<const Engine::Component*>(building), title, icon);
+        panel->Open(*stats, title, icon);
 }
 
 void UpgradeZone::Listen(UpgradableBuildingStatsModule& stats) {

@@ -64,11 +64,9 @@ void UI_Panel_BuildingEnhancement::OnDestroy() {
         if (Engine::Button* button = b->Get()) button->onClick.RemoveListeners(this);
 }
 
-void UI_Panel_BuildingEnhancement::Open(UpgradableBuildingStatsModule& stats, const Engine::Component* owner,
-                                        std::string title, std::string icon) {
+void UI_Panel_BuildingEnhancement::Open(UpgradableBuildingStatsModule& stats, std::string title, std::string icon) {
     _stats = &stats;
-    _owner = const_cast<Engine::Component*>(owner);
-    _hasOwner = owner != nullptr;
+    _statsAlive = stats.AliveToken();
     _title = std::move(title);
     _icon = std::move(icon);
     stats.UpdateValue();
@@ -79,8 +77,7 @@ void UI_Panel_BuildingEnhancement::Open(UpgradableBuildingStatsModule& stats, co
 void UI_Panel_BuildingEnhancement::Close() {
     Show(panel, false);
     _stats = nullptr;
-    _owner = nullptr;
-    _hasOwner = false;
+    _statsAlive.reset();
 }
 
 bool UI_Panel_BuildingEnhancement::IsOpen() const {
@@ -94,8 +91,7 @@ bool UI_Panel_BuildingEnhancement::Shows(const UpgradableBuildingStatsModule& st
 
 UpgradableBuildingStatsModule* UI_Panel_BuildingEnhancement::Stats() const {
     // The stats live in their building: once it has gone (a stage left), so have they.
-    if (_hasOwner && !_owner) return nullptr;
-    return _stats;
+    return _statsAlive.expired() ? nullptr : _stats;
 }
 
 bool UI_Panel_BuildingEnhancement::UpgradeOption1() {

@@ -4,6 +4,7 @@
 // the next level of option 1 with gold or of option 2 with red gems. It sits at the foot of
 // the screen, so the building stays in sight above it, and closes with its cross or when the
 // player steps off the pad. It redraws when an upgrade is bought and when the balances change.
+#include <memory>
 #include <string>
 
 #include "Engine/Core/Component.h"
@@ -51,10 +52,9 @@ public:
     // The panel of the current scene (shown or hidden), or null.
     static UI_Panel_BuildingEnhancement* Find();
 
-    // Shows `stats`; `owner` is the component the stats belong to (the panel lets go of the
-    // stats once it is gone), `title` and `icon` name the building (empty: the stats' own).
-    void Open(UpgradableBuildingStatsModule& stats, const Engine::Component* owner = nullptr, std::string title = {},
-              std::string icon = {});
+    // Shows `stats` (until they go with their building); `title` and `icon` name the building
+    // (empty: the stats' own).
+    void Open(UpgradableBuildingStatsModule& stats, std::string title = {}, std::string icon = {});
     void Close();
     bool IsOpen() const;
     // Open on these stats.
@@ -78,8 +78,7 @@ private:
     void Bought();
 
     UpgradableBuildingStatsModule* _stats = nullptr;
-    Engine::Ref<Engine::Component> _owner;
-    bool _hasOwner = false;
+    std::weak_ptr<const void> _statsAlive;
     std::string _title;
     std::string _icon;
     // What the last drawing showed, so a change of balance redraws it.
