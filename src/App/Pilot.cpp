@@ -108,7 +108,9 @@ bool Pilot::Plan(std::string& error) {
     // looks at the colliders as they stand now.
     Engine::NavMeshBuildSource source =
         SolidColliders(Engine::SceneManager::Current(), LayerMaskParserModule::CollisionLayerMask().value, {from, to});
-    for (const auto& [centre, side] : _avoided) {
+    for (const auto& [avoidedCentre, side] : _avoided) {
+        // A copy: clang 14 cannot capture a structured binding in a lambda.
+        const Engine::Vector2 centre = avoidedCentre;
         const float reach = side * 0.5f + _radius + _settings.clearance;
         auto inside = [&](Engine::Vector2 p) {
             return std::abs(p.x - centre.x) <= reach && std::abs(p.y - centre.y) <= reach;
