@@ -159,7 +159,7 @@ TEST_F(GuestVisit, AnExitJustOffTheGroundIsStillReached) {
         Engine::Vector3 exitAt;
         float stopsBelow;  // within the stopping distance of the exit, or of the ground's edge
     };
-    // The ground ends at y -12, its walkable part 0.4 inside that.
+    // The ground ends at y -12; walkers keep 0.4 inside that edge.
     const Case cases[] = {
         {"on the ground", {6, -11, 0}, -9.9f},
         {"3 units beyond its edge", {6, -15, 0}, -10.5f},

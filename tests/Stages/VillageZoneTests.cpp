@@ -245,7 +245,7 @@ TEST_F(VillageZoneTest, AGuestStandsOnTheGroundNearestItsSpawnPointWithinFiveUni
         bool made;
         Engine::Vector2 at;
     };
-    // The ground ends at y -10, its walkable part 0.4 inside that.
+    // The ground ends at y -10; walkers keep 0.4 inside that edge.
     const Case cases[] = {
         {"on the ground", {2, -5}, true, {2, -5}},
         {"4 units off it", {2, -13.6f}, true, {2, -9.6f}},
