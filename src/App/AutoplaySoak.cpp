@@ -1,6 +1,15 @@
 #include "App/AutoplaySoak.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "App/StateDump.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Stages/StageController.h"
+#include "Stages/StageTravel.h"
 
 namespace App {
 
@@ -56,6 +65,11 @@ std::int64_t CansHeld(const json& dump) {
     // A can a guest took is sold already.
     return held;
 }
+std::int64_t FruitLying(const json& dump) {
+    std::int64_t lying = 0;
+    for (const auto& [key, zone] : Get(dump, "huntingZones").items()) lying += Count(zone, "dropped");
+    return lying;
+}
 std::int64_t CoinsPiled(const json& dump) {
     if (dump.contains("desk") && dump["desk"].is_object()) return Count(dump["desk"], "money");
     return Count(Get(Get(Get(dump, "buildings"), "ManagementDesk"), "output"), "Money");
@@ -63,45 +77,53 @@ std::int64_t CoinsPiled(const json& dump) {
 }  // namespace
 
 AutoplaySoak::Start AutoplaySoak::StartOf(const json& dump) {
-    return {Count(dump, "gold"), CansHeld(dump), CoinsPiled(dump)};
+    return {Count(dump, "gold"), CansHeld(dump), CoinsPiled(dump), FruitLying(dump), Get(dump, "counters")};
+}
+
+void AutoplaySoak::Restart(const json& dump) {
+    _start = StartOf(dump);
+    _still.clear();
 }
 
 std::optional<std::string> AutoplaySoak::CheckBalances(const json& dump, const Start& start) {
     const json& c = Get(dump, "counters");
+    // What happened since the start.
+    auto since = [&](const char* key) { return Count(c, key) - Count(start.counters, key); };
     const std::int64_t inFlight = Count(Get(dump, "items"), "inFlight");
 
     // Fruit: the ones in the air to the player are neither lying nor picked up yet.
-    std::int64_t lying = 0;
-    for (const auto& [key, zone] : Get(dump, "huntingZones").items()) lying += Count(zone, "dropped");
-    const std::int64_t fruitOut = Count(c, "fruitPickedUp") + Count(c, "fruitExpired") + lying;
-    const std::int64_t fruitGap = Count(c, "fruitDropped") - fruitOut;
+    const std::int64_t lying = FruitLying(dump) - start.fruitLying;
+    const std::int64_t fruitOut = since("fruitPickedUp") + since("fruitExpired") + lying;
+    const std::int64_t fruitGap = since("fruitDropped") - fruitOut;
     if (fruitGap < 0 || fruitGap > inFlight)
-        return Balance("fruit dropped", Count(c, "fruitDropped"), fruitOut,
+        return Balance("fruit dropped", since("fruitDropped"), fruitOut,
                        "picked up + expired + lying, " + std::to_string(inFlight) + " items in the air");
 
     // Cans: in the kitchens' and stands' stores, in the player's and the workers' bags.
     const std::int64_t held = CansHeld(dump) - start.cansHeld;
-    const std::int64_t cansOut = Count(c, "cansSold") + held;
-    const std::int64_t cansGap = Count(c, "cansMade") - cansOut;
+    const std::int64_t cansOut = since("cansSold") + held;
+    const std::int64_t cansGap = since("cansMade") - cansOut;
     if (cansGap < 0 || cansGap > inFlight)
-        return Balance("cans made", Count(c, "cansMade"), cansOut,
-                       "sold + in stores and bags (less those held at the start), " + std::to_string(inFlight) + " items in the air");
+        return Balance("cans made", since("cansMade"), cansOut,
+                       "sold + in stores and bags (less those held at the start), " + std::to_string(inFlight) +
+                           " items in the air");
 
     // Coins: paid by guests, then piled at the desk or on their way to the player (a flying
     // coin item holds up to 4).
     const std::int64_t pile = CoinsPiled(dump) - start.coinsPiled;
-    const std::int64_t coinsOut = Count(c, "goldCollected") + pile;
-    const std::int64_t coinsGap = Count(c, "coinsPaidByGuests") - coinsOut;
-    if (Count(c, "coinsPaidByGuests") > 0 && (coinsGap < 0 || coinsGap > 4 * inFlight))
-        return Balance("coins paid by guests", Count(c, "coinsPaidByGuests"), coinsOut,
-                       "collected + piled, " + std::to_string(inFlight) + " items in the air");
+    const std::int64_t coinsOut = since("goldCollected") + pile;
+    const std::int64_t coinsGap = since("coinsPaidByGuests") - coinsOut;
+    if (coinsGap < 0 || coinsGap > 4 * inFlight)
+        return Balance("coins paid by guests", since("coinsPaidByGuests"), coinsOut,
+                       "collected + piled (less the pile at the start), " + std::to_string(inFlight) +
+                           " items in the air");
 
     // Gold.
     const std::int64_t gold = Count(dump, "gold");
-    const std::int64_t books = start.gold + Count(c, "goldCollected") + Count(c, "goldRewarded") - Count(c, "goldSpent");
-    if (gold != books) return Balance("gold", gold, books, "start + collected + rewards - spent");
+    const std::int64_t books = start.gold + since("goldCollected") + since("goldRewarded") - since("goldSpent");
+    if (gold != books) return Balance("gold", gold, books, "start + collected + rewarded - spent");
     // Counts, books and prices; positions may well be below zero.
-    for (const char* part : {"counters", "items", "gold", "desk", "guestPool"})
+    for (const char* part : {"counters", "items", "gold", "desk", "guestPool", "pools"})
         if (dump.contains(part))
             if (auto bad = CheckNoNegative(dump[part], std::string("/") + part)) return bad;
     if (auto bad = CheckNoNegative(Get(Get(dump, "player"), "inventory"), "/player/inventory")) return bad;
@@ -111,6 +133,10 @@ std::optional<std::string> AutoplaySoak::CheckBalances(const json& dump, const S
                 if (zone.is_object() && zone.contains(field))
                     if (auto bad = CheckNoNegative(zone[field], "/" + std::string(group) + "/" + key + "/" + field))
                         return bad;
+    if (dump.contains("deliveryMen") && dump["deliveryMen"].is_array())
+        for (size_t i = 0; i < dump["deliveryMen"].size(); ++i)
+            if (auto bad = CheckNoNegative(Get(dump["deliveryMen"][i], "bag"), "/deliveryMen/" + std::to_string(i) + "/bag"))
+                return bad;
     const json& record = Get(dump, "saveRecord");
     for (const char* field : {"Gold", "CreatureItems", "BuildingInputItems", "BuildingOutputItems",
                               "RequiredMoneyForBuildingActive", "RequiredMoneyForHuntingZoneActive"})
@@ -119,30 +145,130 @@ std::optional<std::string> AutoplaySoak::CheckBalances(const json& dump, const S
     return std::nullopt;
 }
 
-std::optional<std::string> AutoplaySoak::Check(const json& dump) {
-    if (auto bad = CheckBalances(dump, _start)) return bad;
-    // A monster standing on one spot for a minute while its ground has room to wander.
+std::optional<std::string> AutoplaySoak::CheckPools(const json& dump) {
+    for (const auto& [key, pool] : Get(dump, "pools").items()) {
+        if (!pool.is_object() || !pool.contains("lent")) continue;  // nobody known to hold its objects
+        const std::int64_t made = Count(pool, "made") - Count(pool, "destroyed");
+        const std::int64_t pooled = Count(pool, "pooled"), lent = Count(pool, "lent");
+        const std::string books = " (" + std::to_string(Count(pool, "made")) + " made, " +
+                                  std::to_string(Count(pool, "destroyed")) + " destroyed, " + std::to_string(pooled) +
+                                  " pooled, " + std::to_string(lent) + " lent)";
+        if (Count(pool, "pooledTwice") > 0)
+            return "pool " + key + ": " + std::to_string(Count(pool, "pooledTwice")) + " objects idle in it twice" +
+                   books;
+        if (Count(pool, "pooledAndLent") > 0)
+            return "pool " + key + ": " + std::to_string(Count(pool, "pooledAndLent")) +
+                   " objects idle in it and held at once" + books;
+        if (pooled + lent != made)
+            return "pool " + key + ": pooled + lent " + std::to_string(pooled + lent) + " != created " +
+                   std::to_string(made) + books;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AutoplaySoak::Watch(const json& dump) {
     const double now = dump.value("time", 0.0);
-    std::map<std::string, std::pair<Engine::Vector2, double>> seen;
-    std::map<std::string, int> index;
+    std::vector<Spot> seen;
+    auto see = [&](const std::string& kind, const json& position) -> std::optional<std::string> {
+        if (!position.is_array() || position.size() < 2 || !position[0].is_number() || !position[1].is_number())
+            return std::nullopt;
+        const Engine::Vector2 at{position[0].get<float>(), position[1].get<float>()};
+        Spot spot{kind, at, now};
+        for (const Spot& was : _still)
+            if (was.kind == kind && Engine::Vector2::Distance(was.at, at) <= StillRadius) {
+                spot = was;
+                break;
+            }
+        if (now - spot.since > StillSeconds + 1e-6)
+            return kind + " has stood at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") since " +
+                   std::to_string(spot.since) + " s";
+        seen.push_back(std::move(spot));
+        return std::nullopt;
+    };
+    // Monsters wander their ground all the time.
     if (dump.contains("monsters") && dump["monsters"].is_array())
-        for (const json& m : dump["monsters"]) {
-            const std::string zone = m.value("zone", std::string());
-            const std::string id = zone + "#" + std::to_string(index[zone]++);
-            const json& p = Get(m, "position");
-            if (!p.is_array() || p.size() < 2) continue;
-            const Engine::Vector2 at{p[0].get<float>(), p[1].get<float>()};
-            double since = now;
-            if (const auto was = _still.find(id);
-                was != _still.end() && Engine::Vector2::Distance(was->second.first, at) < 0.01f)
-                since = was->second.second;
-            if (now - since >= 60.0 + 1e-6)
-                return "monster " + id + " has stood at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-                       ") since " + std::to_string(since) + " s";
-            seen[id] = {at, since};
+        for (const json& m : dump["monsters"])
+            if (auto bad = see("monster of " + m.value("zone", std::string()), Get(m, "position"))) return bad;
+    // Guests on their way to a stand, to the desk or out; one waiting at a stand or in the
+    // line has arrived.
+    if (dump.contains("guests") && dump["guests"].is_array())
+        for (const json& g : dump["guests"]) {
+            const std::string state = g.value("state", std::string());
+            if (state == "ToStand" || state == "ToDesk" || state == "Leaving")
+                if (auto bad = see("a guest (" + state + ")", Get(g, "position"))) return bad;
+        }
+    // Delivery men farther from the point of their order than they stop at.
+    if (dump.contains("deliveryMen") && dump["deliveryMen"].is_array())
+        for (const json& d : dump["deliveryMen"]) {
+            const auto toGo = d.find("toGo");
+            if (toGo != d.end() && toGo->is_number() && toGo->get<double>() > DeliveryManArrived)
+                if (auto bad = see("a delivery man", Get(d, "position"))) return bad;
         }
     _still = std::move(seen);
     return std::nullopt;
+}
+
+std::optional<std::string> AutoplaySoak::Check(const json& dump) {
+    if (auto bad = CheckBalances(dump, _start)) return bad;
+    if (auto bad = CheckPools(dump)) return bad;
+    return Watch(dump);
+}
+
+// ---- in the game's loop ----
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+SoakWatch::SoakWatch(Engine::SceneManager& scenes)
+    : _scenes(scenes),
+      _soak(AutoplaySoak::StartOf(BuildStateDump(scenes))) {
+    FindStage();
+}
+
+void SoakWatch::FindStage() {
+    _stage = _scenes.FindObjectOfType<StageController>();
+    _travel = _scenes.FindObjectOfType<StageTravel>(true);
+}
+
+std::optional<std::string> SoakWatch::BeforeFrame() {
+    const double now = Engine::Time::Now();
+    if (now + 1e-9 >= _nextMemory) {
+        Engine::Log::Info("soak: " + std::to_string(now / 3600.0) + " game hours, resident " +
+                          std::to_string(ResidentKilobytes()) + " kB");
+        _nextMemory += 3600.0;
+    }
+    // A confirmed trip loads the next stage in this frame: the stage left is checked as it
+    // stands, the last time.
+    const StageTravel* travel = _travel.Get();
+    const bool leaving = travel && travel->TripLevel() > 0;
+    const bool check = now + 1e-9 >= _nextCheck || leaving, look = now + 1e-9 >= _nextLook;
+    if (!check && !look) return std::nullopt;
+    while (_nextCheck <= now + 1e-9) _nextCheck += 60.0;
+    while (_nextLook <= now + 1e-9) _nextLook += LookEvery;
+    if (_restartPending) return std::nullopt;  // the new stage's first frame is not over yet
+    const json dump = BuildStateDump(_scenes);
+    return check ? _soak.Check(dump) : _soak.Watch(dump);
+}
+
+void SoakWatch::AfterFrame() {
+    if (_restartPending && Engine::Time::FrameCount() >= _restartAfterFrame) {
+        _restartPending = false;
+        _soak.Restart(BuildStateDump(_scenes));
+        Engine::Log::Info("soak: a new stage; its balances are counted from frame " +
+                          std::to_string(Engine::Time::FrameCount()));
+        return;
+    }
+    // The stage root goes with its scene.
+    if (_stage.Get()) return;
+    FindStage();
+    if (!_stage.Get()) return;  // a run without a stage
+    _restartPending = true;
+    _restartAfterFrame = Engine::Time::FrameCount() + 1;
 }
 
 }  // namespace App

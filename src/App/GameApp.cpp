@@ -48,15 +48,6 @@ bool HasDisplay() {
 
 constexpr const char* kFirstStage = "stage1";
 
-// The process's resident size, from the kernel's status file; 0 where there is none.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
-
 bool HasScene(const Engine::ContentSet& content, const std::string& name) {
     for (const auto& s : content.Scenes())
         if (s->name == name) return true;
@@ -176,9 +167,8 @@ int RunGame(const AppOptions& given) {
                     [&scenes](const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, path); });
     }
 
-    std::optional<AutoplaySoak> soak;
-    if (options.soak) soak.emplace(AutoplaySoak::StartOf(BuildStateDump(scenes)));
-    double nextCheck = 60.0, nextMemory = 0.0;
+    std::optional<SoakWatch> soak;
+    if (options.soak) soak.emplace(scenes);
 
     const double limit = options.seconds.value_or(-1.0);
     using Clock = std::chrono::steady_clock;
@@ -186,14 +176,8 @@ int RunGame(const AppOptions& given) {
     while (!loop.QuitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
         script.Apply(Engine::Time::Now(), sinks);
-        if (soak && Engine::Time::Now() + 1e-9 >= nextMemory) {
-            Engine::Log::Info("soak: " + std::to_string(Engine::Time::Now() / 3600.0) + " game hours, resident " +
-                              std::to_string(ResidentKilobytes()) + " kB");
-            nextMemory += 3600.0;
-        }
-        if (soak && Engine::Time::Now() + 1e-9 >= nextCheck) {
-            nextCheck += 60.0;
-            if (const auto bad = soak->Check(BuildStateDump(scenes))) {
+        if (soak) {
+            if (const auto bad = soak->BeforeFrame()) {
                 std::cerr << "cannery: soak check failed at frame " << Engine::Time::FrameCount() << ", "
                           << Engine::Time::Now() << " game seconds, seed " << options.seed << ": " << *bad << "\n";
                 nlohmann::json extra = nlohmann::json::object();
@@ -222,6 +206,7 @@ int RunGame(const AppOptions& given) {
         if (!session.BeginFrame(dt, sinks)) break;
         loop.RunFrame(dt);
         session.EndFrame();
+        if (soak) soak->AfterFrame();
     }
     Engine::Application::RaiseQuit();  // the game root saves and waits for the disk
     const GameManager* game = GameManager::InstanceIfAny();

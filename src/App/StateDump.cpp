@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "App/AutoplaySoakDump.h"
 #include "App/EconomyDump.h"
 #include "App/GuestDump.h"
 #include "App/HuntingDump.h"
@@ -9,6 +10,7 @@
 #include "App/StageDump.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/DeliveryMan.h"
+#include "Creatures/MoveMentModles/DeliveryManMovementModule.h"
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 #include "Creatures/Player.h"
 #include "Creatures/PlayerStatsModule.h"
@@ -73,6 +75,9 @@ nlohmann::json DeliveryMenDump(Engine::SceneManager& scenes) {
         if (const auto* man = dynamic_cast<const DeliveryMan*>(deliveryMan); man && man->InventoryModule())
             for (const auto& [key, count] : man->InventoryModule()->Inventory()) bag[key] = count;
         d["bag"] = std::move(bag);
+        // How far he still has to walk to his order's point (the soak's watch on walkers).
+        if (const auto* man = dynamic_cast<const DeliveryMan*>(deliveryMan); man && man->MovementModule())
+            d["toGo"] = Engine::Vector2::Distance(man->Transform()->Position(), man->MovementModule()->Destination());
         list.push_back(std::move(d));
     }
     return list;
@@ -115,7 +120,10 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"cansMade", c.cansMade},                   {"cansSold", c.cansSold},
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
                             {"goldSpent", c.goldSpent}};
+        dump["counters"]["goldRewarded"] = c.goldRewarded;
     }
+    // Every object pool's books against who holds its objects (the soak's check).
+    dump["pools"] = PoolsDump(scenes);
     // The hunting grounds' monsters.
     dump["monsters"] = MonstersDump(scenes);
     dump["deliveryMen"] = DeliveryMenDump(scenes);

@@ -1,6 +1,8 @@
 // The soak's checks on small dumps: a balanced one passes, and each way of making or losing a
-// fruit, a can, a coin or gold out of thin air is caught and named. Then the soak itself, a few
-// game minutes of the bot on a fresh save.
+// fruit, a can, a coin, gold or a pooled object out of thin air is caught and named, as is a
+// creature that stands where it has somewhere to go. The pools' books and the rewards' counts
+// that the checks read, on the real code. Then the soak itself, a few game minutes of the bot
+// on a fresh save.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +11,10 @@
 
 #include "App/AutoplaySoak.h"
 #include "App/StageRun.h"
+#include "Managers/VolatileDataManager.h"
+#include "Modules/DesignPatterns/ObjectPools/ObjectPool.h"
+#include "UI/QuestReports.h"
+#include "UI/Quests/QuestFixture.h"
 
 namespace {
 
@@ -108,21 +114,257 @@ TEST(AutoplaySoakCheck, AMonsterStandingStillForAMinuteIsCaught) {
     EXPECT_EQ(soak.Check(at(120, -13.0)), std::nullopt) << "a minute, not more";
     const auto bad = soak.Check(at(121, -12.5));
     ASSERT_TRUE(bad.has_value());
-    EXPECT_NE(bad->find("HuntingZone_A#1"), std::string::npos) << *bad;
+    EXPECT_NE(bad->find("monster of HuntingZone_A has stood at (-12.000000, 4.000000)"), std::string::npos) << *bad;
+}
+
+TEST(AutoplaySoakCheck, AfterATripTheBalancesCountFromTheNewStagesStart) {
+    // The village sold and spent its way to 1,500 gold; the bay starts with 300 gold and no
+    // goods, while the run's counters go on.
+    json arrival = {{"time", 1800.0},
+                    {"gold", 300},
+                    {"items", {{"inFlight", 0}}},
+                    {"counters",
+                     {{"fruitDropped", 400}, {"fruitPickedUp", 390}, {"fruitExpired", 10}, {"cansMade", 380},
+                      {"cansSold", 380}, {"coinsPaidByGuests", 9000}, {"goldCollected", 9000}, {"goldSpent", 7900},
+                      {"goldRewarded", 200}}}};
+    const AutoplaySoak::Start bay = AutoplaySoak::StartOf(arrival);
+    json later = Balanced();
+    later["counters"] = arrival["counters"];
+    const json minute = Balanced();
+    for (const auto& [key, add] : minute["counters"].items())
+        later["counters"][key] = later["counters"][key].get<int>() + add.get<int>();
+    later["gold"] = 300 + 20 - 170;
+    EXPECT_EQ(AutoplaySoak::CheckBalances(later, bay), std::nullopt);
+    const auto fromTheVillage = AutoplaySoak::CheckBalances(later, {200, 0, 0});
+    ASSERT_TRUE(fromTheVillage.has_value()) << "the run's totals are not the bay's";
+    later["gold"] = 151;
+    const auto bad = AutoplaySoak::CheckBalances(later, bay);
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_NE(bad->find("gold"), std::string::npos) << *bad;
+}
+
+TEST(AutoplaySoakCheck, EveryPooledObjectIsIdleOrHeldOnce) {
+    auto dump = [](json pool) {
+        json d = Balanced();
+        d["pools"] = {{"ItemPool", std::move(pool)}};
+        return d;
+    };
+    const json balanced = {{"made", 20}, {"destroyed", 2}, {"pooled", 12}, {"lent", 6}, {"pooledTwice", 0},
+                           {"pooledAndLent", 0}};
+    ASSERT_EQ(AutoplaySoak::CheckPools(dump(balanced)), std::nullopt);
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* named;  // nullptr: still balanced
+    };
+    const Case cases[] = {
+        {"one lent and held by nobody", [](json& p) { p["lent"] = 5; }, "pooled + lent 17 != created 18"},
+        {"one made behind the pool's back", [](json& p) { p["lent"] = 7; }, "!= created"},
+        {"one given back twice", [](json& p) { p["pooledTwice"] = 1; }, "twice"},
+        {"one idle and still held", [](json& p) { p["pooledAndLent"] = 1; }, "held at once"},
+        {"one destroyed as a full pool's extra", [](json& p) {
+             p["destroyed"] = 3;
+             p["pooled"] = 11;
+         }, nullptr},
+        {"a pool whose holders are not known", [](json& p) { p.erase("lent"); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json pool = balanced;
+        c.change(pool);
+        const auto bad = AutoplaySoak::CheckPools(dump(pool));
+        if (!c.named) {
+            EXPECT_EQ(bad, std::nullopt) << *bad;
+        } else {
+            ASSERT_TRUE(bad.has_value());
+            EXPECT_NE(bad->find(c.named), std::string::npos) << *bad;
+            EXPECT_NE(bad->find("ItemPool"), std::string::npos) << *bad;
+        }
+    }
+    // The whole check reads the pools too, and a count below zero there is named.
+    json negative = balanced;
+    negative["pooled"] = -1;
+    negative["lent"] = 19;
+    const auto bad = AutoplaySoak({200, 0, 0}).Check(dump(negative));
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_NE(bad->find("/pools/ItemPool/pooled is negative"), std::string::npos) << *bad;
+}
+
+// The pool's books that the dump reports: what its factory made, what it destroyed, what is
+// idle in it (an object given back twice shows twice).
+namespace pooltally {
+struct Token : Modules::DesignPatterns::ObjectPools::IPoolable {
+    void Create() override {}
+    void GetFromPool() override {}
+    void ReturnToPool() override {}
+};
+}  // namespace pooltally
+
+TEST(AutoplaySoakPools, APoolsBooksCountWhatItMadeDestroyedAndHolds) {
+    using Modules::DesignPatterns::ObjectPools::ObjectPool;
+    ObjectPool<pooltally::Token> pool(2, 2, false, [] { return new pooltally::Token; });
+    auto tally = [&] {
+        const auto t = pool.Count();
+        return std::vector<int>{t.created, t.destroyed, t.idle};
+    };
+    EXPECT_EQ(tally(), (std::vector<int>{2, 0, 2}));
+    pooltally::Token* a = pool.GetObject();
+    pooltally::Token* b = pool.GetObject();
+    pooltally::Token* c = pool.GetObject();  // the queue is empty: a third is made
+    EXPECT_EQ(tally(), (std::vector<int>{3, 0, 0}));
+    pool.ReturnObject(a);
+    pool.ReturnObject(b);
+    pool.ReturnObject(c);  // a full fixed pool destroys the extra
+    EXPECT_EQ(tally(), (std::vector<int>{3, 1, 2}));
+    pooltally::Token* again = pool.GetObject();
+    pool.ReturnObject(again);
+    EXPECT_EQ(tally(), (std::vector<int>{3, 1, 2}));
+    const auto idle = pool.IdleObjects();
+    ASSERT_EQ(idle.size(), 2u);
+    EXPECT_NE(idle[0], idle[1]);
+    // A second return of an idle object, in a flexible pool that keeps it: there twice.
+    ObjectPool<pooltally::Token> flexible(1, 1, true, [] { return new pooltally::Token; });
+    pooltally::Token* one = flexible.GetObject();
+    flexible.ReturnObject(one);
+    flexible.ReturnObject(one);
+    EXPECT_EQ(flexible.Count().idle, 2);
+    EXPECT_EQ(flexible.IdleObjects()[0], flexible.IdleObjects()[1]);
+    flexible.GetObject();  // lent once more, so the pool does not delete it twice on going
+}
+
+TEST(AutoplaySoakCheck, ACreatureThatStandsWhereItHasSomewhereToGoIsCaught) {
+    // Looks every 5 s; `kind` stands at x = 0 from the start until `until`, then walks off.
+    struct Case {
+        const char* name;
+        std::function<json(double x)> creature;  // one creature's dump entry at x
+        const char* group;
+        double standsUntil;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"a monster that stands", [](double x) { return json{{"zone", "HuntingZone_A"}, {"position", {x, 5.0}}}; },
+         "monsters", 1e9, true},
+        {"a monster that stands a minute, then walks", [](double x) {
+             return json{{"zone", "HuntingZone_A"}, {"position", {x, 5.0}}};
+         }, "monsters", 60.0, false},
+        {"a guest on its way to a stand", [](double x) { return json{{"state", "ToStand"}, {"position", {x, 1.0}}}; },
+         "guests", 1e9, true},
+        {"a guest on its way out", [](double x) { return json{{"state", "Leaving"}, {"position", {x, 1.0}}}; },
+         "guests", 1e9, true},
+        {"a guest waiting at its stand", [](double x) { return json{{"state", "AtStand"}, {"position", {x, 1.0}}}; },
+         "guests", 1e9, false},
+        {"a guest in the line", [](double x) { return json{{"state", "InLine"}, {"position", {x, 1.0}}}; }, "guests",
+         1e9, false},
+        {"a delivery man short of his order's point", [](double x) {
+             return json{{"toGo", 3.0}, {"position", {x, -2.0}}};
+         }, "deliveryMen", 1e9, true},
+        {"a delivery man at his order's point", [](double x) {
+             return json{{"toGo", 0.3}, {"position", {x, -2.0}}};
+         }, "deliveryMen", 1e9, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoplaySoak soak({200, 0, 0});
+        std::optional<std::string> bad;
+        for (double t = 5.0; t <= 150.0 && !bad; t += 5.0) {
+            json d = Balanced();
+            d["time"] = t;
+            // A second one of its kind walks past all the while.
+            const double x = t <= c.standsUntil ? 0.0 : t - c.standsUntil;
+            d[c.group] = json::array({c.creature(x), c.creature(-20.0 + t)});
+            bad = soak.Watch(d);
+        }
+        EXPECT_EQ(bad.has_value(), c.caught) << bad.value_or("not caught");
+        if (bad) {
+            EXPECT_NE(bad->find("(0.000000, "), std::string::npos) << *bad << ": the one that stood";
+        }
+    }
+    // One that walks off between two looks and comes back to the same spot is a new stand.
+    AutoplaySoak soak({200, 0, 0});
+    for (double t = 5.0; t <= 150.0; t += 5.0) {
+        json d = Balanced();
+        d["time"] = t;
+        const bool away = static_cast<int>(t) % 50 == 0;
+        d["monsters"] = json::array({{{"zone", "HuntingZone_A"}, {"position", {away ? 3.0 : 0.0, 5.0}}}});
+        EXPECT_EQ(soak.Watch(d), std::nullopt) << t;
+    }
+}
+
+// Gold given rather than earned is counted where it is paid, so the gold balance closes: a
+// quest's reward, a list's reward and the rewarded video's coins; gems are not gold.
+class SoakRewards : public QuestTest::Fixture {};
+TEST_F(SoakRewards, EveryGoldRewardIsCountedWhereItIsPaid) {
+    const GameData::Grid table{
+        {"1", "1", "0", "SellCans", "1", "Sell a can", "can_apple", "50", "Gold", "3", "RedGem", "First", "star", "100",
+         "Gold"},
+        {"1", "1", "1", "SellCans", "1", "Sell another", "can_apple", "5", "RedGem", "20", "Gold", "", "", "", ""},
+        {"1", "2", "2", "SellCans", "9", "Sell nine", "can_apple", "1", "Gold", "", "", "Second", "star", "7",
+         "RedGem"},
+    };
+    UseTable(table);
+    QuestFlow* flow = Flow();
+    ASSERT_NE(flow, nullptr);
+    RunCounters& counters = VolatileDataManager::Instance().Counters;
+    counters = {};
+    const int gold = Gold();
+    QuestReports::Report(EQuestGoalType::SellCans, 1);
+    ASSERT_TRUE(flow->ClaimQuest(0));
+    EXPECT_EQ(counters.goldRewarded, 50) << "the first reward in gold, the second in gems";
+    ASSERT_TRUE(flow->ClaimQuest(1));
+    EXPECT_EQ(counters.goldRewarded, 70) << "gems first, gold second";
+    ASSERT_TRUE(flow->OpenListReward());
+    ASSERT_TRUE(Tap(QuestTest::kReward));
+    EXPECT_EQ(counters.goldRewarded, 170) << "the list's reward";
+    EXPECT_EQ(Gold(), gold + counters.goldRewarded - counters.goldSpent + counters.goldCollected);
+}
+
+using SoakRun = AppTest::StageRun;
+TEST_F(SoakRun, TheRewardedVideosCoinsAreCountedAndTheGoldBalances) {
+    const json dump = Run(json::array({{{"t", 1.0}, {"tap", "UI_HUD/BranchCanvasGame/UI_Panel_Main/AdButton"}},
+                                       {{"t", 4.5}, {"tap", "UI_HUD/UI_AdVideo/Panel/Card/Close"}}}),
+                          6);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(dump.is_object()) << result.output;
+    EXPECT_EQ(dump["gold"], 400);
+    EXPECT_EQ(dump["counters"]["goldRewarded"], 200);
+    EXPECT_EQ(AutoplaySoak::CheckBalances(dump, {200, 0, 0}), std::nullopt);
+    EXPECT_EQ(AutoplaySoak::CheckPools(dump), std::nullopt) << dump["pools"].dump();
+    EXPECT_TRUE(dump["pools"].contains("ItemPool")) << dump["pools"].dump();
 }
 
 // A few game minutes of the real soak: the bot buys, hunts, cooks and stocks, and every
-// minute balances.
-using SoakRun = AppTest::StageRun;
+// minute balances; once on a fresh save, once with the cashier collecting and a delivery man
+// carrying from a save that has them hired.
 TEST_F(SoakRun, AFewGameMinutesOfTheBotBalanceEveryMinute) {
-    result = TestSupport::RunCannery("--headless --autoplay --soak --seconds 240 --content \"" +
-                                     std::string(CANNERY_SOURCE_DIR) + "/content\" --save-dir \"" + Saves().string() +
-                                     "\" --dump \"" + (_dir / "dump.json").string() + "\"");
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("game hours, resident"), std::string::npos) << result.output;
-    std::ifstream in(_dir / "dump.json");
-    const json dump = json::parse(in, nullptr, false);
-    EXPECT_GE(dump["counters"]["cansMade"].get<int>(), 1) << "the soak played the trade";
+    struct Case {
+        const char* name;
+        bool workers;
+    };
+    for (const Case c : {Case{"a fresh save", false}, Case{"workers hired", true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Saves());
+        std::filesystem::create_directories(Saves());
+        if (c.workers) {
+            WriteSave({{"Gold", 200},
+                       {"CurrentPlayerLevel", 1},
+                       {"BuildingActiveStatuses", {{"KitchenA_A", 0}, {"StandA_A", 0}}},
+                       {"HuntingZoneActiveStatuses", {{"HuntingZone_A", 0}}}});
+            std::ofstream(Saves() / "settings.json") << R"({"unlock_sale": 1, "unlock_deliver": 1})";
+        }
+        result = TestSupport::RunCannery("--headless --autoplay --soak --seconds 240 --content \"" +
+                                         std::string(CANNERY_SOURCE_DIR) + "/content\" --save-dir \"" +
+                                         Saves().string() + "\" --dump \"" + (_dir / "dump.json").string() + "\"");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("game hours, resident"), std::string::npos) << result.output;
+        std::ifstream in(_dir / "dump.json");
+        const json dump = json::parse(in, nullptr, false);
+        EXPECT_GE(dump["counters"]["cansMade"].get<int>(), 1) << "the soak played the trade";
+        EXPECT_EQ(dump["workers"]["cashier"], c.workers);
+        if (c.workers) {
+            ASSERT_EQ(dump["deliveryMen"].size(), 1u);
+            EXPECT_EQ(dump["pools"]["DeliveryManPool"]["lent"], 1) << dump["pools"].dump();
+        }
+    }
 }
 
 }  // namespace

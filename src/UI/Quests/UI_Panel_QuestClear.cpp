@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
+#include "Managers/VolatileDataManager.h"
 #include "UI/Quests/Shown.h"
 
 namespace {
@@ -63,6 +64,7 @@ void UI_Panel_QuestClear::OnClickPanel() {
     const ECurrencyType type = _listDataListRewardType;
     const int count = _listDataListRewardCount;
     CurrencyManager::Instance().AddCurrency(type, count);
+    if (type == ECurrencyType::Gold && count > 0) VolatileDataManager::Instance().Counters.goldRewarded += count;
     QuestPanels::SetShown(GameObject(), false);
     OnRewardPaid.Invoke(type, count);
 }

@@ -27,6 +27,17 @@ class IObjectPool {
 public:
     virtual ~IObjectPool() = default;
     virtual void DestroyPool() = 0;
+
+    // The pool's books, for the soak's check that nothing is made or lost behind its back:
+    // every object its factory made and it has not destroyed is either idle in it or lent.
+    struct Tally {
+        int created = 0;    // made by the factory over the pool's life
+        int destroyed = 0;  // destroyed by the pool (a full fixed pool, DestroyPool)
+        int idle = 0;       // queue entries whose object still exists (an object there twice counts twice)
+    };
+    virtual Tally Count() const = 0;
+    // The idle objects themselves (as their whole objects), in queue order.
+    virtual std::vector<const void*> IdleObjects() const = 0;
 };
 
 template <class T>
@@ -96,6 +107,18 @@ public:
 
     int IdleCount() const { return static_cast<int>(poolQueue.size()); }
 
+    Tally Count() const override {
+        Tally t{created, destroyed, 0};
+        for (const Entry& e : poolQueue) t.idle += e.Alive() ? 1 : 0;
+        return t;
+    }
+    std::vector<const void*> IdleObjects() const override {
+        std::vector<const void*> out;
+        for (const Entry& e : poolQueue)
+            if (e.Alive()) out.push_back(dynamic_cast<const void*>(e.object));
+        return out;
+    }
+
 private:
     struct Entry {
         T* object = nullptr;
@@ -114,6 +137,7 @@ private:
         T* obj = objectFactory ? objectFactory() : nullptr;
         if (!obj) throw std::runtime_error("The object factory of the pool made no object.");
         Entry e = Track(obj);
+        ++created;
         obj->Create();
         PlaceUnderParent(e);
         return e;
@@ -125,7 +149,8 @@ private:
         if (Engine::GameObject* go = e.component->GameObject()) go->Transform()->SetParent(parent);
     }
 
-    static void DestroyObject(const Entry& e) {
+    void DestroyObject(const Entry& e) {
+        ++destroyed;
         e.object->ReturnToPool();
         if (!e.component) {
             delete e.object;
@@ -139,6 +164,8 @@ private:
     const Factory objectFactory;
     const Engine::Ref<Engine::Transform> parentTransform;
     std::deque<Entry> poolQueue;
+    int created = 0;
+    int destroyed = 0;
 };
 
 }  // namespace Modules::DesignPatterns::ObjectPools

@@ -62,6 +62,9 @@ public:
 
     bool HasPool(const std::string& key) const { return poolDictionary.count(key) > 0; }
 
+    // Every pool by key, to read their books (IObjectPool::Count).
+    const std::map<std::string, std::unique_ptr<IObjectPool>>& Pools() const { return poolDictionary; }
+
 private:
     template <class T>
     ObjectPool<T>& FindPool(const std::string& key) {
