@@ -175,6 +175,7 @@ int RunGame(const AppOptions& given) {
     auto last = Clock::now();
     while (!loop.QuitRequested() && !g_stopSignal) {
         if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
+        if (session.ReplayOver()) break;
         script.Apply(Engine::Time::Now(), sinks);
         if (soak) {
             if (const auto bad = soak->BeforeFrame()) {
@@ -212,10 +213,10 @@ int RunGame(const AppOptions& given) {
     const GameManager* game = GameManager::InstanceIfAny();
     const bool saveFailed = game && game->SaveFailing();
     if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
-    const int sessionCode = session.Finish(scenes);
-    if (!backend->Finish(options)) return 1;
     nlohmann::json extra = nlohmann::json::object();
     if (bot) extra["autoplay"] = bot->Report();
+    const int sessionCode = session.Finish(scenes, extra, bot && bot->Done());
+    if (!backend->Finish(options)) return 1;
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump, extra)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +
                       std::to_string(Engine::Time::Now()) + " game seconds");

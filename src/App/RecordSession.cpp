@@ -26,6 +26,14 @@ namespace {
 constexpr Engine::MoveKey kKeys[4] = {Engine::MoveKey::Up, Engine::MoveKey::Down, Engine::MoveKey::Left,
                                       Engine::MoveKey::Right};
 
+// The state as the run's dump file has it: the state and the run's own blocks (the bot's
+// report).
+nlohmann::json WithExtra(nlohmann::json dump, const nlohmann::json& extra) {
+    if (extra.is_object())
+        for (const auto& [key, value] : extra.items()) dump[key] = value;
+    return dump;
+}
+
 }  // namespace
 
 // ---- Recorder ----
@@ -146,10 +154,10 @@ void Recorder::Write(const std::string& bytes) {
     }
 }
 
-bool Recorder::Finish(const nlohmann::json& dump, std::string& error) {
+bool Recorder::Finish(const nlohmann::json& dump, bool stoppedByBot, std::string& error) {
     Detach();
     if (!_frame.before.empty()) WriteFrame();  // input after the last frame is kept, though nothing plays it
-    Write(Recording::EndLine(_frames, dump));
+    Write(Recording::EndLine(_frames, dump, stoppedByBot));
     if (_fd >= 0 && ::close(_fd) != 0 && _error.empty()) _error = std::strerror(errno);
     _fd = -1;
     if (!_error.empty()) {
@@ -216,6 +224,7 @@ std::optional<int> RecordSession::Prepare(AppOptions& options) {
         header.seed = options.seed;
         header.scene = options.scene;
         header.content = Recording::ContentDigest(options.contentDir);
+        if (options.autoplay) header.autoplay = RecordedBot{options.autoplayUnlocks, options.soak};
         const fs::path folder =
             options.saveDir.empty() ? Engine::SaveStore::DefaultFolder() : fs::path(options.saveDir);
         std::vector<std::string> problems;
@@ -280,6 +289,10 @@ std::optional<int> RecordSession::Prepare(AppOptions& options) {
     options.seed = header.seed;
     options.scene = header.scene;
     options.headless = true;
+    // A run the bot played is played by the bot again (RecordedBot says why).
+    options.autoplay = header.autoplay.has_value();
+    options.autoplayUnlocks = header.autoplay ? header.autoplay->stopAfterUnlocks : 0;
+    options.soak = header.autoplay && header.autoplay->soak;
     _replayer = std::make_unique<Replayer>(*_recording);
     Engine::Log::Info("Replaying " + options.replay + ": " + std::to_string(_recording->frames.size()) + " frames");
     return std::nullopt;
@@ -322,10 +335,10 @@ void RecordSession::EndFrame() {
     if (_recorder) _recorder->EndFrame();
 }
 
-int RecordSession::Finish(Engine::SceneManager& scenes) {
+int RecordSession::Finish(Engine::SceneManager& scenes, const nlohmann::json& extra, bool stoppedByBot) {
     if (_recorder) {
         std::string error;
-        if (!_recorder->Finish(BuildStateDump(scenes), error)) {
+        if (!_recorder->Finish(WithExtra(BuildStateDump(scenes), extra), stoppedByBot, error)) {
             std::cerr << error << "\n";
             return 1;
         }
@@ -343,7 +356,7 @@ int RecordSession::Finish(Engine::SceneManager& scenes) {
                           " frames; the recorded run did not end normally, so there is no end state to compare");
         return 0;
     }
-    const std::string difference = FirstDifference(*_recording->endDump, BuildStateDump(scenes));
+    const std::string difference = FirstDifference(*_recording->endDump, WithExtra(BuildStateDump(scenes), extra));
     if (!difference.empty()) {
         std::cerr << "cannery: the replay ended in another state than the recorded run: " << difference << "\n";
         return 5;

@@ -9,7 +9,8 @@
 //
 // Replaying runs the same frames headless from the recorded seed, scene and starting save,
 // puts the recorded input back where it came in, and at the end compares the state with the
-// one the recorded run ended with.
+// one the recorded run ended with. A run the bot played is replayed with the bot playing again
+// from the recorded settings (RecordedBot).
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -58,7 +59,7 @@ public:
 
     // Writes the end line with the run's last state and closes the file; false with `error`
     // when any part of the recording could not be written.
-    bool Finish(const nlohmann::json& dump, std::string& error);
+    bool Finish(const nlohmann::json& dump, bool stoppedByBot, std::string& error);
     std::uint64_t Frames() const { return _frames; }
 
 private:
@@ -90,6 +91,7 @@ public:
     bool BeginFrame(float& dt, const InputScript::Sinks& sinks);
     void OnInput() override;
     size_t FramesPlayed() const { return _next; }
+    bool Over() const { return _next >= _recording.frames.size(); }
 
 private:
     const Recording& _recording;
@@ -119,11 +121,18 @@ public:
     // Around each frame. A replay sets `dt` and returns false when the recording is over.
     bool BeginFrame(float& dt, const InputScript::Sinks& sinks);
     void EndFrame();
+    // A replay whose every frame has been played: the loop ends here, where the recorded run
+    // ended, before anything (the bot) acts once more.
+    // A run the bot ended goes on into the bot's last step, as the recorded one did.
+    bool ReplayOver() const { return _replayer && _replayer->Over() && !_recording->stoppedByBot; }
     // After the run has quit, while its world stands: leaves the loop; a recording gets its
     // end line, a replay is compared with it.
     // The exit code: 0, 1 when the recording could not be written whole, 5 when the replay
     // ended in another state than the recorded run.
-    int Finish(Engine::SceneManager& scenes);
+    // `extra`: the blocks the run adds to its dump (the bot's report), kept and compared too.
+    // `stoppedByBot`: the run ended because the bot had done what it was set to do.
+    int Finish(Engine::SceneManager& scenes, const nlohmann::json& extra = nlohmann::json::object(),
+               bool stoppedByBot = false);
 
 private:
     std::unique_ptr<Recorder> _recorder;

@@ -166,7 +166,7 @@ bool ReadHeader(const json& j, RecordingHeader& h, std::string& error) {
     }
     for (const auto& [key, value] : j.items())
         if (key != "cannery-recording" && key != "version" && key != "seed" && key != "scene" && key != "content" &&
-            key != "start") {
+            key != "start" && key != "autoplay") {
             error = "/" + Token(key) + ": unknown field";
             return false;
         }
@@ -185,6 +185,33 @@ bool ReadHeader(const json& j, RecordingHeader& h, std::string& error) {
             return false;
         }
         h.seed = seed->get<std::uint64_t>();
+    }
+    if (auto bot = j.find("autoplay"); bot != j.end()) {
+        const char* expected = "{\"unlocks\": a whole number from 0, \"soak\": true or false}";
+        if (!bot->is_object()) {
+            error = Engine::JsonValues::Mismatch("/autoplay", expected, *bot);
+            return false;
+        }
+        RecordedBot settings;
+        for (const auto& [key, value] : bot->items()) {
+            const std::string at = "/autoplay/" + Token(key);
+            if (key == "unlocks") {
+                if (!Engine::JsonValues::ReadInt(value, settings.stopAfterUnlocks) || settings.stopAfterUnlocks < 0) {
+                    error = Engine::JsonValues::Mismatch(at, "a whole number from 0", value);
+                    return false;
+                }
+            } else if (key == "soak") {
+                if (!value.is_boolean()) {
+                    error = Engine::JsonValues::Mismatch(at, "true or false", value);
+                    return false;
+                }
+                settings.soak = value.get<bool>();
+            } else {
+                error = at + ": unknown field";
+                return false;
+            }
+        }
+        h.autoplay = settings;
     }
     auto start = j.find("start");
     if (start == j.end()) return true;
@@ -266,6 +293,7 @@ bool Recording::ParseLines(std::string_view text, const std::string& fileName, s
     header = RecordingHeader{};
     frames.clear();
     endDump.reset();
+    stoppedByBot = false;
     warning.clear();
     size_t lineNumber = 0;
     bool ended = false;
@@ -302,10 +330,13 @@ bool Recording::ParseLines(std::string_view text, const std::string& fileName, s
         if (auto end = j.find("end"); end != j.end()) {
             const json* count = end->is_object() ? &(*end)["frames"] : nullptr;
             const json* dump = end->is_object() && end->contains("dump") ? &(*end)["dump"] : nullptr;
-            if (j.size() != 1 || !count || !count->is_number_unsigned() || !dump || !dump->is_object()) {
-                error = where + ": expected {\"end\": {\"frames\": N, \"dump\": {...}}}";
+            const json* stop = end->is_object() && end->contains("stop") ? &(*end)["stop"] : nullptr;
+            if (j.size() != 1 || !count || !count->is_number_unsigned() || !dump || !dump->is_object() ||
+                end->size() != 2u + (stop ? 1u : 0u) || (stop && *stop != "bot")) {
+                error = where + ": expected {\"end\": {\"frames\": N, \"dump\": {...}}} (and \"stop\": \"bot\" when the bot ended the run)";
                 return false;
             }
+            stoppedByBot = stop != nullptr;
             if (count->get<std::uint64_t>() != frames.size()) {
                 error = where + ": the end line counts " + std::to_string(count->get<std::uint64_t>()) +
                         " frames but the recording holds " + std::to_string(frames.size()) + "; lines are missing";
@@ -354,6 +385,7 @@ std::string Recording::HeaderLine(const RecordingHeader& h) {
     json start = json::object();
     for (const auto& [name, bytes] : h.start) start[name] = Base64Encode(bytes);
     j["start"] = std::move(start);
+    if (h.autoplay) j["autoplay"] = {{"unlocks", h.autoplay->stopAfterUnlocks}, {"soak", h.autoplay->soak}};
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
@@ -370,9 +402,10 @@ std::string Recording::FrameLine(const RecordedFrame& frame) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-std::string Recording::EndLine(std::uint64_t count, const json& dump) {
+std::string Recording::EndLine(std::uint64_t count, const json& dump, bool stoppedByBot) {
     json j;
     j["end"] = {{"frames", count}, {"dump", dump}};
+    if (stoppedByBot) j["end"]["stop"] = "bot";
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 

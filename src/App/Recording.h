@@ -3,11 +3,13 @@
 // a run that crashes leaves every frame up to the crash readable:
 //
 //   {"cannery-recording":1,"version":"0.1.0","seed":1,"scene":"","content":"<digest>",
-//    "start":{"save.json":"<base64>",...}}                the run's set-up and starting save
+//    "start":{"save.json":"<base64>",...},                the run's set-up and starting save,
+//    "autoplay":{"unlocks":0,"soak":false}}               and the bot's settings when it played
 //   {"dt":0.016666668}                                    one line per frame: its real delta,
 //   {"dt":0.0166,"before":[["tap","Canvas/Button"]],      what came before the frame (scripted
 //    "input":[["pointer",0,"down",360,900]]}              input) and in its input phase
 //   {"end":{"frames":1234,"dump":{...}}}                  written when the run ended normally
+//                                                         ("stop":"bot" in it when the bot ended it)
 //
 // Events: ["joystick",x,y] and ["tap",path] (scripted), ["pointer",id,phase,x,y] (phase
 // down, move, up or cancel; layout pixels), ["pause",bool], ["keys",up,down,left,right] and
@@ -49,6 +51,20 @@ struct RecordedFrame {
     bool operator==(const RecordedFrame&) const = default;
 };
 
+// A run the bot played (`--autoplay`): its settings, so the replay lets it play again.
+//
+// The bot is the replay's own: it decides only from the seed, these settings and the game
+// state it reads, all of which the replay reproduces, so it puts the same direction on the
+// stick and taps the same buttons on every frame. Noting its output instead would put a stick
+// event on nearly every frame and still leave its report (the dump's "autoplay" block) to be
+// carried over by hand.
+struct RecordedBot {
+    int stopAfterUnlocks = 0;  // --autoplay-unlocks
+    bool soak = false;         // --soak: its checks run in the replay too, and fail there alike
+
+    bool operator==(const RecordedBot&) const = default;
+};
+
 struct RecordingHeader {
     static constexpr int Format = 1;
     std::string version;  // of the game that recorded
@@ -58,6 +74,7 @@ struct RecordingHeader {
     // The save folder's files as the run found them, by name (StartFileNames); absent ones
     // are left out.
     std::map<std::string, std::string> start;
+    std::optional<RecordedBot> autoplay;  // absent: a run played by hand or by script
 };
 
 class Recording {
@@ -69,6 +86,9 @@ public:
     RecordingHeader header;
     std::vector<RecordedFrame> frames;
     std::optional<nlohmann::json> endDump;  // the recorded run's last state, when it ended normally
+    // The bot ended the run (it had reached its stop) after its step, where a run that reaches
+    // its length or is closed ends before anything acts: the replay ends where it did.
+    bool stoppedByBot = false;
 
     // Reads a whole recording; false with `error` one line naming the file, the line and what
     // was expected. A last line cut off by a crash is left out with `warning` set.
@@ -77,7 +97,7 @@ public:
 
     static std::string HeaderLine(const RecordingHeader& header);
     static std::string FrameLine(const RecordedFrame& frame);
-    static std::string EndLine(std::uint64_t frames, const nlohmann::json& dump);
+    static std::string EndLine(std::uint64_t frames, const nlohmann::json& dump, bool stoppedByBot = false);
 
     // The names of the save folder's files that a start reads: the save, the settings and
     // their backups. Nothing else may appear in a recording's start files.

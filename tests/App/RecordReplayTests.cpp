@@ -80,9 +80,10 @@ TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
     header.content = "0123456789abcdef";
     header.start["save.json"] = std::string("{\"SaveRecord\":{}}\0\xff binary", 27);
     header.start["settings.json.bak2"] = "";
+    header.autoplay = App::RecordedBot{7, true};
     std::string text = Recording::HeaderLine(header);
     for (const auto& f : frames) text += Recording::FrameLine(f);
-    text += Recording::EndLine(frames.size(), json{{"gold", 200}});
+    text += Recording::EndLine(frames.size(), json{{"gold", 200}}, true);
 
     Recording r;
     std::string error, warning;
@@ -102,6 +103,16 @@ TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
     }
     ASSERT_TRUE(r.endDump.has_value());
     EXPECT_EQ((*r.endDump)["gold"], 200);
+    EXPECT_EQ(r.header.autoplay, header.autoplay);
+    EXPECT_TRUE(r.stoppedByBot);
+
+    // A run played by hand or by script names no bot, and its end no stop.
+    header.autoplay.reset();
+    ASSERT_TRUE(r.Parse(Recording::HeaderLine(header) + Recording::EndLine(0, json::object()), "run.rec", error,
+                        warning))
+        << error;
+    EXPECT_FALSE(r.header.autoplay.has_value());
+    EXPECT_FALSE(r.stoppedByBot);
 }
 
 TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
@@ -143,6 +154,24 @@ TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
         {R"({"cannery-recording":1,"start":{"save.json":7}})"
          "\n",
          "/start/save.json: expected the file's bytes"},
+        // The bot's settings: what the bot is given on the command line, no more.
+        {R"({"cannery-recording":1,"autoplay":true})"
+         "\n",
+         "line 1: /autoplay: expected {\"unlocks\""},
+        {R"({"cannery-recording":1,"autoplay":{"unlocks":-1}})"
+         "\n",
+         "line 1: /autoplay/unlocks: expected a whole number from 0"},
+        {R"({"cannery-recording":1,"autoplay":{"unlocks":1e12}})"
+         "\n",
+         "line 1: /autoplay/unlocks: expected a whole number from 0"},
+        {R"({"cannery-recording":1,"autoplay":{"soak":1}})"
+         "\n",
+         "line 1: /autoplay/soak: expected true or false"},
+        {R"({"cannery-recording":1,"autoplay":{"hands":2}})"
+         "\n",
+         "line 1: /autoplay/hands: unknown field"},
+        {head + "{\"end\":{\"frames\":0,\"dump\":{},\"stop\":\"player\"}}\n", "line 2: expected {\"end\""},
+        {head + "{\"end\":{\"frames\":0,\"dump\":{},\"later\":1}}\n", "line 2: expected {\"end\""},
         {head + "[1]\n", "line 2: expected a JSON object"},
         {head + "{\"dt\":-0.1}\n", "line 2: /dt: expected a frame delta"},
         {head + "{\"dt\":1e9}\n", "line 2: /dt: expected a frame delta"},
@@ -272,7 +301,7 @@ TEST(RecordAndReplayInAWorld, TheReplayFeedsTheGameTheSameInputFrameByFrame) {
             recorder.EndFrame();
             recorded.directions.push_back(joystick->Direction());
         }
-        ASSERT_TRUE(recorder.Finish(json::object(), error)) << error;
+        ASSERT_TRUE(recorder.Finish(json::object(), false, error)) << error;
         world.Loop().RemoveSystem(&window);
     }
     Recording recording;
@@ -328,7 +357,7 @@ TEST(RecordAndReplayInAWorld, ScriptedInputIsNotedBeforeItsFrame) {
         recorder.BeginFrame(0.03f);
         world.Loop().RunFrame(0.03f);
         recorder.EndFrame();
-        ASSERT_TRUE(recorder.Finish(json::object(), error)) << error;
+        ASSERT_TRUE(recorder.Finish(json::object(), false, error)) << error;
     }
     Recording r;
     std::string error, warning;
@@ -360,10 +389,12 @@ protected:
     }
     static std::string Q(const fs::path& p) { return "\"" + p.string() + "\""; }
     static std::string Content() { return "--content " + Q(fs::path(CANNERY_SOURCE_DIR) / "content"); }
+    // A run with the input script, or the bot's (which takes the stick alone).
     TestSupport::ProcessResult Record(const std::string& how, const std::string& name = "run") {
-        return TestSupport::RunCannery(how + " " + Content() + " --save-dir " + Q(_dir / "save") + " --input " +
-                                       Q(_dir / "input.json") + " --record " + Q(_dir / (name + ".rec")) + " --dump " +
-                                       Q(_dir / (name + "-recorded.json")));
+        const bool bot = how.find("--autoplay") != std::string::npos;
+        return TestSupport::RunCannery(how + " " + Content() + " --save-dir " + Q(_dir / "save") +
+                                       (bot ? std::string() : " --input " + Q(_dir / "input.json")) + " --record " +
+                                       Q(_dir / (name + ".rec")) + " --dump " + Q(_dir / (name + "-recorded.json")));
     }
     TestSupport::ProcessResult Replay(const std::string& name = "run", const std::string& extra = "") {
         return TestSupport::RunCannery("--replay " + Q(_dir / (name + ".rec")) + " " + Content() + " --dump " +
@@ -379,12 +410,17 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         std::string how;
         bool window;
     };
-    // The autoplay bot's run joins this table once it exists: {"autoplay", "--headless --autoplay ...", false}.
     const Case cases[] = {
         {"scripted-headless", "--headless --seconds 5", false},
         {"scripted-slow-frames", "--headless --seconds 5 --dt 0.1 --seed 77", false},
         // A window follows the wall clock: every frame's delta is its own.
         {"scripted-window", "--seconds 5", true},
+        // The bot plays again in the replay: a few game minutes of hunting, cooking, selling
+        // and buying; one that ends the run itself on reaching its stop, with the soak's checks;
+        // one in a window.
+        {"autoplay", "--headless --autoplay --seconds 150 --seed 5", false},
+        {"autoplay-to-its-stop", "--headless --autoplay --autoplay-unlocks 4 --soak --seconds 900", false},
+        {"autoplay-window", "--autoplay --seconds 4", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -393,6 +429,8 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("DISPLAY", ":cannery-test", 0);
         }
+        fs::remove_all(_dir / "save");  // each from a fresh save
+        fs::create_directories(_dir / "save");
         auto recorded = Record(c.how, c.name);
         ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
         auto replayed = Replay(c.name);
@@ -403,6 +441,16 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         EXPECT_EQ(Bytes(std::string(c.name) + "-replayed.json"), dump);
         const json state = json::parse(dump);
         EXPECT_NE(state["player"]["position"][0], 4) << "the script should have moved the player";
+        if (c.how.find("--autoplay") != std::string::npos) {
+            EXPECT_TRUE(state["autoplay"].is_object()) << "the bot's report is in both dumps";
+            if (!c.window) {
+                EXPECT_GE(state["autoplay"]["unlocks"].size(), 1u) << "the bot bought something";
+            }
+            if (c.how.find("--autoplay-unlocks 4") != std::string::npos) {
+                EXPECT_EQ(state["autoplay"]["unlocks"].size(), 4u);
+                EXPECT_LT(state["time"].get<double>(), 899.0) << "the bot ended the run";
+            }
+        }
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("SDL_AUDIODRIVER");
     }
