@@ -187,6 +187,7 @@ int RunGame(const AppOptions& given) {
                 const std::string path = options.dump.empty() ? (saveFolder / "soak-failure.json").string() : options.dump;
                 WriteStateDump(scenes, path, extra);
                 std::cerr << "cannery: the dump is in " << path << "\n";
+                session.Finish(scenes, extra, "soak");  // a recording ends here, and its replay fails alike
                 return 5;
             }
         }
@@ -215,7 +216,7 @@ int RunGame(const AppOptions& given) {
     if (saveFailed) std::cerr << "cannery: the last save could not be written; see the log above\n";
     nlohmann::json extra = nlohmann::json::object();
     if (bot) extra["autoplay"] = bot->Report();
-    const int sessionCode = session.Finish(scenes, extra, bot && bot->Done());
+    const int sessionCode = session.Finish(scenes, extra, bot && bot->Done() ? "bot" : "");
     if (!backend->Finish(options)) return 1;
     if (!options.dump.empty() && !WriteStateDump(scenes, options.dump, extra)) return 1;
     Engine::Log::Info("Ran " + std::to_string(Engine::Time::FrameCount()) + " frames, " +

@@ -154,10 +154,10 @@ void Recorder::Write(const std::string& bytes) {
     }
 }
 
-bool Recorder::Finish(const nlohmann::json& dump, bool stoppedByBot, std::string& error) {
+bool Recorder::Finish(const nlohmann::json& dump, const std::string& stoppedBy, std::string& error) {
     Detach();
     if (!_frame.before.empty()) WriteFrame();  // input after the last frame is kept, though nothing plays it
-    Write(Recording::EndLine(_frames, dump, stoppedByBot));
+    Write(Recording::EndLine(_frames, dump, stoppedBy));
     if (_fd >= 0 && ::close(_fd) != 0 && _error.empty()) _error = std::strerror(errno);
     _fd = -1;
     if (!_error.empty()) {
@@ -335,10 +335,10 @@ void RecordSession::EndFrame() {
     if (_recorder) _recorder->EndFrame();
 }
 
-int RecordSession::Finish(Engine::SceneManager& scenes, const nlohmann::json& extra, bool stoppedByBot) {
+int RecordSession::Finish(Engine::SceneManager& scenes, const nlohmann::json& extra, const std::string& stoppedBy) {
     if (_recorder) {
         std::string error;
-        if (!_recorder->Finish(WithExtra(BuildStateDump(scenes), extra), stoppedByBot, error)) {
+        if (!_recorder->Finish(WithExtra(BuildStateDump(scenes), extra), stoppedBy, error)) {
             std::cerr << error << "\n";
             return 1;
         }

@@ -59,7 +59,7 @@ public:
 
     // Writes the end line with the run's last state and closes the file; false with `error`
     // when any part of the recording could not be written.
-    bool Finish(const nlohmann::json& dump, bool stoppedByBot, std::string& error);
+    bool Finish(const nlohmann::json& dump, const std::string& stoppedBy, std::string& error);
     std::uint64_t Frames() const { return _frames; }
 
 private:
@@ -123,16 +123,17 @@ public:
     void EndFrame();
     // A replay whose every frame has been played: the loop ends here, where the recorded run
     // ended, before anything (the bot) acts once more.
-    // A run the bot ended goes on into the bot's last step, as the recorded one did.
-    bool ReplayOver() const { return _replayer && _replayer->Over() && !_recording->stoppedByBot; }
+    // A run the bot or a soak check ended goes on into that step, as the recorded one did.
+    bool ReplayOver() const { return _replayer && _replayer->Over() && _recording->stoppedBy.empty(); }
     // After the run has quit, while its world stands: leaves the loop; a recording gets its
     // end line, a replay is compared with it.
     // The exit code: 0, 1 when the recording could not be written whole, 5 when the replay
     // ended in another state than the recorded run.
     // `extra`: the blocks the run adds to its dump (the bot's report), kept and compared too.
-    // `stoppedByBot`: the run ended because the bot had done what it was set to do.
+    // `stoppedBy`: "bot" when the bot had done what it was set to do, "soak" when a soak
+    // check failed (Recording::stoppedBy).
     int Finish(Engine::SceneManager& scenes, const nlohmann::json& extra = nlohmann::json::object(),
-               bool stoppedByBot = false);
+               const std::string& stoppedBy = "");
 
 private:
     std::unique_ptr<Recorder> _recorder;

@@ -293,7 +293,7 @@ bool Recording::ParseLines(std::string_view text, const std::string& fileName, s
     header = RecordingHeader{};
     frames.clear();
     endDump.reset();
-    stoppedByBot = false;
+    stoppedBy.clear();
     warning.clear();
     size_t lineNumber = 0;
     bool ended = false;
@@ -332,11 +332,13 @@ bool Recording::ParseLines(std::string_view text, const std::string& fileName, s
             const json* dump = end->is_object() && end->contains("dump") ? &(*end)["dump"] : nullptr;
             const json* stop = end->is_object() && end->contains("stop") ? &(*end)["stop"] : nullptr;
             if (j.size() != 1 || !count || !count->is_number_unsigned() || !dump || !dump->is_object() ||
-                end->size() != 2u + (stop ? 1u : 0u) || (stop && *stop != "bot")) {
-                error = where + ": expected {\"end\": {\"frames\": N, \"dump\": {...}}} (and \"stop\": \"bot\" when the bot ended the run)";
+                end->size() != 2u + (stop ? 1u : 0u) || (stop && *stop != "bot" && *stop != "soak")) {
+                error = where +
+                        ": expected {\"end\": {\"frames\": N, \"dump\": {...}}} (and \"stop\": \"bot\" or \"soak\" when "
+                        "the bot or a soak check ended the run)";
                 return false;
             }
-            stoppedByBot = stop != nullptr;
+            stoppedBy = stop ? stop->get<std::string>() : std::string();
             if (count->get<std::uint64_t>() != frames.size()) {
                 error = where + ": the end line counts " + std::to_string(count->get<std::uint64_t>()) +
                         " frames but the recording holds " + std::to_string(frames.size()) + "; lines are missing";
@@ -402,10 +404,10 @@ std::string Recording::FrameLine(const RecordedFrame& frame) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-std::string Recording::EndLine(std::uint64_t count, const json& dump, bool stoppedByBot) {
+std::string Recording::EndLine(std::uint64_t count, const json& dump, const std::string& stoppedBy) {
     json j;
     j["end"] = {{"frames", count}, {"dump", dump}};
-    if (stoppedByBot) j["end"]["stop"] = "bot";
+    if (!stoppedBy.empty()) j["end"]["stop"] = stoppedBy;
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 

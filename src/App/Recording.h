@@ -9,7 +9,8 @@
 //   {"dt":0.0166,"before":[["tap","Canvas/Button"]],      what came before the frame (scripted
 //    "input":[["pointer",0,"down",360,900]]}              input) and in its input phase
 //   {"end":{"frames":1234,"dump":{...}}}                  written when the run ended normally
-//                                                         ("stop":"bot" in it when the bot ended it)
+//                                                         ("stop":"bot" or "soak" in it when the bot, or a
+//                                                         failed soak check, ended it)
 //
 // Events: ["joystick",x,y] and ["tap",path] (scripted), ["pointer",id,phase,x,y] (phase
 // down, move, up or cancel; layout pixels), ["pause",bool], ["keys",up,down,left,right] and
@@ -86,9 +87,10 @@ public:
     RecordingHeader header;
     std::vector<RecordedFrame> frames;
     std::optional<nlohmann::json> endDump;  // the recorded run's last state, when it ended normally
-    // The bot ended the run (it had reached its stop) after its step, where a run that reaches
-    // its length or is closed ends before anything acts: the replay ends where it did.
-    bool stoppedByBot = false;
+    // What ended the run, when it was not its length or a quit (which end it before anything
+    // acts in a frame): "bot" (the bot reached its stop, after its step) or "soak" (a failed
+    // check, before the bot's step). The replay ends where the recorded run did.
+    std::string stoppedBy;
 
     // Reads a whole recording; false with `error` one line naming the file, the line and what
     // was expected. A last line cut off by a crash is left out with `warning` set.
@@ -97,7 +99,7 @@ public:
 
     static std::string HeaderLine(const RecordingHeader& header);
     static std::string FrameLine(const RecordedFrame& frame);
-    static std::string EndLine(std::uint64_t frames, const nlohmann::json& dump, bool stoppedByBot = false);
+    static std::string EndLine(std::uint64_t frames, const nlohmann::json& dump, const std::string& stoppedBy = "");
 
     // The names of the save folder's files that a start reads: the save, the settings and
     // their backups. Nothing else may appear in a recording's start files.

@@ -83,7 +83,7 @@ TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
     header.autoplay = App::RecordedBot{7, true};
     std::string text = Recording::HeaderLine(header);
     for (const auto& f : frames) text += Recording::FrameLine(f);
-    text += Recording::EndLine(frames.size(), json{{"gold", 200}}, true);
+    text += Recording::EndLine(frames.size(), json{{"gold", 200}}, "bot");
 
     Recording r;
     std::string error, warning;
@@ -104,7 +104,7 @@ TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
     ASSERT_TRUE(r.endDump.has_value());
     EXPECT_EQ((*r.endDump)["gold"], 200);
     EXPECT_EQ(r.header.autoplay, header.autoplay);
-    EXPECT_TRUE(r.stoppedByBot);
+    EXPECT_EQ(r.stoppedBy, "bot");
 
     // A run played by hand or by script names no bot, and its end no stop.
     header.autoplay.reset();
@@ -112,7 +112,7 @@ TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
                         warning))
         << error;
     EXPECT_FALSE(r.header.autoplay.has_value());
-    EXPECT_FALSE(r.stoppedByBot);
+    EXPECT_EQ(r.stoppedBy, "");
 }
 
 TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
@@ -301,7 +301,7 @@ TEST(RecordAndReplayInAWorld, TheReplayFeedsTheGameTheSameInputFrameByFrame) {
             recorder.EndFrame();
             recorded.directions.push_back(joystick->Direction());
         }
-        ASSERT_TRUE(recorder.Finish(json::object(), false, error)) << error;
+        ASSERT_TRUE(recorder.Finish(json::object(), "", error)) << error;
         world.Loop().RemoveSystem(&window);
     }
     Recording recording;
@@ -357,7 +357,7 @@ TEST(RecordAndReplayInAWorld, ScriptedInputIsNotedBeforeItsFrame) {
         recorder.BeginFrame(0.03f);
         world.Loop().RunFrame(0.03f);
         recorder.EndFrame();
-        ASSERT_TRUE(recorder.Finish(json::object(), false, error)) << error;
+        ASSERT_TRUE(recorder.Finish(json::object(), "", error)) << error;
     }
     Recording r;
     std::string error, warning;
@@ -454,6 +454,35 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("SDL_AUDIODRIVER");
     }
+}
+
+// A soak check that stops a recorded bot run stops its replay at the same frame, with the same
+// words and the same dump: here guests that cannot walk (content of the test's own) stand on
+// their way to a stand.
+TEST_F(RecordReplayRun, ASoakCheckThatFailedFailsAgainInTheReplay) {
+    const fs::path content = _dir / "content";
+    fs::copy(fs::path(CANNERY_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    const fs::path guests = content / "data" / "GuestData.json";
+    std::string text = StorageTest::ReadBytes(guests);
+    const std::string speed = "\"BaseMovementSpeed\": 2.6";
+    ASSERT_NE(text.find(speed), std::string::npos) << text.substr(0, 400);
+    text.replace(text.find(speed), speed.size(), "\"BaseMovementSpeed\": 0");
+    std::ofstream(guests, std::ios::binary | std::ios::trunc) << text;
+    const std::string own = " --content " + Q(content);
+    auto recorded = TestSupport::RunCannery("--headless --autoplay --soak --seconds 300" + own + " --save-dir " +
+                                            Q(_dir / "save") + " --record " + Q(_dir / "run.rec") + " --dump " +
+                                            Q(_dir / "run-recorded.json"));
+    ASSERT_EQ(recorded.exitCode, 5) << recorded.output;
+    const size_t at = recorded.output.find("cannery: soak check failed at frame ");
+    ASSERT_NE(at, std::string::npos) << recorded.output;
+    const std::string failure = recorded.output.substr(at, recorded.output.find('\n', at) - at);
+    EXPECT_NE(failure.find("a guest (ToStand) has stood"), std::string::npos) << failure;
+
+    auto replayed = TestSupport::RunCannery("--replay " + Q(_dir / "run.rec") + own + " --dump " +
+                                            Q(_dir / "run-replayed.json"));
+    EXPECT_EQ(replayed.exitCode, 5) << replayed.output;
+    EXPECT_NE(replayed.output.find(failure), std::string::npos) << replayed.output;
+    EXPECT_TRUE(Bytes("run-replayed.json") == Bytes("run-recorded.json")) << "the dumps differ";
 }
 
 // The recording carries the save it started from: the replay starts there, not from whatever the
