@@ -14,6 +14,9 @@
 #include "Managers/VolatileDataManager.h"
 #include "Modules/DesignPatterns/ObjectPools/ObjectPool.h"
 #include "UI/QuestReports.h"
+#include "Managers/SaveRecord.h"
+#include "Stages/StageTravel.h"
+#include "Support/FirstStage.h"
 #include "UI/Quests/QuestFixture.h"
 
 namespace {
@@ -288,6 +291,45 @@ TEST(AutoplaySoakCheck, ACreatureThatStandsWhereItHasSomewhereToGoIsCaught) {
         d["monsters"] = json::array({{{"zone", "HuntingZone_A"}, {"position", {away ? 3.0 : 0.0, 5.0}}}});
         EXPECT_EQ(soak.Watch(d), std::nullopt) << t;
     }
+}
+
+// The soak in the loop across a trip: the village, played to 1,234 gold with goods in its
+// stores and the bag, is left for the bay (300 gold, nothing in store) and every look and
+// check on both stages holds, the bay's counted from its own first state.
+TEST(AutoplaySoakTrip, TheBalancesHoldAcrossAStageChange) {
+    StorageTest::TempFolder saves;
+    SaveRecord record;
+    record.Gold = 1234;
+    record.CurrentPlayerLevel = 1;
+    record.CurrentStageLevel = 1;
+    record.BuildingActiveStatuses = {{"KitchenA_A", EActiveStatus::Active}, {"StandA_A", EActiveStatus::Active}};
+    record.HuntingZoneActiveStatuses = {{"HuntingZone_A", EActiveStatus::Active}};
+    record.BuildingOutputItems = {{"KitchenA_A", {{"ProductA_A", 3}}}, {"StandA_A", {{"ProductA_A", 2}}}};
+    record.CreatureItems = {{"Player", {{"ProductA_A", 2}}}};
+    std::ofstream(saves.path / "save.json") << json{{"SaveRecord", record}}.dump();
+    VolatileDataManager::Instance().Counters = {};
+    TestSupport::FirstStage stage(3, saves.path);
+    ASSERT_TRUE(stage.Ready()) << ::testing::PrintToString(stage.errors);
+    App::SoakWatch soak(*stage.scenes);
+    std::optional<std::string> bad;
+    bool asked = false;
+    while (Engine::Time::Now() < 200.0 && !bad) {
+        if (!asked && Engine::Time::Now() >= 70.0) {
+            // Guests have come and paid, the kitchen has cooked; now the trip.
+            ASSERT_TRUE(StageTravel::GoToNextStage());
+            StageTravel* travel = StageTravel::Find();
+            ASSERT_TRUE(travel && travel->confirmButton.Get());
+            ASSERT_TRUE(travel->confirmButton->Tap());
+            asked = true;
+        }
+        bad = soak.BeforeFrame();
+        if (bad) break;
+        stage.Frame();
+        soak.AfterFrame();
+    }
+    EXPECT_EQ(bad, std::nullopt) << *bad;
+    EXPECT_EQ(stage.scenes->ActiveScene().Name(), "stage2");
+    EXPECT_EQ(CurrencyManager::Instance().Gold(), 300) << "the bay's gold, nothing bought with it";
 }
 
 // Gold given rather than earned is counted where it is paid, so the gold balance closes: a
