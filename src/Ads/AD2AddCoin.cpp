@@ -21,7 +21,7 @@ void AD2AddCoin::OnTap() {
         RequestTag, [this] { AddCoin(); }, GameObject()->Name());
 }
 
-void AD2AddCoin::AddCoin() { CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, Reward); }
+void AD2AddCoin::AddCoin() { CurrencyManager::Instance().AddReward(ECurrencyType::Gold, Reward); }
 
 bool AD2AddCoin::OnHostMessage(std::string_view message) {
     if (message != RewardMessage) return false;

@@ -15,4 +15,5 @@ struct RunCounters {
     std::int64_t coinsPaidByGuests = 0;
     std::int64_t goldCollected = 0;
     std::int64_t goldSpent = 0;
+    std::int64_t goldRewarded = 0;  // quest and list rewards, an advertisement's coins
 };

@@ -271,8 +271,8 @@ bool QuestFlow::ClaimQuest(int questIndex) {
     }
     record->QuestClearStatuses[_stage][questIndex] = true;
     CurrencyManager& currency = CurrencyManager::Instance();
-    currency.AddCurrency(quest->reward1.type, quest->reward1.amount);
-    if (quest->reward2.amount > 0) currency.AddCurrency(quest->reward2.type, quest->reward2.amount);
+    currency.AddReward(quest->reward1.type, quest->reward1.amount);
+    if (quest->reward2.amount > 0) currency.AddReward(quest->reward2.type, quest->reward2.amount);
     Refresh();
     return true;
 }

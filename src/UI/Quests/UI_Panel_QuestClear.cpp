@@ -62,7 +62,7 @@ void UI_Panel_QuestClear::Activate(ECurrencyType listDataListRewardType, int lis
 void UI_Panel_QuestClear::OnClickPanel() {
     const ECurrencyType type = _listDataListRewardType;
     const int count = _listDataListRewardCount;
-    CurrencyManager::Instance().AddCurrency(type, count);
+    CurrencyManager::Instance().AddReward(type, count);
     QuestPanels::SetShown(GameObject(), false);
     OnRewardPaid.Invoke(type, count);
 }
