@@ -91,7 +91,7 @@ s1.STAGE_DATA = {"levelTemplateSo": "LevelTemplate2", "MonsterDataSO": "MonsterD
 # is in sight from where the player arrives: the grove's pad up the walk, its kitchen beside
 # it, the first stand on the pier below.
 s1.KITCHENS = [(1.5, 8.2), (-2.0, -2.5), (-2.5, 12.0)]
-s1.STANDS = [(3.0, -6.0), (6.5, -6.0), (10.0, -6.0)]
+s1.STANDS = [(2.5, -6.0), (6.5, -6.0), (10.5, -6.0)]
 s1.DESK = (12.5, -1.0)
 s1.HUNTING = [(10.0, 9.3), (-10.0, -6.0), (-10.0, 10.0)]
 s1.MONSTERS = {"A": 6, "B": 6, "C": 5}

@@ -4,7 +4,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Managers/CurrencyManager.h"
-#include "Managers/VolatileDataManager.h"
 
 void AD2AddCoin::Start() {
     ad2CoinButton = GetComponent<Engine::Button>();
@@ -22,10 +21,7 @@ void AD2AddCoin::OnTap() {
         RequestTag, [this] { AddCoin(); }, GameObject()->Name());
 }
 
-void AD2AddCoin::AddCoin() {
-    CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, Reward);
-    VolatileDataManager::Instance().Counters.goldRewarded += Reward;
-}
+void AD2AddCoin::AddCoin() { CurrencyManager::Instance().AddReward(ECurrencyType::Gold, Reward); }
 
 bool AD2AddCoin::OnHostMessage(std::string_view message) {
     if (message != RewardMessage) return false;

@@ -51,6 +51,13 @@ void CurrencyManager::Initialize() {
 
 void CurrencyManager::AddCurrency(ECurrencyType currencyType, int value) { ChangeCurrency(currencyType, value); }
 
+void CurrencyManager::AddReward(ECurrencyType currencyType, int value) {
+    const int before = _gold;
+    ChangeCurrency(currencyType, value);
+    if (currencyType == ECurrencyType::Gold && _gold > before)
+        VolatileDataManager::Instance().Counters.goldRewarded += _gold - before;
+}
+
 void CurrencyManager::RemoveCurrency(ECurrencyType currencyType, int value) { ChangeCurrency(currencyType, -value); }
 
 void CurrencyManager::ChangeCurrency(ECurrencyType currencyType, int amount) {

@@ -22,6 +22,9 @@ public:
     void Initialize();
 
     void AddCurrency(ECurrencyType currencyType, int value);
+    // A gift rather than takings (a quest's or a list's reward, an advertisement's coins): added
+    // like any other, and the gold of it counted as rewarded for the run's books.
+    void AddReward(ECurrencyType currencyType, int value);
     void RemoveCurrency(ECurrencyType currencyType, int value);
 
     int Gold() const { return _gold; }

@@ -15,8 +15,5 @@ struct RunCounters {
     std::int64_t coinsPaidByGuests = 0;
     std::int64_t goldCollected = 0;
     std::int64_t goldSpent = 0;
-    // Gold given rather than earned: quest rewards, a quest list's reward, the rewarded video's
-    // coins. Counted where each is paid, so the gold balance closes: start + collected +
-    // rewarded - spent.
-    std::int64_t goldRewarded = 0;
+    std::int64_t goldRewarded = 0;  // quest and list rewards, an advertisement's coins
 };

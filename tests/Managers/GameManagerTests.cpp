@@ -334,6 +334,27 @@ TEST_F(GameManagerTest, AHugeRewardDoesNotWrapTheBalance) {
     EXPECT_EQ(CurrencyManager::Instance().Gold(), std::numeric_limits<int>::max());
 }
 
+// The run's books: gold given as a reward is counted as rewarded (what actually reached the
+// balance), takings are not, and gems given as a reward are no gold.
+TEST_F(GameManagerTest, RewardedGoldIsCountedAsRewardedAndTakingsAreNot) {
+    Start();
+    RunCounters& counters = VolatileDataManager::Instance().Counters;
+    const std::int64_t before = counters.goldRewarded;
+    CurrencyManager& currency = CurrencyManager::Instance();
+    currency.AddCurrency(ECurrencyType::Gold, 40);
+    EXPECT_EQ(counters.goldRewarded, before) << "takings at the desk are not a reward";
+    currency.AddReward(ECurrencyType::Gold, 30);
+    currency.AddReward(ECurrencyType::RedGem, 2);
+    EXPECT_EQ(counters.goldRewarded, before + 30);
+    EXPECT_EQ(currency.Gold(), 270);
+    EXPECT_EQ(currency.RedGem(), 2);
+    // At the top of the balance only what fitted counts.
+    currency.AddCurrency(ECurrencyType::Gold, std::numeric_limits<int>::max() - 280);
+    currency.AddReward(ECurrencyType::Gold, 50);
+    EXPECT_EQ(currency.Gold(), std::numeric_limits<int>::max());
+    EXPECT_EQ(counters.goldRewarded, before + 40);
+}
+
 TEST(VolatileDataManagerTest, ItemPriceDependsOnTheMaterialOnly) {
     struct Case {
         std::optional<EMaterialType> material;

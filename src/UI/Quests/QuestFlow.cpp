@@ -271,11 +271,8 @@ bool QuestFlow::ClaimQuest(int questIndex) {
     }
     record->QuestClearStatuses[_stage][questIndex] = true;
     CurrencyManager& currency = CurrencyManager::Instance();
-    currency.AddCurrency(quest->reward1.type, quest->reward1.amount);
-    if (quest->reward2.amount > 0) currency.AddCurrency(quest->reward2.type, quest->reward2.amount);
-    RunCounters& counters = VolatileDataManager::Instance().Counters;
-    for (const auto* reward : {&quest->reward1, &quest->reward2})
-        if (reward->type == ECurrencyType::Gold && reward->amount > 0) counters.goldRewarded += reward->amount;
+    currency.AddReward(quest->reward1.type, quest->reward1.amount);
+    if (quest->reward2.amount > 0) currency.AddReward(quest->reward2.type, quest->reward2.amount);
     Refresh();
     return true;
 }

@@ -8,7 +8,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
-#include "Managers/VolatileDataManager.h"
 #include "UI/Quests/Shown.h"
 
 namespace {
@@ -63,8 +62,7 @@ void UI_Panel_QuestClear::Activate(ECurrencyType listDataListRewardType, int lis
 void UI_Panel_QuestClear::OnClickPanel() {
     const ECurrencyType type = _listDataListRewardType;
     const int count = _listDataListRewardCount;
-    CurrencyManager::Instance().AddCurrency(type, count);
-    if (type == ECurrencyType::Gold && count > 0) VolatileDataManager::Instance().Counters.goldRewarded += count;
+    CurrencyManager::Instance().AddReward(type, count);
     QuestPanels::SetShown(GameObject(), false);
     OnRewardPaid.Invoke(type, count);
 }
