@@ -172,6 +172,7 @@ int RunGame(const AppOptions& given) {
     if (options.autoplay) {
         Autoplay::Settings botSettings;
         botSettings.stopAfterUnlocks = options.autoplayUnlocks;
+        botSettings.stopAtEnd = !options.soak;  // a soak plays on for as long as it was asked to
         bot.emplace(scenes, pilot, options.seed, botSettings,
                     [&scenes](const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, path); });
     }

@@ -114,7 +114,7 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"fruitPickedUp", c.fruitPickedUp},         {"fruitExpired", c.fruitExpired},
                             {"cansMade", c.cansMade},                   {"cansSold", c.cansSold},
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
-                            {"goldSpent", c.goldSpent}};
+                            {"goldSpent", c.goldSpent},                 {"goldRewarded", c.goldRewarded}};
     }
     // The hunting grounds' monsters.
     dump["monsters"] = MonstersDump(scenes);
@@ -133,6 +133,8 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     // The running stage and the buildings' upgrade levels.
     dump["stage"] = StageDump(scenes);
     dump["upgrades"] = UpgradesDump(scenes);
+    // What each building's upgrade panel offers (the bot reads it as a player reads the prices).
+    dump["upgradeOffers"] = UpgradeOffersDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     // Whether saving works, as the player sees it: the last write failed, the notice is up.
     if (const GameManager* game = GameManager::InstanceIfAny()) {

@@ -67,10 +67,13 @@ TEST_F(AutoplayRun, FromAFreshSaveItBuysTheUnlockListInOrderAndPaysWhatThePadsAs
         prices += zone["required"].get<int>();
     }
     for (size_t i = unlocks.size(); i < order.size(); ++i) EXPECT_NE(ZoneOf(dump, order[i])["status"], "Active");
-    // It played by walking and paying: every coin it spent went into the pads it opened.
+    // It played by walking, paying and tapping: every coin it spent went into the pads it
+    // opened and the workers it hired, and what it has is what it took and was given.
     const nlohmann::json& counters = dump["counters"];
-    EXPECT_EQ(counters["goldSpent"].get<int>(), prices);
-    EXPECT_EQ(dump["gold"].get<int>(), 200 - prices + counters["goldCollected"].get<int>());
+    const int hired = (dump["workers"]["cashier"] == true ? 1 : 0) + dump["workers"]["deliveryMen"].get<int>();
+    EXPECT_EQ(counters["goldSpent"].get<int>(), prices + 200 * hired);
+    EXPECT_EQ(dump["gold"].get<int>(), 200 - counters["goldSpent"].get<int>() + counters["goldCollected"].get<int>() +
+                                           counters["goldRewarded"].get<int>());
     EXPECT_EQ(bot["failedWalks"], 0) << bot.dump();
     if (sells) {
         EXPECT_TRUE(bot["done"].get<bool>());
