@@ -56,6 +56,16 @@ const char* Autoplay::Name(ETask kind) {
 void Autoplay::Step() {
     if (_done) return;
     const double now = Engine::Time::Now();
+    if (_escapeUntil >= 0) {
+        auto* joystick = _scenes.FindObjectOfType<Engine::Joystick>(true);
+        if (now + 1e-9 < _escapeUntil && joystick) {
+            joystick->SetScriptedDirection(_escapeDirection);
+            return;
+        }
+        if (joystick) joystick->SetScriptedDirection({0.f, 0.f});
+        _escapeUntil = -1.0;
+        _nextLook = now;
+    }
     if (_pilot.IsWalking()) _pilot.Steer();
     if (_pilot.State() == Pilot::EState::Failed && _task.kind == ETask::Hunt && _task.arrived >= 0) {
         // A monster by a fence may stand where no walk leads: pick another.
@@ -71,8 +81,11 @@ void Autoplay::Step() {
         ++_failedWalks;
         Engine::Log::Info("autoplay: gave up the walk to " + _task.place + ": " + _pilot.FailReason());
         _blocked.emplace_back(std::string(Name(_task.kind)) + ":" + _task.key, now + 5.0);
+        const std::string why = _pilot.FailReason();
         _pilot.Stop();
         _task = {};
+        Escape(why);
+        return;
     }
     if (now + 1e-9 < _nextLook) return;
     _nextLook = now + _settings.lookEvery;
@@ -333,10 +346,12 @@ void Autoplay::Begin(Task task, const json& dump) {
     _task.arrived = -1.0;
     _signatureSince = _task.started;
     _nextHuntTarget = _task.started;
-    if (!WalkTo(_task.target)) {
+    std::string why;
+    if (!WalkTo(_task.target, &why)) {
         ++_failedWalks;
         _blocked.emplace_back(std::string(Name(_task.kind)) + ":" + _task.key, _task.started + 5.0);
         _task = {};
+        Escape(why);
     }
 }
 
@@ -372,7 +387,29 @@ void Autoplay::HuntSteer(const json& dump) {
     WalkTo(target);
 }
 
-bool Autoplay::WalkTo(Engine::Vector2 target) {
+void Autoplay::Escape(const std::string& why) {
+    if (why.rfind("no walkable path from", 0) != 0) return;
+    const json buildings = BuildingsDump(_scenes);
+    auto* player = _scenes.FindObjectOfType<Player>();
+    if (!player) return;
+    const Engine::Vector2 at = Engine::Vector2(player->Transform()->Position());
+    std::optional<Engine::Vector2> nearest;
+    for (const auto& [key, zone] : buildings.items()) {
+        if (!IsOpen(zone)) continue;
+        const auto centre = Point(Field(Field(zone, "places"), "centre"));
+        if (centre && (!nearest || Engine::Vector2::Distance(*centre, at) < Engine::Vector2::Distance(*nearest, at)))
+            nearest = centre;
+    }
+    if (!nearest) return;
+    Engine::Vector2 away = at - *nearest;
+    if (away.Magnitude() < 1e-4f) away = {0.f, -1.f};
+    _escapeDirection = away.Normalized();
+    _escapeUntil = Engine::Time::Now() + 0.5;
+    ++_escapes;
+    Engine::Log::Info("autoplay: stepping away from a building around the player's feet");
+}
+
+bool Autoplay::WalkTo(Engine::Vector2 target, std::string* why) {
     // A pad takes gold from whoever lingers on it: walks keep off every pad but the one the
     // bot means to pay into.
     std::vector<std::pair<Engine::Vector2, float>> pads;
@@ -388,6 +425,7 @@ bool Autoplay::WalkTo(Engine::Vector2 target) {
     if (!player || !joystick) return false;
     std::string error;
     if (_pilot.WalkTo(*player, *joystick, target, error)) return true;
+    if (why) *why = error;
     Engine::Log::Info("autoplay: no walk to " + (_task.place.empty() ? std::string("a point") : _task.place) + ": " + error);
     return false;
 }
@@ -404,6 +442,7 @@ json Autoplay::Report() const {
     r["goldCurve"] = _goldCurve;
     r["tasks"] = _tasks;
     r["failedWalks"] = _failedWalks;
+    r["escapes"] = _escapes;
     r["done"] = _done;
     return r;
 }

@@ -115,7 +115,10 @@ private:
     bool Finished(const Task& task, const nlohmann::json& dump) const;
     void Begin(Task task, const nlohmann::json& dump);
     void HuntSteer(const nlohmann::json& dump);
-    bool WalkTo(Engine::Vector2 target);
+    bool WalkTo(Engine::Vector2 target, std::string* why = nullptr);
+    // A walk that cannot start from where the player stands (a building just bought grew
+    // around its feet): the stick pushed straight away from the nearest building for a moment.
+    void Escape(const std::string& why);
     std::string Signature(const nlohmann::json& dump) const;
     static const char* Name(ETask kind);
 
@@ -129,6 +132,9 @@ private:
     double _nextLook = 0.0;
     double _nextSample = 0.0;
     double _nextHuntTarget = 0.0;
+    double _escapeUntil = -1.0;
+    Engine::Vector2 _escapeDirection;
+    int _escapes = 0;
     std::string _signature;
     double _signatureSince = 0.0;
     // Tasks whose walk failed, not chosen again until the time given.
