@@ -434,7 +434,8 @@ json Autoplay::Report() const {
     json r;
     r["task"] = Name(_task.kind);
     r["target"] = _task.place;
-    r["order"] = _order;
+    // The running stage's list as the stage has it (not the bot's copy), to check the bot by.
+    r["order"] = UnlockOrder(_scenes);
     r["unlocks"] = _unlocks;
     r["stages"] = _stages;
     r["taps"] = _taps;
