@@ -1,4 +1,5 @@
-# Two entry points: `make run` (install, build, play) and `make test` (install, build, test).
+# Two entry points: `make run` (install, build, play) and `make check` (install, build, every test
+# and a short fuzzing run); `make test` is the suite alone.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 WERROR ?= ON
@@ -6,9 +7,11 @@ WERROR ?= ON
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
+# Seconds per fuzz target in `make check` (a smoke run; `make fuzz-run` is the real one).
+CHECK_FUZZ_SECONDS ?= 10
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps dev-deps build game run test validate bench sanitize tidy release clean format install fuzz fuzz-run
+.PHONY: deps dev-deps build game run test check validate bench sanitize tidy release clean format install fuzz fuzz-run
 
 deps:
 	@scripts/install-deps
@@ -43,6 +46,10 @@ validate: game
 test: build
 	$(BUILD)/cannery --validate-content
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# What CI runs: every test, then each fuzz target for a few seconds on its corpus of real files.
+check: test fuzz
+	scripts/fuzz --build $(FUZZ_BUILD) --seconds $(CHECK_FUZZ_SECONDS) --jobs $(JOBS)
 
 # The tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # folder of their own; any report fails the test that caused it.

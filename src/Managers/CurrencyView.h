@@ -9,20 +9,13 @@ namespace Engine {
 class Text;
 }
 
-class CurrencyView : public Modules::DesignPatterns::MVVMs::BaseView<CurrencyViewModel> {
+class CurrencyView : public Modules::DesignPatterns::MVVMs::RedrawingView<CurrencyViewModel> {
 public:
     // The rich-text label the balance is written to, set in the scene.
     Engine::Ref<Engine::Text> GoldText;
 
     void Reflect(Engine::FieldVisitor& v) override;
 
-protected:
-    void BindUIElements() override { UpdateUI(); }
-    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
-                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
-        UpdateUI();
-    }
-
 private:
-    void UpdateUI();
+    void UpdateUI() override;
 };

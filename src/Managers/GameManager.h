@@ -54,6 +54,10 @@ public:
     // frame's end inside one). The app calls it right after the first load; the root's first
     // frame does otherwise. False when there is nothing to open.
     bool OpenRecordedStage();
+    // Saves at this frame's update instead of at the next autosave: for a purchase whose other
+    // half is kept outside the record (a hired worker's flag in the stored settings), so a
+    // crash cannot keep the worker and give back the gold.
+    void SaveSoon() { _saveTimer = _saveInterval; }
 
 protected:
     void Awake() override;

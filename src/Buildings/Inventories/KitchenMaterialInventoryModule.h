@@ -4,12 +4,12 @@
 // here too and are only reported to the kitchen, which counts them towards its unlock.
 #include <string>
 
-#include "Buildings/Inventories/BuildingInventoryModule.h"
+#include "Buildings/Inventories/SavedBuildingInventoryModule.h"
 #include "Engine/Core/Event.h"
 
 class KitchenStatsModule;
 
-class KitchenMaterialInventoryModule : public BuildingInventoryModule {
+class KitchenMaterialInventoryModule : public SavedBuildingInventoryModule {
 public:
     KitchenMaterialInventoryModule(Engine::Transform* senderTransform, Engine::Transform* receiverTransform,
                                    const KitchenStatsModule* kitchenStatsModule, IItemFactory* itemFactory,
@@ -18,14 +18,9 @@ public:
     // Coins that landed on the kitchen's unlock pad.
     Engine::Event<int>& OnMoneyReceived() { return _onMoneyReceived; }
 
-    ItemBook& Inventory() override;
-    const ItemBook& Inventory() const override;
-    void SetInventory(ItemBook inventory) override;
-
 protected:
     void OnItemReceived(const std::string& inputItemKey, IItem* item) override;
 
 private:
     Engine::Event<int> _onMoneyReceived;
-    const KitchenStatsModule* const _kitchenStatsModule;
 };

@@ -4,23 +4,17 @@
 // kitchen's zones.
 #include <string>
 
-#include "Buildings/Inventories/BuildingInventoryModule.h"
+#include "Buildings/Inventories/SavedBuildingInventoryModule.h"
 
 class KitchenStatsModule;
 
-class KitchenProductInventoryModule : public BuildingInventoryModule {
+class KitchenProductInventoryModule : public SavedBuildingInventoryModule {
 public:
     KitchenProductInventoryModule(Engine::Transform* senderTransform, Engine::Transform* receiverTransform,
                                   const KitchenStatsModule* kitchenStatsModule, IItemFactory* itemFactory,
                                   std::string inputItemKey, std::string outputItemKey);
 
-    ItemBook& Inventory() override;
-    const ItemBook& Inventory() const override;
-    void SetInventory(ItemBook inventory) override;
-
 protected:
     void OnItemReceived(const std::string& inputItemKey, IItem* item) override;
 
-private:
-    const KitchenStatsModule* const _kitchenStatsModule;
 };

@@ -7,20 +7,8 @@ ManagementDeskInventoryModule::ManagementDeskInventoryModule(Engine::Transform* 
                                                              const ManagementDeskStatsModule* managementDeskStatsModule,
                                                              IItemFactory* itemFactory, std::string inputItemKey,
                                                              std::string outputItemKey)
-    : BuildingInventoryModule(senderTransform, receiverTransform, itemFactory, managementDeskStatsModule,
-                              std::move(inputItemKey), std::move(outputItemKey)),
-      _managementDeskStatsModule(managementDeskStatsModule) {}
-
-InventoryModule::ItemBook& ManagementDeskInventoryModule::Inventory() {
-    return StoredBook(&SaveRecord::BuildingOutputItems, _managementDeskStatsModule->BuildingKey());
-}
-const InventoryModule::ItemBook& ManagementDeskInventoryModule::Inventory() const {
-    return StoredBook(&SaveRecord::BuildingOutputItems, _managementDeskStatsModule->BuildingKey());
-}
-void ManagementDeskInventoryModule::SetInventory(ItemBook inventory) {
-    ReplaceStoredBook(&SaveRecord::BuildingOutputItems, _managementDeskStatsModule->BuildingKey(),
-                      std::move(inventory));
-}
+    : SavedBuildingInventoryModule(senderTransform, receiverTransform, itemFactory, managementDeskStatsModule,
+                                   &SaveRecord::BuildingOutputItems, std::move(inputItemKey), std::move(outputItemKey)) {}
 
 void ManagementDeskInventoryModule::OnItemReceived(const std::string& inputItemKey, IItem* item) {
     BookAndReturn(inputItemKey, item);

@@ -4,24 +4,18 @@
 // every frame. Handing out lowers the count but keeps the key, so the pile may hold 0 coins.
 #include <string>
 
-#include "Buildings/Inventories/BuildingInventoryModule.h"
+#include "Buildings/Inventories/SavedBuildingInventoryModule.h"
 #include "Buildings/Inventories/IManagementDeskInventoryModule.h"
 
 class ManagementDeskStatsModule;
 
-class ManagementDeskInventoryModule : public BuildingInventoryModule, public IManagementDeskInventoryModule {
+class ManagementDeskInventoryModule : public SavedBuildingInventoryModule, public IManagementDeskInventoryModule {
 public:
     ManagementDeskInventoryModule(Engine::Transform* senderTransform, Engine::Transform* receiverTransform,
                                   const ManagementDeskStatsModule* managementDeskStatsModule, IItemFactory* itemFactory,
                                   std::string inputItemKey, std::string outputItemKey);
 
-    ItemBook& Inventory() override;
-    const ItemBook& Inventory() const override;
-    void SetInventory(ItemBook inventory) override;
-
 protected:
     void OnItemReceived(const std::string& inputItemKey, IItem* item) override;
 
-private:
-    const ManagementDeskStatsModule* const _managementDeskStatsModule;
 };

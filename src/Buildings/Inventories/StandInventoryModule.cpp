@@ -5,20 +5,9 @@
 StandInventoryModule::StandInventoryModule(Engine::Transform* senderTransform, Engine::Transform* receiverTransform,
                                            const StandStatsModule* standStatsModule, IItemFactory* itemFactory,
                                            std::string inputItemKey, std::string outputItemKey, std::string buildingKey)
-    : BuildingInventoryModule(senderTransform, receiverTransform, itemFactory, standStatsModule,
-                              std::move(inputItemKey), std::move(outputItemKey)),
-      _standStatsModule(standStatsModule),
+    : SavedBuildingInventoryModule(senderTransform, receiverTransform, itemFactory, standStatsModule,
+                                   &SaveRecord::BuildingOutputItems, std::move(inputItemKey), std::move(outputItemKey)),
       _buildingKey(std::move(buildingKey)) {}
-
-InventoryModule::ItemBook& StandInventoryModule::Inventory() {
-    return StoredBook(&SaveRecord::BuildingOutputItems, _standStatsModule->BuildingKey());
-}
-const InventoryModule::ItemBook& StandInventoryModule::Inventory() const {
-    return StoredBook(&SaveRecord::BuildingOutputItems, _standStatsModule->BuildingKey());
-}
-void StandInventoryModule::SetInventory(ItemBook inventory) {
-    ReplaceStoredBook(&SaveRecord::BuildingOutputItems, _standStatsModule->BuildingKey(), std::move(inventory));
-}
 
 void StandInventoryModule::OnItemReceived(const std::string& inputItemKey, IItem* item) {
     if (RelayMoney(inputItemKey, item, _onMoneyReceived)) return;

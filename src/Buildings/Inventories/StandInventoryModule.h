@@ -4,12 +4,12 @@
 // land here too and are only reported to the stand.
 #include <string>
 
-#include "Buildings/Inventories/BuildingInventoryModule.h"
+#include "Buildings/Inventories/SavedBuildingInventoryModule.h"
 #include "Engine/Core/Event.h"
 
 class StandStatsModule;
 
-class StandInventoryModule : public BuildingInventoryModule {
+class StandInventoryModule : public SavedBuildingInventoryModule {
 public:
     StandInventoryModule(Engine::Transform* senderTransform, Engine::Transform* receiverTransform,
                          const StandStatsModule* standStatsModule, IItemFactory* itemFactory, std::string inputItemKey,
@@ -18,15 +18,10 @@ public:
     // Coins that landed on the stand's unlock pad.
     Engine::Event<int>& OnMoneyReceived() { return _onMoneyReceived; }
 
-    ItemBook& Inventory() override;
-    const ItemBook& Inventory() const override;
-    void SetInventory(ItemBook inventory) override;
-
 protected:
     void OnItemReceived(const std::string& inputItemKey, IItem* item) override;
 
 private:
     Engine::Event<int> _onMoneyReceived;
-    const StandStatsModule* const _standStatsModule;
     const std::string _buildingKey;
 };

@@ -11,20 +11,13 @@ class WorldBar;
 class WorldText;
 }  // namespace Engine
 
-class KitchenView : public Modules::DesignPatterns::MVVMs::BaseView<KitchenViewModel> {
+class KitchenView : public Modules::DesignPatterns::MVVMs::RedrawingView<KitchenViewModel> {
 public:
     Engine::Ref<Engine::WorldText> remainedMaterialCountText;
     Engine::Ref<Engine::WorldBar> elapsedTimeSlider;
 
     void Reflect(Engine::FieldVisitor& v) override;
 
-protected:
-    void BindUIElements() override { UpdateUI(); }
-    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
-                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
-        UpdateUI();
-    }
-
 private:
-    void UpdateUI();
+    void UpdateUI() override;
 };

@@ -9,19 +9,12 @@ namespace Engine {
 class WorldText;
 }
 
-class StandView : public Modules::DesignPatterns::MVVMs::BaseView<StandViewModel> {
+class StandView : public Modules::DesignPatterns::MVVMs::RedrawingView<StandViewModel> {
 public:
     Engine::Ref<Engine::WorldText> remainedProductCountText;
 
     void Reflect(Engine::FieldVisitor& v) override;
 
-protected:
-    void BindUIElements() override { UpdateUI(); }
-    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
-                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
-        UpdateUI();
-    }
-
 private:
-    void UpdateUI();
+    void UpdateUI() override;
 };

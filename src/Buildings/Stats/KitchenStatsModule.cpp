@@ -72,17 +72,3 @@ const GameData* KitchenStatsModule::TableAsset(ETable table) const {
     }
     return nullptr;
 }
-
-const GameData::Grid* KitchenStatsModule::BuildingData() const { return TableOf(DataManager::Instance()->KitchenData); }
-const GameData::Grid* KitchenStatsModule::BuildingOption1ValueData() const {
-    return TableOf(DataManager::Instance()->KitchenOption1ValueData);
-}
-const GameData::Grid* KitchenStatsModule::BuildingOption2ValueData() const {
-    return TableOf(DataManager::Instance()->KitchenOption2ValueData);
-}
-const GameData::Grid* KitchenStatsModule::BuildingOption1CostData() const {
-    return TableOf(DataManager::Instance()->KitchenOption1CostData);
-}
-const GameData::Grid* KitchenStatsModule::BuildingOption2CostData() const {
-    return TableOf(DataManager::Instance()->KitchenOption2CostData);
-}

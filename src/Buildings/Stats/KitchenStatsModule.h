@@ -32,11 +32,6 @@ public:
     // Each store holds this much: the data asset's size plus option 1's extra storage.
     int MaxInventorySize() const override { return _capacity; }
 
-    const GameData::Grid* BuildingData() const override;
-    const GameData::Grid* BuildingOption1ValueData() const override;
-    const GameData::Grid* BuildingOption2ValueData() const override;
-    const GameData::Grid* BuildingOption1CostData() const override;
-    const GameData::Grid* BuildingOption2CostData() const override;
     void UpdateValue() override;
 
     std::string FormatOption1Value(float value) const override;

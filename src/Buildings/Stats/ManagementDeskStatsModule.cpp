@@ -54,19 +54,3 @@ const GameData* ManagementDeskStatsModule::TableAsset(ETable table) const {
     }
     return nullptr;
 }
-
-const GameData::Grid* ManagementDeskStatsModule::BuildingData() const {
-    return TableOf(DataManager::Instance()->ManagementDeskData);
-}
-const GameData::Grid* ManagementDeskStatsModule::BuildingOption1ValueData() const {
-    return TableOf(DataManager::Instance()->ManagementDeskOption1ValueData);
-}
-const GameData::Grid* ManagementDeskStatsModule::BuildingOption2ValueData() const {
-    return TableOf(DataManager::Instance()->ManagementDeskOption2ValueData);
-}
-const GameData::Grid* ManagementDeskStatsModule::BuildingOption1CostData() const {
-    return TableOf(DataManager::Instance()->ManagementDeskOption1CostData);
-}
-const GameData::Grid* ManagementDeskStatsModule::BuildingOption2CostData() const {
-    return TableOf(DataManager::Instance()->ManagementDeskOption2CostData);
-}

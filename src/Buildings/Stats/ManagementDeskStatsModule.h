@@ -26,11 +26,6 @@ public:
     // Serving a guest takes the server's delay times this.
     float PaymentDelayFactor() const { return CurrentBuildingOption2Value; }
 
-    const GameData::Grid* BuildingData() const override;
-    const GameData::Grid* BuildingOption1ValueData() const override;
-    const GameData::Grid* BuildingOption2ValueData() const override;
-    const GameData::Grid* BuildingOption1CostData() const override;
-    const GameData::Grid* BuildingOption2CostData() const override;
 
     std::string FormatOption1Value(float value) const override;
     std::string FormatOption2Value(float value) const override;

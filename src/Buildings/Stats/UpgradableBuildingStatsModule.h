@@ -63,11 +63,11 @@ public:
     int RequiredBuildingLevelToUpgradeOption2LevelIndex = 0;
 
     // The building's tables, [row][column]; null when the data holder has no such table.
-    virtual const GameData::Grid* BuildingData() const = 0;
-    virtual const GameData::Grid* BuildingOption1ValueData() const = 0;
-    virtual const GameData::Grid* BuildingOption2ValueData() const = 0;
-    virtual const GameData::Grid* BuildingOption1CostData() const = 0;
-    virtual const GameData::Grid* BuildingOption2CostData() const = 0;
+    const GameData::Grid* BuildingData() const { return TableOf(TableAsset(ETable::Building)); }
+    const GameData::Grid* BuildingOption1ValueData() const { return TableOf(TableAsset(ETable::Option1Value)); }
+    const GameData::Grid* BuildingOption2ValueData() const { return TableOf(TableAsset(ETable::Option2Value)); }
+    const GameData::Grid* BuildingOption1CostData() const { return TableOf(TableAsset(ETable::Option1Cost)); }
+    const GameData::Grid* BuildingOption2CostData() const { return TableOf(TableAsset(ETable::Option2Cost)); }
     // Reads the levels from the save record and the tables, and fills the surface.
     virtual void UpdateValue();
 

@@ -10,20 +10,13 @@ class WorldBar;
 class WorldText;
 }  // namespace Engine
 
-class UnlockZoneView : public Modules::DesignPatterns::MVVMs::BaseView<UnlockZoneViewModel> {
+class UnlockZoneView : public Modules::DesignPatterns::MVVMs::RedrawingView<UnlockZoneViewModel> {
 public:
     Engine::Ref<Engine::WorldText> MaxGoldText;
     Engine::Ref<Engine::WorldBar> GoldSlider;
 
     void Reflect(Engine::FieldVisitor& v) override;
 
-protected:
-    void BindUIElements() override { UpdateUI(); }
-    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
-                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
-        UpdateUI();
-    }
-
 private:
-    void UpdateUI();
+    void UpdateUI() override;
 };

@@ -1,10 +1,9 @@
 #include "Creatures/MoveMentModles/DeliveryManMovementModule.h"
 
-#include <cmath>
-
 #include "Creatures/Creature.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/IDeliveryManStatsModule.h"
+#include "Creatures/MoveMentModles/SpriteFacing.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Navigation/NavMesh.h"
@@ -87,15 +86,7 @@ void DeliveryManMovementModule::Tick() {
 }
 
 void DeliveryManMovementModule::Face(float horizontalVelocity) {
-    if (horizontalVelocity == 0.f) return;
-    const bool faceRight = horizontalVelocity > 0.f;
-    if (faceRight == _isFacingRight) return;
-    _isFacingRight = faceRight;
-    Engine::Transform* sprite = _spriteTransform.Get();
-    if (!sprite) return;
-    Engine::Vector3 scale = sprite->LocalScale();
-    scale.x = faceRight ? std::fabs(scale.x) : -std::fabs(scale.x);
-    sprite->SetLocalScale(scale);
+    FaceSideOf(horizontalVelocity, _isFacingRight, _spriteTransform.Get());
 }
 
 void DeliveryManMovementModule::FixedTick() {

@@ -6,6 +6,7 @@
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/Guest.h"
 #include "Creatures/IGuestStatModule.h"
+#include "Creatures/MoveMentModles/SpriteFacing.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Navigation/NavMesh.h"
 
@@ -109,15 +110,7 @@ void GuestMovementModule::Tick() {
 
 void GuestMovementModule::UpdateFacing() {
     const float x = _navMeshAgent ? _navMeshAgent->Velocity().x : 0.f;
-    if (x == 0.f) return;
-    const bool faceRight = x > 0.f;
-    if (faceRight == _isFacingRight) return;
-    _isFacingRight = faceRight;
-    Engine::Transform* sprite = _spriteTransform.Get();
-    if (!sprite) return;
-    Engine::Vector3 scale = sprite->LocalScale();
-    scale.x = faceRight ? std::fabs(scale.x) : -std::fabs(scale.x);
-    sprite->SetLocalScale(scale);
+    FaceSideOf(x, _isFacingRight, _spriteTransform.Get());
 }
 
 void GuestMovementModule::FixedTick() {

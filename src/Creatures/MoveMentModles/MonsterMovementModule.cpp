@@ -1,10 +1,9 @@
 #include "Creatures/MoveMentModles/MonsterMovementModule.h"
 
-#include <cmath>
-
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/IMonsterStatsModule.h"
 #include "Creatures/Monster.h"
+#include "Creatures/MoveMentModles/SpriteFacing.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Layers.h"
@@ -172,15 +171,7 @@ void MonsterMovementModule::UpdateState() {
 }
 
 void MonsterMovementModule::UpdateFacing() {
-    if (_moveDirection.x == 0.f) return;
-    const bool faceRight = _moveDirection.x > 0.f;
-    if (faceRight == _isFacingRight) return;
-    _isFacingRight = faceRight;
-    Engine::Transform* sprite = _spriteTransform.Get();
-    if (!sprite) return;
-    Engine::Vector3 scale = sprite->LocalScale();
-    scale.x = faceRight ? std::fabs(scale.x) : -std::fabs(scale.x);
-    sprite->SetLocalScale(scale);
+    FaceSideOf(_moveDirection.x, _isFacingRight, _spriteTransform.Get());
 }
 
 void MonsterMovementModule::RunDueTimers() {

@@ -1,9 +1,8 @@
 #include "Creatures/MoveMentModles/PlayerMovementModule.h"
 
-#include <cmath>
-
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/IPlayerStatsModule.h"
+#include "Creatures/MoveMentModles/SpriteFacing.h"
 #include "Creatures/Player.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -55,14 +54,7 @@ void PlayerMovementModule::FixedTick() {
 
 void PlayerMovementModule::Tick() {
     const float x = JoystickDirection().x;
-    if (x == 0.f) return;
-    const bool faceRight = x > 0.f;
-    if (faceRight == _isFacingRight) return;
-    _isFacingRight = faceRight;
-    if (!_spriteTransform) return;
-    Engine::Vector3 scale = _spriteTransform->LocalScale();
-    scale.x = faceRight ? std::fabs(scale.x) : -std::fabs(scale.x);
-    _spriteTransform->SetLocalScale(scale);
+    FaceSideOf(x, _isFacingRight, _spriteTransform);
 }
 
 void PlayerMovementModule::HandleOnHit() {

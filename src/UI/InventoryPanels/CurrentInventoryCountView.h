@@ -14,7 +14,7 @@
 
 namespace UI::InventoryPanels {
 
-class CurrentInventoryCountView : public Modules::DesignPatterns::MVVMs::BaseView<CurrentInventoryCountViewModel> {
+class CurrentInventoryCountView : public Modules::DesignPatterns::MVVMs::RedrawingView<CurrentInventoryCountViewModel> {
 public:
     void Reflect(Engine::FieldVisitor& v) override;
 
@@ -24,15 +24,8 @@ public:
     Engine::WorldText* WorldText() const { return _worldText.Get(); }
     void SetWorldText(Engine::WorldText* text) { _worldText = text; }
 
-protected:
-    void BindUIElements() override { UpdateUI(); }
-    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
-                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
-        UpdateUI();
-    }
-
 private:
-    void UpdateUI();
+    void UpdateUI() override;
     void SetShown(bool shown);
 
     Engine::Ref<Engine::Text> _text;

@@ -16,7 +16,7 @@ class Text;
 
 namespace UI::InventoryPanels {
 
-class InventoryView : public Modules::DesignPatterns::MVVMs::BaseView<InventoryViewModel> {
+class InventoryView : public Modules::DesignPatterns::MVVMs::RedrawingView<InventoryViewModel> {
 public:
     Engine::Ref<Engine::Text> TomatoText;
     Engine::Ref<Engine::Text> CucumberText;
@@ -28,15 +28,8 @@ public:
     void SetPackShownLabels(bool pack) { _packShownLabels = pack; }
     void Reflect(Engine::FieldVisitor& v) override;
 
-protected:
-    void BindUIElements() override { UpdateUI(); }
-    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
-                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
-        UpdateUI();
-    }
-
 private:
-    void UpdateUI();
+    void UpdateUI() override;
     void PackShownLabels();
 
     // With packing on, the labels' places as laid out in content are slots that the shown

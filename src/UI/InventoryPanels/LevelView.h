@@ -12,7 +12,7 @@ class Text;
 
 namespace UI::InventoryPanels {
 
-class LevelView : public Modules::DesignPatterns::MVVMs::BaseView<LevelViewModel> {
+class LevelView : public Modules::DesignPatterns::MVVMs::RedrawingView<LevelViewModel> {
 public:
     Engine::Ref<Engine::Text> CurrentLevelText;
     Engine::Ref<Engine::Text> CurrentExpText;
@@ -20,15 +20,8 @@ public:
 
     void Reflect(Engine::FieldVisitor& v) override;
 
-protected:
-    void BindUIElements() override { UpdateUI(); }
-    void OnViewModelPropertyChanged(Modules::DesignPatterns::MVVMs::BaseModel*,
-                                    const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs&) override {
-        UpdateUI();
-    }
-
 private:
-    void UpdateUI();
+    void UpdateUI() override;
 };
 
 }  // namespace UI::InventoryPanels

@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
+#include "Managers/GameManager.h"
 #include "UI/QuestReports.h"
 #include "UI/Workers/WorkerUnlocks.h"
 
@@ -101,6 +102,7 @@ void UI_AINpcPanel::Unlock(const char* key, void (*raise)()) {
         raise();
         // Whoever answers stores the flag; the panel makes sure the worker paid for is kept.
         if (settings->GetInt(key, 0) == 0) settings->SetInt(key, 1);
+        if (GameManager* game = GameManager::InstanceIfAny()) game->SaveSoon();
         QuestReports::Report(EQuestGoalType::HireWorkers, 1);
     }
     Refresh();

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/GameObject.h"
@@ -162,6 +164,26 @@ TEST_F(WorkerPanelTest, AWorkerIsBoughtOnceForTheGoldShown) {
     EXPECT_EQ(hires, 2);
     EXPECT_EQ(GameManager::Instance()->SaveRecord().Gold, 50) << "the spending is in the record";
     QuestReports::Reported()->UnsubscribeOwner(this);
+}
+
+// The hired flag is on disk at once (stored settings); the gold paid for it must reach the
+// save as soon, or a crash before the next autosave keeps the worker and gives the gold back.
+TEST_F(WorkerPanelTest, TheGoldPaidForAWorkerIsOnDiskWithinAFrame) {
+    Engine::SaveStore* store = GameManager::Instance()->SaveStore();
+    ASSERT_NE(store, nullptr);
+    const auto goldOnDisk = [&]() -> nlohmann::json {
+        if (!store->WaitForWrites()) return "the write failed";
+        std::ifstream file(dir.path / "save.json");
+        if (!file) return "no save on disk";
+        return nlohmann::json::parse(file).at("SaveRecord").at("Gold");
+    };
+    SetGold(450);
+    RunFor(61.f);  // one autosave
+    ASSERT_EQ(goldOnDisk(), 450);
+    panel->Show();
+    ASSERT_TRUE(Tap(kBody + "Cashier/Buy"));
+    Frames(1);
+    EXPECT_EQ(goldOnDisk(), 250) << "the 200 is spent on disk too";
 }
 
 TEST_F(WorkerPanelTest, NotEnoughGoldBuysNothing) {

@@ -42,4 +42,14 @@ private:
     }
 };
 
+// A view that draws the whole of itself from its view model: once when bound and again on
+// every change, whichever property it names.
+template <class TViewModel>
+class RedrawingView : public BaseView<TViewModel> {
+protected:
+    virtual void UpdateUI() = 0;
+    void BindUIElements() override { UpdateUI(); }
+    void OnViewModelPropertyChanged(BaseModel*, const PropertyChangedEventArgs&) override { UpdateUI(); }
+};
+
 }  // namespace Modules::DesignPatterns::MVVMs
