@@ -61,6 +61,8 @@ public:
         int stopAfterUnlocks = 0;
         // Quit at the end of the last stage (every pad open, every quest list paid).
         bool stopAtEnd = true;
+        // Take the card's trip to the next stage once the running one's quests are paid.
+        bool travel = true;
         // What a worker costs on the staff panel.
         int workerPrice = 200;
         // Game seconds before a window that was opened in vain is opened again.

@@ -142,7 +142,7 @@ bool Autoplay::Screens(const json& dump) {
     if (Flag(Field(dump, "tutorial"), "intro") && TapIfPressable(kIntro)) return true;
     if (TapIfPressable(kBubble)) return true;
     if (TapIfPressable(kRewardPanel)) return true;
-    if (TapIfPressable(kTravelGo)) return true;
+    if (_settings.travel && TapIfPressable(kTravelGo)) return true;
 
     // The quest window: every row's reward, then the list's, then close it.
     if (Pressable(kQuestClose)) {
@@ -168,7 +168,8 @@ bool Autoplay::Screens(const json& dump) {
 
     // The card: a reward waits, or the village is through and the bay is next.
     const json& quests = Field(dump, "quests");
-    const bool onward = Flag(quests, "stageCleared") && StageTravel::NextStageLevel().has_value();
+    const bool onward =
+        _settings.travel && Flag(quests, "stageCleared") && StageTravel::NextStageLevel().has_value();
     if (now + 1e-9 >= _questWindowAfter && (RewardWaits(quests) || onward)) {
         _questWindowAfter = now + _settings.windowPause;
         if (TapIfPressable(kThumbnail)) return true;

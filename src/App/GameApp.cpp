@@ -172,7 +172,10 @@ int RunGame(const AppOptions& given) {
     if (options.autoplay) {
         Autoplay::Settings botSettings;
         botSettings.stopAfterUnlocks = options.autoplayUnlocks;
-        botSettings.stopAtEnd = !options.soak;  // a soak plays on for as long as it was asked to
+        // A soak plays on for as long as it was asked to, in the village: its books start from
+        // the stage it began on, and the trip begins the next stage afresh.
+        botSettings.stopAtEnd = !options.soak;
+        botSettings.travel = !options.soak;
         bot.emplace(scenes, pilot, options.seed, botSettings,
                     [&scenes](const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, path); });
     }
