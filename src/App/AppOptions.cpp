@@ -105,9 +105,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
         ->excludes("--seconds")
         ->excludes("--dt");
     CLI::Option* autoplay =
-        cli.add_flag("--autoplay", o.autoplay, "Let the bot play: it walks with the joystick and taps, as a player would");
+        cli.add_flag("--autoplay", o.autoplay, "Let the bot play: it walks with the joystick and taps, as a player would, through both stages");
     cli.add_option("--autoplay-unlocks", o.autoplayUnlocks,
-                   "With --autoplay: quit once this many pads of the stage's unlock list are open")
+                   "With --autoplay: quit once this many pads are open, counted over the stages the run plays (the "
+                   "village's nine, then the bay's); without it the bot quits at the end of the bay (every pad "
+                   "open, every quest list paid)")
         ->check(CLI::Range(0, 1000))
         ->needs(autoplay);
     autoplay->excludes(input)->excludes(replay);  // one hand on the stick

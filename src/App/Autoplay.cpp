@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "App/AutoplayJson.h"
 #include "App/EconomyDump.h"
 #include "App/Pilot.h"
 #include "App/StateDump.h"
@@ -15,73 +16,12 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
 #include "Stages/StageController.h"
+#include "Stages/StageTravel.h"
 
 namespace App {
 
-namespace {
-
 using json = nlohmann::json;
-
-int Int(const json& j, const char* key, int fallback = 0) {
-    if (!j.is_object()) return fallback;
-    const auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
-std::string Text(const json& j, const char* key) {
-    if (!j.is_object()) return {};
-    const auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-const json& Field(const json& j, const char* key) {
-    static const json none;
-    if (!j.is_object()) return none;
-    const auto it = j.find(key);
-    return it != j.end() ? *it : none;
-}
-
-std::optional<Engine::Vector2> Point(const json& j) {
-    if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return std::nullopt;
-    return Engine::Vector2{j[0].get<float>(), j[1].get<float>()};
-}
-
-// The material letter a key ends in: KitchenA_A, StandB_C, Material_A, ProductA_A, HuntingZone_B.
-std::string Letter(const std::string& key) {
-    const size_t cut = key.rfind('_');
-    return cut == std::string::npos ? std::string() : key.substr(cut + 1);
-}
-
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-// What the player carries, goods only (coins turn into gold and take no room).
-int BagCount(const json& bag) {
-    int n = 0;
-    if (bag.is_object())
-        for (const auto& [key, count] : bag.items())
-            if (key != "Money" && count.is_number()) n += count.get<int>();
-    return n;
-}
-
-int Carried(const json& bag, const std::function<bool(const std::string&)>& which) {
-    int n = 0;
-    if (bag.is_object())
-        for (const auto& [key, count] : bag.items())
-            if (which(key) && count.is_number()) n += count.get<int>();
-    return n;
-}
-
-bool IsOpen(const json& zone) { return Text(zone, "status") == "Active"; }
-
-// The building of a kind (a "Kitchen" or a "Stand") that deals in a letter.
-std::string BuildingFor(const json& buildings, const char* kind, const std::string& letter) {
-    if (buildings.is_object())
-        for (const auto& [key, b] : buildings.items())
-            if (StartsWith(key, kind) && Letter(key) == letter) return key;
-    return {};
-}
-
-}  // namespace
+using namespace AutoplayJson;
 
 Autoplay::Autoplay(Engine::SceneManager& scenes, Pilot& pilot, std::uint64_t seed, Settings settings, Tap tap)
     : _scenes(scenes), _pilot(pilot), _settings(settings), _tap(std::move(tap)), _random(seed ^ 0x9e3779b97f4a7c15ull) {}
@@ -106,6 +46,7 @@ const char* Autoplay::Name(ETask kind) {
         case ETask::Collect: return "collect";
         case ETask::Stock: return "stock";
         case ETask::Kitchen: return "kitchen";
+        case ETask::Upgrade: return "upgrade";
         case ETask::Hunt: return "hunt";
         case ETask::Wait: return "wait";
     }
@@ -115,19 +56,36 @@ const char* Autoplay::Name(ETask kind) {
 void Autoplay::Step() {
     if (_done) return;
     const double now = Engine::Time::Now();
+    if (_escapeUntil >= 0) {
+        auto* joystick = _scenes.FindObjectOfType<Engine::Joystick>(true);
+        if (now + 1e-9 < _escapeUntil && joystick) {
+            joystick->SetScriptedDirection(_escapeDirection);
+            return;
+        }
+        if (joystick) joystick->SetScriptedDirection({0.f, 0.f});
+        _escapeUntil = -1.0;
+        _nextLook = now;
+    }
     if (_pilot.IsWalking()) _pilot.Steer();
     if (_pilot.State() == Pilot::EState::Failed && _task.kind == ETask::Hunt && _task.arrived >= 0) {
         // A monster by a fence may stand where no walk leads: pick another.
         _pilot.Stop();
         _nextHuntTarget = now;
+    } else if (_pilot.State() == Pilot::EState::Failed && _pilot.FailReason() == "the player is gone") {
+        // The stage was left (the trip to the next one): the walk went with it.
+        _pilot.Stop();
+        _task = {};
     } else if (_pilot.State() == Pilot::EState::Failed && _task.kind != ETask::None) {
         // Somewhere it cannot get to now (a gate still closing, a pad being built): try
         // something else and come back later.
         ++_failedWalks;
         Engine::Log::Info("autoplay: gave up the walk to " + _task.place + ": " + _pilot.FailReason());
         _blocked.emplace_back(std::string(Name(_task.kind)) + ":" + _task.key, now + 5.0);
+        const std::string why = _pilot.FailReason();
         _pilot.Stop();
         _task = {};
+        Escape(why);
+        return;
     }
     if (now + 1e-9 < _nextLook) return;
     _nextLook = now + _settings.lookEvery;
@@ -142,12 +100,20 @@ void Autoplay::Step() {
         // wander off); another ground gets a turn.
         if (_task.kind == ETask::Hunt && BagCount(Field(Field(dump, "player"), "inventory")) <= _task.bagAtStart)
             _blocked.emplace_back(std::string(Name(ETask::Hunt)) + ":" + _task.key, now + 2 * _settings.maxHuntSeconds);
+        // An upgrade pad that sold nothing is left alone for a while.
+        if (_task.kind == ETask::Upgrade && WantedUpgrades(dump, _task.key) != 0)
+            _blocked.emplace_back(std::string(Name(ETask::Upgrade)) + ":" + _task.key, now + 60.0);
         Begin(Choose(dump), dump);
     }
+    // A tap between the steps of a walk, never on a pad being paid for: the building it buys
+    // grows where the player stands, and the walk off it must not wait.
+    if (_task.kind != ETask::Pay) Screens(dump);
 }
 
 void Autoplay::Look(const json& dump) {
     const double now = Engine::Time::Now();
+    const int level = Int(Field(dump, "stage"), "level");
+    if (level != _stageLevel) EnterStage(level, dump);
     if (_order.empty()) _order = UnlockOrder(_scenes);
     if (now + 1e-9 >= _nextSample) {
         _goldCurve.push_back(json::array({now, Int(dump, "gold")}));
@@ -156,18 +122,22 @@ void Autoplay::Look(const json& dump) {
     // Unlocks reached, in the order they were seen open.
     const json& buildings = Field(dump, "buildings");
     const json& grounds = Field(dump, "huntingZones");
-    int open = 0;
     for (const std::string& key : _order) {
         const json& zone = buildings.contains(key) ? buildings[key] : Field(grounds, key.c_str());
         if (!IsOpen(zone)) continue;
-        ++open;
-        if (std::find(_seenOpen.begin(), _seenOpen.end(), key) != _seenOpen.end()) continue;
-        _seenOpen.push_back(key);
-        _unlocks.push_back({{"key", key}, {"t", now}, {"gold", Int(dump, "gold")}});
+        const std::string seen = std::to_string(level) + ":" + key;
+        if (std::find(_seenOpen.begin(), _seenOpen.end(), seen) != _seenOpen.end()) continue;
+        _seenOpen.push_back(seen);
+        _unlocks.push_back({{"key", key}, {"stage", level}, {"t", now}, {"gold", Int(dump, "gold")}});
     }
-    if (_settings.stopAfterUnlocks > 0 && open >= _settings.stopAfterUnlocks) {
+    const int open = static_cast<int>(_seenOpen.size());
+    // The end of the game: the last stage open from end to end and its quests paid.
+    const bool end = _settings.stopAtEnd && AllOpen(dump) && Field(Field(dump, "quests"), "stageCleared") == true &&
+                     !StageTravel::NextStageLevel().has_value();
+    if ((_settings.stopAfterUnlocks > 0 && open >= _settings.stopAfterUnlocks) || end) {
         _pilot.Stop();
         _done = true;
+        if (end) _end = now;
     }
     // A change of what the player holds, the desk holds or a pad asks for is progress.
     const std::string signature = Signature(dump);
@@ -175,6 +145,19 @@ void Autoplay::Look(const json& dump) {
         _signature = signature;
         _signatureSince = now;
     }
+}
+
+void Autoplay::EnterStage(int level, const json& dump) {
+    // A new stage scene: its own pads, places and player; what the bot was doing is gone.
+    const double now = Engine::Time::Now();
+    if (_stageLevel != 0) Engine::Log::Info("autoplay: on to stage " + std::to_string(level));
+    _stageLevel = level;
+    _stages.push_back({{"level", level}, {"t", now}, {"gold", Int(dump, "gold")}});
+    _order.clear();
+    _blocked.clear();
+    _pilot.Stop();
+    _task = {};
+    _questWindowAfter = _staffWindowAfter = now;
 }
 
 std::string Autoplay::Signature(const json& dump) const {
@@ -264,7 +247,18 @@ Autoplay::Task Autoplay::Choose(const json& dump) {
             if (!stand.empty() && IsOpen(buildings[stand]))
                 if (auto t = make(ETask::Kitchen, key, "playerTrade")) return *t;
         }
-    // 6. Hunt where a kitchen waits for the fruit and a stand sells its cans: the ground whose
+    // 6. An upgrade it can spare the gold or the red gems for: the desk first (its tips pay
+    // for everything else), then the kitchens in the list's order.
+    {
+        std::vector<std::string> upgradable;
+        if (buildings.contains("ManagementDesk")) upgradable.push_back("ManagementDesk");
+        for (const std::string& key : _order)
+            if (StartsWith(key, "Kitchen") && IsOpen(Field(buildings, key.c_str()))) upgradable.push_back(key);
+        for (const std::string& key : upgradable)
+            if (WantedUpgrades(dump, key) != 0)
+                if (auto t = make(ETask::Upgrade, key, "upgrade")) return *t;
+    }
+    // 7. Hunt where a kitchen waits for the fruit and a stand sells its cans: the ground whose
     // trade has the least in stock, the dearest fruit first among equals. (Cans no open stand
     // takes would fill the bag for good, and with it nothing could be sold to buy that stand.)
     if (carried < capacity && grounds.is_object()) {
@@ -284,7 +278,7 @@ Autoplay::Task Autoplay::Choose(const json& dump) {
         if (!best.empty())
             if (auto t = make(ETask::Hunt, best, "centre")) return *t;
     }
-    // 7. Whatever lies at the desk; else wait by the desk for guests.
+    // 8. Whatever lies at the desk; else wait by the desk for guests.
     if (!desk.empty() && pile > 0)
         if (auto t = make(ETask::Collect, desk, "playerTrade")) return *t;
     if (!desk.empty())
@@ -333,6 +327,9 @@ bool Autoplay::Finished(const Task& task, const json& dump) const {
             const int waiting = BagCount(Field(Field(buildings, task.key.c_str()), "output"));
             return (fruit == 0 && (waiting == 0 || carried >= capacity)) || stalled || dwell > _settings.maxDwellSeconds;
         }
+        case ETask::Upgrade:
+            // Bought what it meant to, or the panel did not take the taps.
+            return WantedUpgrades(dump, task.key) == 0 || stalled || dwell > _settings.maxDwellSeconds;
         case ETask::Hunt: return carried >= capacity || now - task.started > _settings.maxHuntSeconds;
         case ETask::Wait: return dwell >= 1.0;
     }
@@ -349,10 +346,12 @@ void Autoplay::Begin(Task task, const json& dump) {
     _task.arrived = -1.0;
     _signatureSince = _task.started;
     _nextHuntTarget = _task.started;
-    if (!WalkTo(_task.target)) {
+    std::string why;
+    if (!WalkTo(_task.target, &why)) {
         ++_failedWalks;
         _blocked.emplace_back(std::string(Name(_task.kind)) + ":" + _task.key, _task.started + 5.0);
         _task = {};
+        Escape(why);
     }
 }
 
@@ -388,7 +387,29 @@ void Autoplay::HuntSteer(const json& dump) {
     WalkTo(target);
 }
 
-bool Autoplay::WalkTo(Engine::Vector2 target) {
+void Autoplay::Escape(const std::string& why) {
+    if (why.rfind("no walkable path from", 0) != 0) return;
+    const json buildings = BuildingsDump(_scenes);
+    auto* player = _scenes.FindObjectOfType<Player>();
+    if (!player) return;
+    const Engine::Vector2 at = Engine::Vector2(player->Transform()->Position());
+    std::optional<Engine::Vector2> nearest;
+    for (const auto& [key, zone] : buildings.items()) {
+        if (!IsOpen(zone)) continue;
+        const auto centre = Point(Field(Field(zone, "places"), "centre"));
+        if (centre && (!nearest || Engine::Vector2::Distance(*centre, at) < Engine::Vector2::Distance(*nearest, at)))
+            nearest = centre;
+    }
+    if (!nearest) return;
+    Engine::Vector2 away = at - *nearest;
+    if (away.Magnitude() < 1e-4f) away = {0.f, -1.f};
+    _escapeDirection = away.Normalized();
+    _escapeUntil = Engine::Time::Now() + 0.5;
+    ++_escapes;
+    Engine::Log::Info("autoplay: stepping away from a building around the player's feet");
+}
+
+bool Autoplay::WalkTo(Engine::Vector2 target, std::string* why) {
     // A pad takes gold from whoever lingers on it: walks keep off every pad but the one the
     // bot means to pay into.
     std::vector<std::pair<Engine::Vector2, float>> pads;
@@ -404,6 +425,7 @@ bool Autoplay::WalkTo(Engine::Vector2 target) {
     if (!player || !joystick) return false;
     std::string error;
     if (_pilot.WalkTo(*player, *joystick, target, error)) return true;
+    if (why) *why = error;
     Engine::Log::Info("autoplay: no walk to " + (_task.place.empty() ? std::string("a point") : _task.place) + ": " + error);
     return false;
 }
@@ -412,11 +434,16 @@ json Autoplay::Report() const {
     json r;
     r["task"] = Name(_task.kind);
     r["target"] = _task.place;
-    r["order"] = _order;
+    // The running stage's list as the stage has it (not the bot's copy), to check the bot by.
+    r["order"] = UnlockOrder(_scenes);
     r["unlocks"] = _unlocks;
+    r["stages"] = _stages;
+    r["taps"] = _taps;
+    r["end"] = _end >= 0 ? json(_end) : json(nullptr);
     r["goldCurve"] = _goldCurve;
     r["tasks"] = _tasks;
     r["failedWalks"] = _failedWalks;
+    r["escapes"] = _escapes;
     r["done"] = _done;
     return r;
 }

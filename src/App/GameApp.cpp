@@ -163,6 +163,9 @@ int RunGame(const AppOptions& given) {
     if (options.autoplay) {
         Autoplay::Settings botSettings;
         botSettings.stopAfterUnlocks = options.autoplayUnlocks;
+        // A soak plays on for as long as it was asked to, through the trip (its books start
+        // afresh with the next stage, as the record's stage part does) and on at the last stage.
+        botSettings.stopAtEnd = !options.soak;
         bot.emplace(scenes, pilot, options.seed, botSettings,
                     [&scenes](const std::string& path) { return Engine::UI::TapButtonAtPath(scenes, path); });
     }

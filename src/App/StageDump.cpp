@@ -30,4 +30,20 @@ nlohmann::json UpgradesDump(Engine::SceneManager& scenes) {
     return out;
 }
 
+nlohmann::json UpgradeOffersDump(Engine::SceneManager& scenes) {
+    using Block = UpgradableBuildingStatsModule::EUpgradeBlock;
+    nlohmann::json out = nlohmann::json::object();
+    const auto* buildings = scenes.FindObjectOfType<BuildingController>();
+    if (!buildings) return out;
+    const auto open = [](Block block) { return block == Block::None || block == Block::NotEnoughCurrency; };
+    for (const auto& [key, building] : buildings->Buildings()) {
+        auto* upgradable = dynamic_cast<IUpgradableBuilding*>(building.Get());
+        const UpgradableBuildingStatsModule* stats = upgradable ? upgradable->UpgradeStatsModule() : nullptr;
+        if (!stats) continue;
+        out[key] = {{"option1", {{"cost", stats->RequiredGoldToUpgradeBuildingOption1}, {"open", open(stats->Option1Block())}}},
+                    {"option2", {{"cost", stats->RequiredGoldToUpgradeBuildingOption2}, {"open", open(stats->Option2Block())}}}};
+    }
+    return out;
+}
+
 }  // namespace App

@@ -119,8 +119,7 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
                             {"fruitPickedUp", c.fruitPickedUp},         {"fruitExpired", c.fruitExpired},
                             {"cansMade", c.cansMade},                   {"cansSold", c.cansSold},
                             {"coinsPaidByGuests", c.coinsPaidByGuests}, {"goldCollected", c.goldCollected},
-                            {"goldSpent", c.goldSpent}};
-        dump["counters"]["goldRewarded"] = c.goldRewarded;
+                            {"goldSpent", c.goldSpent},                 {"goldRewarded", c.goldRewarded}};
     }
     // Every object pool's books against who holds its objects (the soak's check).
     dump["pools"] = PoolsDump(scenes);
@@ -141,6 +140,8 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     // The running stage and the buildings' upgrade levels.
     dump["stage"] = StageDump(scenes);
     dump["upgrades"] = UpgradesDump(scenes);
+    // What each building's upgrade panel offers (the bot reads it as a player reads the prices).
+    dump["upgradeOffers"] = UpgradeOffersDump(scenes);
     if (GameManager* game = GameManager::InstanceIfAny()) dump["saveRecord"] = game->SaveRecord();
     // Whether saving works, as the player sees it: the last write failed, the notice is up.
     if (const GameManager* game = GameManager::InstanceIfAny()) {

@@ -1,6 +1,7 @@
-// The bot on the shipped first stage, through the command line: from a fresh save it buys the
-// unlock list's pads in order and pays only what they ask; a run is the same for a seed; and
-// quitting and starting again from the save plays on as one run would.
+// The bot on the shipped stages, through the command line: from a fresh save it buys the
+// unlock list's pads in order and pays only what they ask; it plays the whole game, the village
+// and then the bay, to its end within the README's bounds; a run is the same for a seed, across
+// the trip too; and quitting and starting again from the save plays on as one run would.
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -14,6 +15,11 @@
 
 namespace AppTest {
 namespace {
+
+// The bounds written in the README: every pad of the village within N game minutes, the end of
+// the bay within M (the bot takes 11 to 12.5 and 22.5 to 24.5 over seeds 1 to 5).
+constexpr double kVillageMinutes = 15.0;  // N
+constexpr double kGameMinutes = 30.0;     // M
 
 class AutoplayRun : public StageRun {
 protected:
@@ -67,10 +73,13 @@ TEST_F(AutoplayRun, FromAFreshSaveItBuysTheUnlockListInOrderAndPaysWhatThePadsAs
         prices += zone["required"].get<int>();
     }
     for (size_t i = unlocks.size(); i < order.size(); ++i) EXPECT_NE(ZoneOf(dump, order[i])["status"], "Active");
-    // It played by walking and paying: every coin it spent went into the pads it opened.
+    // It played by walking, paying and tapping: every coin it spent went into the pads it
+    // opened and the workers it hired, and what it has is what it took and was given.
     const nlohmann::json& counters = dump["counters"];
-    EXPECT_EQ(counters["goldSpent"].get<int>(), prices);
-    EXPECT_EQ(dump["gold"].get<int>(), 200 - prices + counters["goldCollected"].get<int>());
+    const int hired = (dump["workers"]["cashier"] == true ? 1 : 0) + dump["workers"]["deliveryMen"].get<int>();
+    EXPECT_EQ(counters["goldSpent"].get<int>(), prices + 200 * hired);
+    EXPECT_EQ(dump["gold"].get<int>(), 200 - counters["goldSpent"].get<int>() + counters["goldCollected"].get<int>() +
+                                           counters["goldRewarded"].get<int>());
     EXPECT_EQ(bot["failedWalks"], 0) << bot.dump();
     if (sells) {
         EXPECT_TRUE(bot["done"].get<bool>());
@@ -175,9 +184,9 @@ std::array<double, 4> FenceAround(const std::string& key, const nlohmann::json& 
 
 // The bot hunts every ground of the stage with its gate open; its monsters stay behind the
 // fence the whole way (none had to be brought back) and the grounds keep refilling, so the bot
-// buys the whole unlock list within the stage's half hour.
+// buys the whole unlock list within N minutes.
 TEST_F(AutoplayRun, MonstersStayInsideTheirGroundsAndTheBotBuysTheWholeStage) {
-    const nlohmann::json dump = Autoplay(1800, "grounds", "--autoplay-unlocks 9");
+    const nlohmann::json dump = Autoplay(kVillageMinutes * 60, "grounds", "--autoplay-unlocks 9");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_TRUE(dump.contains("monsters") && dump.contains("autoplay")) << result.output;
     EXPECT_EQ(result.output.find("outside its ground"), std::string::npos) << "a monster strayed";
@@ -198,6 +207,104 @@ TEST_F(AutoplayRun, MonstersStayInsideTheirGroundsAndTheBotBuysTheWholeStage) {
         EXPECT_EQ(ground["status"], "Active") << key;
         EXPECT_GT(inside[key], 0) << key << " has monsters";
     }
+}
+
+// The whole game from a fresh save: the tutorial followed to its end, every pad of the village
+// within N minutes, quest rewards claimed until every list of the village is paid, both workers
+// hired, upgrades bought with the red gems the quests gave, the card's trip to the bay, and the
+// bay played the same way to its end (every pad open, every list paid) within M, where the bot
+// stops by itself. All of it by walks and by taps on controls that could be pressed.
+TEST_F(AutoplayRun, FromAFreshSaveItPlaysTheVillageAndTheBayToTheEnd) {
+    const nlohmann::json dump = Autoplay(kGameMinutes * 60 + 60, "whole");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(dump.contains("autoplay")) << result.output;
+    const nlohmann::json& bot = dump["autoplay"];
+    SCOPED_TRACE(bot["unlocks"].dump() + "\n" + bot["stages"].dump() + "\n" + bot["taps"].dump());
+
+    // The end, within M, and the bot stopped there on its own.
+    ASSERT_TRUE(bot["done"].get<bool>());
+    ASSERT_TRUE(bot["end"].is_number());
+    EXPECT_LT(bot["end"].get<double>(), kGameMinutes * 60);
+    EXPECT_NEAR(dump["time"].get<double>(), bot["end"].get<double>(), 0.5);
+    EXPECT_EQ(dump["stage"]["level"], 2);
+
+    // The village: its nine pads within N, then the trip, which waits for its last quest list.
+    const nlohmann::json& stages = bot["stages"];
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(stages[0]["level"], 1);
+    EXPECT_EQ(stages[1]["level"], 2);
+    EXPECT_EQ(stages[1]["gold"], 300) << "the bay starts afresh";
+    std::vector<const nlohmann::json*> village, bay;
+    for (const auto& u : bot["unlocks"]) (u["stage"] == 1 ? village : bay).push_back(&u);
+    ASSERT_EQ(village.size(), 9u);
+    for (const auto* u : village) EXPECT_LT((*u)["t"].get<double>(), kVillageMinutes * 60) << u->dump();
+    EXPECT_GT(stages[1]["t"].get<double>(), (*village.back())["t"].get<double>());
+
+    // The bay: its whole list, in its order, after the arrival.
+    const auto order = bot["order"].get<std::vector<std::string>>();
+    ASSERT_EQ(bay.size(), order.size());
+    for (size_t i = 0; i < bay.size(); ++i) {
+        EXPECT_EQ((*bay[i])["key"], order[i]);
+        EXPECT_GE((*bay[i])["t"].get<double>(), stages[1]["t"].get<double>());
+        EXPECT_EQ(ZoneOf(dump, order[i])["status"], "Active") << order[i];
+    }
+    // Every quest of the bay claimed and every list of it paid.
+    EXPECT_EQ(dump["quests"]["stage"], 2);
+    EXPECT_EQ(dump["quests"]["stageCleared"], true);
+    for (const auto& q : dump["quests"]["quests"]) EXPECT_EQ(q["claimed"], true) << q.dump();
+    for (int list = 1; list <= dump["quests"]["lists"].get<int>(); ++list)
+        EXPECT_EQ(dump["saveRecord"]["ListQuestClearStatuses"]["2"][std::to_string(list)], true) << list;
+    EXPECT_GT(dump["counters"]["goldRewarded"].get<int>(), 0);
+
+    // The tutorial done, the workers hired, red gems turned into upgrades.
+    EXPECT_EQ(dump["tutorial"]["done"], true);
+    EXPECT_EQ(dump["tutorial"]["intro"], false) << "the introduction was read";
+    EXPECT_EQ(dump["saveRecord"]["InitialTutorialClear"], true);
+    EXPECT_EQ(dump["saveRecord"]["third_tutorial_tap"], true);
+    EXPECT_EQ(dump["workers"]["cashier"], true);
+    EXPECT_GE(dump["workers"]["deliveryMen"].get<int>(), 1);
+    int upgraded = 0;
+    for (const auto& [key, levels] : dump["upgrades"].items()) upgraded += levels["option2"].get<int>() - 1;
+    EXPECT_GT(upgraded, 0) << dump["upgrades"].dump();
+
+    // Played by hand: every walk got where it went and every tap landed on a control that
+    // could be pressed.
+    EXPECT_EQ(bot["failedWalks"], 0);
+    EXPECT_EQ(result.output.find("tap: '"), std::string::npos) << "a tap on a hidden or disabled control";
+    for (const char* control : {"Intro/Tap", "Bubble/Next", "Quest/Thumbnail", "Reward/Button", "QuestReward/Tap",
+                                "Workers/Button", "Cashier/Buy", "Delivery/Buy", "Card/Go"})
+        EXPECT_GT(bot["taps"].value(control, 0), 0) << control;
+}
+
+// At 30 frames a second the bot, seed 1, buys the orange stand standing on its pad, and the
+// stand grows around the player's feet, where no walk can start: it steps out and plays on.
+TEST_F(AutoplayRun, APadBoughtUnderfootDoesNotTrapTheBot) {
+    const nlohmann::json dump = Autoplay(600, "underfoot", "--autoplay-unlocks 7 --dt 0.0333333");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_TRUE(dump.contains("autoplay")) << result.output;
+    EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();
+    EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 7u);
+    EXPECT_GE(dump["autoplay"]["escapes"].get<int>(), 1) << "the run no longer buys a pad underfoot: find another";
+}
+
+// --autoplay-unlocks counts on over the trip: the village's nine, then the bay's. The run
+// across the trip is the same for a seed, to the byte.
+TEST_F(AutoplayRun, TheUnlockCountRunsOnIntoTheBayAndTheTripPlaysTheSameForASeed) {
+    for (const char* tag : {"first", "second"}) {
+        FreshSaves();
+        Autoplay(kGameMinutes * 60, tag, "--autoplay-unlocks 12 --seed 3");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+    }
+    const std::string first = Bytes("first"), second = Bytes("second");
+    const nlohmann::json dump = nlohmann::json::parse(first, nullptr, false);
+    ASSERT_TRUE(dump.contains("autoplay")) << first.substr(0, 200);
+    const nlohmann::json& unlocks = dump["autoplay"]["unlocks"];
+    ASSERT_EQ(unlocks.size(), 12u) << unlocks.dump();
+    for (size_t i = 0; i < unlocks.size(); ++i) EXPECT_EQ(unlocks[i]["stage"], i < 9 ? 1 : 2) << i;
+    EXPECT_TRUE(dump["autoplay"]["done"].get<bool>());
+    EXPECT_EQ(dump["stage"]["level"], 2);
+    EXPECT_TRUE(dump["autoplay"]["end"].is_null()) << "stopped by the count, not at the end";
+    EXPECT_TRUE(first == second) << "two runs of one seed differ";
 }
 
 TEST(AutoplayOptions, TheBotTakesTheStickAloneAndItsStopNeedsIt) {

@@ -415,11 +415,12 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         {"scripted-slow-frames", "--headless --seconds 5 --dt 0.1 --seed 77", false},
         // A window follows the wall clock: every frame's delta is its own.
         {"scripted-window", "--seconds 5", true},
-        // The bot plays again in the replay: a few game minutes of hunting, cooking, selling
-        // and buying; one that ends the run itself on reaching its stop, with the soak's checks;
-        // one in a window.
-        {"autoplay", "--headless --autoplay --seconds 150 --seed 5", false},
-        {"autoplay-to-its-stop", "--headless --autoplay --autoplay-unlocks 4 --soak --seconds 900", false},
+        // The bot plays again in the replay: eleven and a half game minutes of the tutorial,
+        // hunting, cooking, selling, buying, hiring and quests, then the trip to the bay (at
+        // 11.1 minutes for this seed), with the soak's checks on both stages; one that ends the
+        // run itself on reaching its stop; one in a window.
+        {"autoplay-across-the-trip", "--headless --autoplay --soak --seconds 690 --seed 1", false},
+        {"autoplay-to-its-stop", "--headless --autoplay --autoplay-unlocks 4 --seconds 900", false},
         {"autoplay-window", "--autoplay --seconds 4", true},
     };
     for (const Case& c : cases) {
@@ -445,6 +446,9 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
             EXPECT_TRUE(state["autoplay"].is_object()) << "the bot's report is in both dumps";
             if (!c.window) {
                 EXPECT_GE(state["autoplay"]["unlocks"].size(), 1u) << "the bot bought something";
+            }
+            if (c.how.find("--seconds 690") != std::string::npos) {
+                EXPECT_EQ(state["stage"]["level"], 2) << "the bot went on to the bay";
             }
             if (c.how.find("--autoplay-unlocks 4") != std::string::npos) {
                 EXPECT_EQ(state["autoplay"]["unlocks"].size(), 4u);
