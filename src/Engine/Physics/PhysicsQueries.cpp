@@ -145,6 +145,9 @@ Vector2 Unrotate(const b2Rot& q, Vector2 v) { return {q.c * v.x + q.s * v.y, -q.
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                       LayerMask layerMask, const Component* ignore) const {
     RaycastHit2D best;
+    ++_impl->counts.circleCasts;
+    if (_impl->queryObserver)
+        _impl->Observe({PhysicsQuery::EKind::CircleCast, origin, direction, radius, distance, 0.f, layerMask.value});
     if (!(radius > 0.f) || !std::isfinite(distance)) return best;
     Vector2 dir = direction.Normalized();
     if (distance < 0.f || dir == Vector2::Zero()) distance = 0.f;
@@ -207,6 +210,9 @@ int CollectOverlaps(const PhysicsWorld::Impl& w, const b2Shape& query, const b2T
 
 int PhysicsWorld::OverlapBoxNonAlloc(Vector2 center, Vector2 size, float angle, LayerMask layerMask,
                                      std::span<Collider2D*> results) const {
+    ++_impl->counts.boxOverlaps;
+    if (_impl->queryObserver)
+        _impl->Observe({PhysicsQuery::EKind::OverlapBox, center, size, 0.f, 0.f, angle, layerMask.value});
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * .5f, 1e-4f), std::max(std::fabs(size.y) * .5f, 1e-4f));
     box.m_radius = 0.f;  // no skin on the query box
@@ -215,6 +221,9 @@ int PhysicsWorld::OverlapBoxNonAlloc(Vector2 center, Vector2 size, float angle, 
 
 int PhysicsWorld::OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask layerMask,
                                         std::span<Collider2D*> results) const {
+    ++_impl->counts.circleOverlaps;
+    if (_impl->queryObserver)
+        _impl->Observe({PhysicsQuery::EKind::OverlapCircle, center, {}, radius, 0.f, 0.f, layerMask.value});
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 1e-4f);
     return CollectOverlaps(*_impl, circle, b2Transform(ToB2(center), b2Rot(0.f)), layerMask, results);

@@ -101,6 +101,12 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     mutable std::vector<const detail::ColliderProxy*> candidates;
     // Live proxies whose fat box meets `box`, in registration order.
     void Candidates(const b2AABB& box) const;
+    mutable PhysicsCounts counts;
+    PhysicsWorld::QueryObserver queryObserver = nullptr;
+    void* queryObserverUser = nullptr;
+    void Observe(const PhysicsQuery& query) const {
+        if (queryObserver) queryObserver(queryObserverUser, query);
+    }
     std::uint64_t nextId = 1;
     std::uint32_t matrixVersion = 0;
     bool dispatching = false;
