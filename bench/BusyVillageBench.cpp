@@ -16,10 +16,12 @@
 // `scale` multiplies the guests and the monsters (the hunting grounds' counts in a copy of the
 // content; guests beyond the village's own ten are sent in by its routine for extra guests).
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -62,8 +64,28 @@
 namespace {
 unsigned long long g_allocations = 0;
 
+// CANNERY_ALLOC_TRACE=1 prints the call stacks of the measured frames' allocations (as raw
+// addresses, for addr2line), to find what allocates.
+bool g_tracing = false;
+constexpr int kTraceDepth = 14;
+struct TracedAllocation {
+    void* frames[kTraceDepth];
+    int depth;
+};
+TracedAllocation g_traces[4096];
+int g_traceCount = 0;
+
+void Trace() {
+    if (!g_tracing || g_traceCount >= 4096) return;
+    g_tracing = false;  // backtrace may allocate itself
+    TracedAllocation& t = g_traces[g_traceCount++];
+    t.depth = backtrace(t.frames, kTraceDepth);
+    g_tracing = true;
+}
+
 void* Allocate(std::size_t size) {
     ++g_allocations;
+    Trace();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -647,15 +669,22 @@ void BM_BusyVillage(benchmark::State& state) {
     const Engine::NavigationCounts navigationBefore = navigation.Counts();
     unsigned long long allocations = 0;
     double seconds = 0, worst = 0;
+    const bool tracing = std::getenv("CANNERY_ALLOC_TRACE") != nullptr;
+    if (tracing) {
+        void* warm[2];
+        backtrace(warm, 2);  // loads what backtrace needs before the frames are traced
+    }
     long guests = 0, monsters = 0, flying = 0, samples = 0;
     for (auto _ : state) {
         game.SteerHunting();
         game.TopUpGuests();
         const std::uint64_t steps = physics.Counts().steps, updates = navigation.Counts().crowdUpdates;
         const unsigned long long before = g_allocations;
+        g_tracing = tracing;
         const auto start = Clock::now();
         game.loop->RunFrame(kFrame);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        g_tracing = false;
         allocations += g_allocations - before;
         seconds += took;
         worst = std::max(worst, took);
@@ -676,6 +705,14 @@ void BM_BusyVillage(benchmark::State& state) {
     }
     physics.ObserveQueries(nullptr, nullptr);
     navigation.ObserveQueries(nullptr, nullptr);
+    for (int i = 0; i < g_traceCount; ++i) {
+        char** names = backtrace_symbols(g_traces[i].frames, g_traces[i].depth);
+        std::fprintf(stderr, "allocation %d:", i);
+        for (int f = 1; f < g_traces[i].depth; ++f) std::fprintf(stderr, " %s", names ? names[f] : "?");
+        std::fprintf(stderr, "\n");
+        std::free(names);
+    }
+    g_traceCount = 0;
     const Engine::PhysicsCounts& p = physics.Counts();
     const Engine::NavigationCounts& nc = navigation.Counts();
     const double frames = std::max(rec.frames, 1);

@@ -2,8 +2,8 @@
 // Multicast callbacks. Subscribing returns a token to unsubscribe with; a handler may
 // unsubscribe itself (or others) while the event is being raised.
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace Engine {
 
@@ -48,8 +48,10 @@ public:
         size_t n = _handlers.size();
         for (size_t i = 0; i < n; ++i) {
             if (_handlers[i].id == 0) continue;
-            Handler h = _handlers[i].fn;  // copy: the vector may grow during the call
-            h(args...);
+            // Called in place: handlers added meanwhile go to the end of the deque, which
+            // moves no entry, and none is erased while a raise runs (copying each handler
+            // to call it allocated on every raise).
+            _handlers[i].fn(args...);
         }
         --_raising;
         Compact();
@@ -65,7 +67,7 @@ private:
     void Compact() {
         if (_raising == 0) std::erase_if(_handlers, [](const Entry& e) { return e.id == 0; });
     }
-    std::vector<Entry> _handlers;
+    std::deque<Entry> _handlers;
     SubscriptionId _nextId = 0;
     int _raising = 0;
 };

@@ -33,13 +33,14 @@ b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-void PhysicsWorld::Impl::Candidates(const b2AABB& box) const {
+void PhysicsWorld::Impl::Candidates(const b2AABB& box, bool inOrder) const {
     candidates.clear();
     CandidateQuery query(candidates);
     world.QueryAABB(&query, box);
     // Tree order depends on history; registration order is what callers can reason about.
-    std::sort(candidates.begin(), candidates.end(),
-              [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
+    if (inOrder)
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
 }
 
 namespace {
@@ -160,9 +161,12 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
     b2AABB box;
     box.lowerBound.Set(std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius);
     box.upperBound.Set(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
-    _impl->Candidates(box);
+    // Only the nearest hit counts, ties going to the collider registered first, so the
+    // candidates need no sorting (casts are the game's most frequent query).
+    _impl->Candidates(box, false);
 
     float bestDistance = distance + 1.f;
+    std::uint64_t bestId = 0;
     for (const ColliderProxy* p : _impl->candidates) {
         if (!Usable(p, layerMask)) continue;
         if (p->collider == ignoreCollider || (ignoreBody && p->body == ignoreBody)) continue;
@@ -176,8 +180,9 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
         // A start hit counts only when the motion heads into the collider: a body resting
         // against a wall must be able to slide along it or leave it.
         if (sweep.t < kStartTolerance && dir != Vector2::Zero() && Vector2::Dot(normal, dir) > -1e-3f) continue;
-        if (sweep.t < bestDistance) {
+        if (sweep.t < bestDistance || (sweep.t == bestDistance && p->id < bestId)) {
             bestDistance = sweep.t;
+            bestId = p->id;
             best.collider = p->collider;
             best.distance = sweep.t;
             best.fraction = distance > 0.f ? sweep.t / distance : 0.f;
@@ -195,7 +200,7 @@ int CollectOverlaps(const PhysicsWorld::Impl& w, const b2Shape& query, const b2T
     if (results.empty()) return 0;
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
-    w.Candidates(box);
+    w.Candidates(box, true);
     int count = 0;
     for (const ColliderProxy* p : w.candidates) {
         if (!Usable(p, mask)) continue;
