@@ -44,6 +44,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Joystick.h"
 #include "DetourCommon.h"
@@ -125,8 +126,12 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kMeasuredFrames = 1200;  // 20 s, ending before the first autosave at 60 s
-constexpr int kWarmUpFrames = 1800;    // 30 s: the player walks in, guests reach the desk and pay
+// The warm-up runs past the first autosave (every 60 s of game time): the player walks in,
+// guests reach the desk and pay, the pools grow to their peak. The measured 50 s end before
+// the second autosave (a save encodes the record and hands it to the writer thread, which
+// allocates; SaveBench measures it).
+constexpr double kWarmUpSeconds = 62.0;
+constexpr int kMeasuredFrames = 3000;
 const Vector2 kHuntingGround{-13.f, 5.5f};  // the apple ground's middle
 
 // The content, with the hunting grounds' monster counts multiplied; the shipped folder itself
@@ -649,11 +654,13 @@ void BM_BusyVillage(benchmark::State& state) {
         return;
     }
     // The rest of the warm-up: guests reach the desk and pay, the player hunts.
-    for (int i = 0; i < kWarmUpFrames; ++i) {
+    while (Engine::Time::Now() < kWarmUpSeconds) {
         game.SteerHunting();
         game.TopUpGuests();
         game.loop->RunFrame(kFrame);
     }
+    const double measuredFrom = Engine::Time::Now();
+    const float saveTimer = GameManager::InstanceIfAny() ? GameManager::InstanceIfAny()->SaveTimer() : 0.f;
 
     Recording rec;
     Snapshot(game, rec);
@@ -739,6 +746,8 @@ void BM_BusyVillage(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(rec.colliders.size());
     state.counters["agents"] = navigation.AgentCount();
     const double s = static_cast<double>(std::max(samples, 1L));
+    state.counters["measured_from_s"] = measuredFrom;
+    state.counters["save_timer_at_start_s"] = saveTimer;
     state.counters["guests"] = static_cast<double>(guests) / s;
     state.counters["monsters"] = static_cast<double>(monsters) / s;
     state.counters["items_in_flight"] = static_cast<double>(flying) / s;
