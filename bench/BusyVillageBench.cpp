@@ -54,6 +54,7 @@
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Items/Item.h"
 #include "Managers/AssetsManager.h"
@@ -752,6 +753,62 @@ void BM_BusyVillage(benchmark::State& state) {
     state.counters["monsters"] = static_cast<double>(monsters) / s;
     state.counters["items_in_flight"] = static_cast<double>(flying) / s;
 }
+// The same busy village drawn by the software renderer at 720 x 1280 (screenshots, windows on
+// machines without a GPU): the camera follows the player hunting, so the ground with its
+// monsters, the fruit in flight and the heads-up display are on the screen. Each iteration is
+// one game frame and its drawing; the time is the drawing's, the game loop's is reported apart.
+void BM_BusyVillageDraw(benchmark::State& state) {
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    BusyVillage game;
+    if (const std::string error = game.Load(1, "cannery-busy-draw-bench"); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto renderer = Engine::Renderer::CreateOffscreen(720, 1280, game.scratch / "sprites");
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    if (std::string error; !game.WalkIntoHuntingGround(error)) {
+        error = "the player did not reach the hunting ground: " + error;
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    while (Engine::Time::Now() < kWarmUpSeconds) {
+        game.SteerHunting();
+        game.TopUpGuests();
+        game.loop->RunFrame(kFrame);
+    }
+    renderer->RenderFrame();
+    double drawSeconds = 0, loopSeconds = 0;
+    long items = 0;
+    for (auto _ : state) {
+        game.SteerHunting();
+        game.TopUpGuests();
+        const auto start = Clock::now();
+        game.loop->RunFrame(kFrame);
+        const auto drawStart = Clock::now();
+        renderer->RenderFrame();
+        const auto end = Clock::now();
+        loopSeconds += std::chrono::duration<double>(drawStart - start).count();
+        const double draw = std::chrono::duration<double>(end - drawStart).count();
+        drawSeconds += draw;
+        state.SetIterationTime(draw);
+        items += renderer->LastDrawnWorldItems();
+    }
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["draw_ms"] = drawSeconds / frames * 1e3;
+    state.counters["loop_ms"] = loopSeconds / frames * 1e3;
+    state.counters["world_items"] = static_cast<double>(items) / frames;
+}
+BENCHMARK(BM_BusyVillageDraw)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_BusyVillage)
     ->Arg(1)
     ->Arg(10)
