@@ -654,11 +654,18 @@ void BM_BusyVillage(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    // The rest of the warm-up: guests reach the desk and pay, the player hunts.
+    // The rest of the warm-up: guests reach the desk and pay, the player hunts. The frame of
+    // the autosave is timed: it encodes the record and hands it over, never waiting for the disk.
+    GameManager* root = GameManager::InstanceIfAny();
+    double saveFrameSeconds = 0;
     while (Engine::Time::Now() < kWarmUpSeconds) {
         game.SteerHunting();
         game.TopUpGuests();
+        const float timerBefore = root ? root->SaveTimer() : 0.f;
+        const auto start = Clock::now();
         game.loop->RunFrame(kFrame);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (root && root->SaveTimer() < timerBefore) saveFrameSeconds = took;
     }
     const double measuredFrom = Engine::Time::Now();
     const float saveTimer = GameManager::InstanceIfAny() ? GameManager::InstanceIfAny()->SaveTimer() : 0.f;
@@ -725,6 +732,21 @@ void BM_BusyVillage(benchmark::State& state) {
     const Engine::NavigationCounts& nc = navigation.Counts();
     const double frames = std::max(rec.frames, 1);
 
+    // The busy record's encoding, as the autosave does it on the main thread.
+    double encodeSeconds = 0;
+    size_t encodedBytes = 0;
+    if (root) {
+        std::string out;
+        constexpr int kEncodes = 200;
+        const auto start = Clock::now();
+        for (int i = 0; i < kEncodes; ++i) {
+            out.clear();
+            root->SaveRecord().EncodeJson(out);
+        }
+        encodeSeconds = std::chrono::duration<double>(Clock::now() - start).count() / kEncodes;
+        encodedBytes = out.size();
+    }
+
     const Floor floor = RunFloor(rec, navigation);
     const double floorSeconds = floor.physicsSeconds + floor.querySeconds + floor.crowdSeconds + floor.navQuerySeconds;
     auto perFrameUs = [&](double s) { return s / frames * 1e6; };
@@ -747,6 +769,9 @@ void BM_BusyVillage(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(rec.colliders.size());
     state.counters["agents"] = navigation.AgentCount();
     const double s = static_cast<double>(std::max(samples, 1L));
+    state.counters["autosave_frame_us"] = saveFrameSeconds * 1e6;
+    state.counters["record_encode_us"] = encodeSeconds * 1e6;
+    state.counters["record_bytes"] = static_cast<double>(encodedBytes);
     state.counters["measured_from_s"] = measuredFrom;
     state.counters["save_timer_at_start_s"] = saveTimer;
     state.counters["guests"] = static_cast<double>(guests) / s;
