@@ -100,6 +100,7 @@ void Renderer::RenderFrame() {
     if (_impl->suspended) return;
     auto start = std::chrono::steady_clock::now();
     BakeSprites();
+    if (_impl->sized) _impl->sized->BeginFrame();
     SDL_Renderer* r = _impl->renderer;
     _impl->clips.clear();
     SDL_RenderSetClipRect(r, nullptr);

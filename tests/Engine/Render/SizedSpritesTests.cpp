@@ -90,6 +90,7 @@ TEST(SizedSpritesTest, TurnsGoInStepsAndCopiesAreMadeOnceUntilCleared) {
     SDL_Surface* source = Quadrants();
     {
         SizedSprites copies(renderer, 4000);
+        copies.BeginFrame();
         const SizedSprites::Sized* first = copies.Get(source, 30, 15, 5, false, false);
         ASSERT_NE(first, nullptr);
         SDL_Texture* texture = first->texture;
@@ -99,10 +100,20 @@ TEST(SizedSpritesTest, TurnsGoInStepsAndCopiesAreMadeOnceUntilCleared) {
         EXPECT_EQ(copies.Count(), 3u);
         copies.Clear();
         EXPECT_EQ(copies.Count(), 0u);
+        copies.BeginFrame();
         // Too many pixels kept: the copies are dropped and made again as they are drawn.
         for (int i = 0; i < 6; ++i) ASSERT_NE(copies.Get(source, 30, 30 + i, 0, false, false), nullptr);
         EXPECT_LT(copies.Count(), 6u);
         EXPECT_EQ(copies.Get(source, 0, 10, 0, false, false), nullptr);
+
+        // A frame makes only so many copies; the rest wait for the next frame.
+        copies.Clear();
+        copies.BeginFrame();
+        for (int i = 0; i < SizedSprites::MadePerFrame; ++i) ASSERT_NE(copies.Get(source, 8 + i, 8, 0, false, false), nullptr);
+        EXPECT_EQ(copies.Get(source, 50, 8, 0, false, false), nullptr);
+        EXPECT_NE(copies.Get(source, 8, 8, 0, false, false), nullptr) << "made copies are still drawn";
+        copies.BeginFrame();
+        EXPECT_NE(copies.Get(source, 50, 8, 0, false, false), nullptr);
     }
     SDL_FreeSurface(source);
     SDL_DestroyRenderer(renderer);

@@ -78,6 +78,8 @@ const SizedSprites::Sized* SizedSprites::Get(SDL_Surface* source, int width, int
     const auto key =
         std::make_tuple(static_cast<const SDL_Surface*>(source), width, height, step, (flipX ? 1 : 0) | (flipY ? 2 : 0));
     if (const auto it = _made.find(key); it != _made.end()) return it->second.texture ? &it->second : nullptr;
+    if (_budget <= 0) return nullptr;
+    --_budget;
     if (_pixels + static_cast<std::int64_t>(width) * height * 2 > _maxPixels) Clear();
     Sized made;
     if (SDL_Surface* sized = SizeSurface(source, width, height, static_cast<float>(step) * 360.f / Steps, flipX, flipY)) {

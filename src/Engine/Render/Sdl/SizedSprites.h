@@ -36,11 +36,17 @@ public:
     SizedSprites(const SizedSprites&) = delete;
     SizedSprites& operator=(const SizedSprites&) = delete;
 
+    // At most this many copies are made in one frame; sprites beyond them are drawn the slow
+    // way until a later frame has made theirs (the first frame would otherwise make them all).
+    static constexpr int MadePerFrame = 24;
+
     // The nearest step of a clockwise turn, 0 to Steps - 1.
     static int StepOf(float clockwiseDegrees);
-    // The copy of `source` at this size, step and flips, made the first time it is asked for;
-    // null when none can be made.
+    // The copy of `source` at this size, step and flips, made the first time it is asked for
+    // while the frame's budget lasts; null when none can be made (yet).
     const Sized* Get(SDL_Surface* source, int width, int height, int step, bool flipX, bool flipY);
+    // A new frame: its budget of copies to make.
+    void BeginFrame() { _budget = MadePerFrame; }
     // Forgets every copy (the sprites were baked again).
     void Clear();
     size_t Count() const { return _made.size(); }
@@ -50,6 +56,7 @@ private:
     std::map<std::tuple<const SDL_Surface*, int, int, int, int>, Sized> _made;
     std::int64_t _maxPixels;
     std::int64_t _pixels = 0;
+    int _budget = MadePerFrame;
 };
 
 }  // namespace Engine::Sdl
