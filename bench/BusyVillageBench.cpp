@@ -805,7 +805,13 @@ void BM_BusyVillageDraw(benchmark::State& state) {
         game.TopUpGuests();
         game.loop->RunFrame(kFrame);
     }
-    renderer->RenderFrame();
+    // Two seconds drawn first: the software renderer makes its sprite copies a few a frame.
+    for (int i = 0; i < 120; ++i) {
+        game.SteerHunting();
+        game.TopUpGuests();
+        game.loop->RunFrame(kFrame);
+        renderer->RenderFrame();
+    }
     double drawSeconds = 0, loopSeconds = 0;
     long items = 0;
     for (auto _ : state) {

@@ -100,7 +100,8 @@ void Renderer::RenderFrame() {
     if (_impl->suspended) return;
     auto start = std::chrono::steady_clock::now();
     BakeSprites();
-    if (_impl->sized) _impl->sized->BeginFrame();
+    // The first frame makes no copies: it is the one a start waits for.
+    if (_impl->sized) _impl->sized->BeginFrame(_impl->framesDrawn++ == 0 ? 0 : Sdl::SizedSprites::MadePerFrame);
     SDL_Renderer* r = _impl->renderer;
     _impl->clips.clear();
     SDL_RenderSetClipRect(r, nullptr);

@@ -145,6 +145,7 @@ TEST_F(OffscreenFixture, TurnedAndFlippedSpritesShowTheirPartsWhereTheTurnPutsTh
         {"flipped", 0.f, true, 70, 130},
         {"flipped and turned a quarter", 90.f, true, 130, 130},
     };
+    renderer->RenderFrame();  // the first frame makes no copies
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         renderer->RenderFrame();

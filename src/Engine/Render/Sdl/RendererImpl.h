@@ -46,6 +46,7 @@ struct Renderer::Impl {
     float drawMs = 0.f;     // building the frame, its commands run
     float presentMs = 0.f;  // handing it to the display, waiting for the refresh included
     int drawnItems = 0;
+    unsigned long long framesDrawn = 0;
 
     const BakedSprite* Find(std::string_view name);
     float Detail() const;  // output pixels per logical pixel

@@ -37,8 +37,9 @@ public:
     SizedSprites& operator=(const SizedSprites&) = delete;
 
     // At most this many copies are made in one frame; sprites beyond them are drawn the slow
-    // way until a later frame has made theirs (the first frame would otherwise make them all).
-    static constexpr int MadePerFrame = 24;
+    // way until a later frame has made theirs (a first frame would otherwise make them all:
+    // 24 cost a start's first frame 11 ms).
+    static constexpr int MadePerFrame = 8;
 
     // The nearest step of a clockwise turn, 0 to Steps - 1.
     static int StepOf(float clockwiseDegrees);
@@ -46,7 +47,7 @@ public:
     // while the frame's budget lasts; null when none can be made (yet).
     const Sized* Get(SDL_Surface* source, int width, int height, int step, bool flipX, bool flipY);
     // A new frame: its budget of copies to make.
-    void BeginFrame() { _budget = MadePerFrame; }
+    void BeginFrame(int budget = MadePerFrame) { _budget = budget; }
     // Forgets every copy (the sprites were baked again).
     void Clear();
     size_t Count() const { return _made.size(); }
