@@ -1,5 +1,6 @@
 #include "Items/ItemFactory.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "Engine/Core/Enum.h"
@@ -62,25 +63,33 @@ void ItemFactory::CreateSpriteDictionary() {
         data->CurrentcySprites.try_emplace(Engine::EnumToString(row.CurrencyType), row.Sprite);
 }
 
-std::string ItemFactory::SpriteFor(const std::string& itemType) const {
+const std::string& ItemFactory::SpriteFor(std::string_view itemType) const {
+    static const std::string none;
     const DataManager* data = DataManager::Instance();
     // Money is keyed by the bare currency name; only its member name counts, not a number.
-    const std::string currency(ParserModule::Split(itemType)[0]);
+    const std::string_view currency = itemType.substr(0, itemType.find('_'));
     if (Engine::EnumFromString<ECurrencyType>(currency)) {
         const auto it = data->CurrentcySprites.find(currency);
-        return it == data->CurrentcySprites.end() ? std::string() : it->second;
+        return it == data->CurrentcySprites.end() ? none : it->second;
     }
     const auto [itemKind, material] = ParserModule::ParseStringToEnum<EItemType, EMaterialType>(itemType);
-    if (!itemKind || !material) return {};
+    if (!itemKind || !material) return none;
     const auto fruit = _materialMappings.find(*material);
     if (fruit == _materialMappings.end()) {
         if (_unmappedReported.insert(*material).second)
             Engine::Log::Error("The stage's material mapping has no entry for " + Engine::EnumToString(*material) +
-                               " (item " + itemType + "); its items show no sprite");
-        return {};
+                               " (item " + std::string(itemType) + "); its items show no sprite");
+        return none;
     }
-    const auto list = data->ItemSprites.find(ParserModule::ParseEnumToString(*itemKind, fruit->second));
-    if (list == data->ItemSprites.end() || list->second.empty()) return {};
+    // The sprite key (ProductA_Orange), built on the stack: member names are short.
+    char key[64];
+    const std::string kind = Engine::EnumToString(*itemKind), stageFruit = Engine::EnumToString(fruit->second);
+    if (kind.size() + 1 + stageFruit.size() > sizeof key) return none;
+    std::memcpy(key, kind.data(), kind.size());
+    key[kind.size()] = '_';
+    std::memcpy(key + kind.size() + 1, stageFruit.data(), stageFruit.size());
+    const auto list = data->ItemSprites.find(std::string_view(key, kind.size() + 1 + stageFruit.size()));
+    if (list == data->ItemSprites.end() || list->second.empty()) return none;
     const std::vector<std::string>& sprites = list->second;
     // Entry 0 of a material list is not a variant; a list with only that entry still shows it.
     if (*itemKind != EItemType::Material || sprites.size() < 2) return sprites[0];
@@ -88,7 +97,11 @@ std::string ItemFactory::SpriteFor(const std::string& itemType) const {
 }
 
 IItem* ItemFactory::GetItem(const std::string& itemType, int count, Engine::Vector3 initialzePosition, bool atRoot) {
-    IItem* item = ObjectPoolManager::Instance().GetObject<IItem>(PoolKey, ItemMaker(_itemDataSO->Template));
+    ObjectPoolManager& pools = ObjectPoolManager::Instance();
+    // The pool made in the constructor has its maker; a maker is built only to make the pool
+    // again (it was built, and allocated, on every lend).
+    IItem* item = pools.HasPool(PoolKey) ? pools.GetObject<IItem>(PoolKey, {})
+                                         : pools.GetObject<IItem>(PoolKey, ItemMaker(_itemDataSO->Template));
     item->Initialize(itemType, count, SpriteFor(itemType), initialzePosition, atRoot);
     return item;
 }

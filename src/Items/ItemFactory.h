@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -36,8 +37,8 @@ public:
     void ReturnItem(IItem* item) override;
 
     // The sprite an item of this key shows on this stage; empty for none. Materials draw one
-    // of their variants at random.
-    std::string SpriteFor(const std::string& itemType) const;
+    // of their variants at random. The name lives in the data holder's sprite tables.
+    const std::string& SpriteFor(std::string_view itemType) const;
 
 private:
     void CreateItemPools();

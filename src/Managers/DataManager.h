@@ -1,5 +1,6 @@
 #pragma once
 // Holds every data asset and table of the game; placed in the scene, fields set in content.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +16,9 @@
 class DataManager : public Modules::DesignPatterns::Singletons::SingletonMono<DataManager> {
 public:
     // Filled by the item factory: item sprite key -> sprite names, currency name -> sprite name.
-    std::map<std::string, std::vector<std::string>> ItemSprites;
-    std::map<std::string, std::string> CurrentcySprites;
+    // Looked up by views too, so lending an item builds no key string.
+    std::map<std::string, std::vector<std::string>, std::less<>> ItemSprites;
+    std::map<std::string, std::string, std::less<>> CurrentcySprites;
 
     // At most this many coins travel in one money item.
     static constexpr int GoldSendingMaximumStage1 = 4;

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/Reflect.h"
 #include "Modules/DesignPatterns/Singletons/PlacedSingleton.h"
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
 }
 
 class VFXManager : public Modules::DesignPatterns::Singletons::PlacedSingleton<VFXManager> {
@@ -21,9 +23,13 @@ public:
 
     std::vector<const Engine::Prefab*> particleSystems;
 
-    // Makes an instance of `particleSystem` at `spawnPosition` with no rotation and removes it
-    // two seconds later. Returns the instance (null for no template).
+    // Plays an instance of `particleSystem` at `spawnPosition` with no rotation and puts it
+    // away two seconds later. Instances are kept and played again by later effects of the same
+    // template (monsters are hit and die all the time; making and destroying an instance each
+    // time allocated in every such frame). Returns the instance (null for no template).
     Engine::GameObject* PlayEfx(Engine::Vector3 spawnPosition, const Engine::Prefab* particleSystem);
+
+    void Update() override;
 
     // The template at `index`, or null when content has none there.
     const Engine::Prefab* Effect(int index) const {
@@ -33,4 +39,14 @@ public:
     }
 
     void Reflect(Engine::FieldVisitor& v) override;
+
+private:
+    struct KeptEffect {
+        Engine::Ref<Engine::GameObject> object;
+        const Engine::Prefab* from = nullptr;
+        std::vector<Engine::Ref<Engine::ParticleSystem>> systems;
+        double putAwayAt = 0.0;
+        bool playing = false;
+    };
+    std::vector<KeptEffect> _instances;
 };

@@ -105,7 +105,7 @@ TEST_F(ItemFactoryTest, EachFactoryReplacesTheSpriteTables) {
     asset.CurrencySptites = {};
     ItemFactory factory = MakeFactory();
     const DataManager* data = DataManager::Instance();
-    EXPECT_EQ(data->ItemSprites, (std::map<std::string, std::vector<std::string>>{{"ProductB_Apple", {"can_b"}}}));
+    EXPECT_EQ(data->ItemSprites, (decltype(data->ItemSprites){{"ProductB_Apple", {"can_b"}}}));
     EXPECT_TRUE(data->CurrentcySprites.empty());
 }
 

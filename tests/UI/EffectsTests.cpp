@@ -9,6 +9,7 @@
 #include "Engine/Core/Prefab.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/RectTransform.h"
 #include "UI/Blender.h"
@@ -141,12 +142,46 @@ TEST_F(EffectsTest, EffectInstanceAppearsWhereAskedAndGoesAfterTwoSeconds) {
     EXPECT_EQ(effect->Transform()->Position(), Vector3(3, 4, 0));
     EXPECT_FLOAT_EQ(effect->Transform()->Rotation().zDegrees, 0.f);
     Seconds(1.9f);
-    EXPECT_TRUE(alive);
+    EXPECT_TRUE(alive && alive->ActiveSelf());
     Seconds(.2f);
-    EXPECT_FALSE(alive);
+    EXPECT_FALSE(alive && alive->ActiveSelf()) << "put away after two seconds";
 
     EXPECT_EQ(vfx->Effect(1), nullptr) << "an index content left empty gives no template";
     EXPECT_EQ(vfx->PlayEfx({0, 0, 0}, vfx->Effect(1)), nullptr);
+}
+
+// Monsters are hit and die all the time: a put-away instance plays the next effect of its
+// template (at the new place, its bursts from their start), and one still playing is not taken.
+TEST_F(EffectsTest, APutAwayEffectInstancePlaysTheNextEffectOfItsTemplate) {
+    auto* vfx = scenes.CreateGameObject("VFXManager")->AddComponent<VFXManager>();
+    int made = 0;
+    FunctionPrefab burst("Burst", [&made](SceneManager& s, Transform* parent) {
+        ++made;
+        GameObject* go = s.CreateGameObject("Burst", parent);
+        go->AddComponent<ParticleSystem>()->SetEffect("no_such_effect");  // plays, ends at once
+        return go;
+    });
+    FunctionPrefab other("Other", [](SceneManager& s, Transform* parent) { return s.CreateGameObject("Other", parent); });
+
+    Ref<GameObject> first(vfx->PlayEfx({1, 0, 0}, &burst));
+    GameObject* second = vfx->PlayEfx({2, 0, 0}, &burst);
+    EXPECT_NE(second, first.Get()) << "the first is still playing";
+    EXPECT_EQ(made, 2);
+    Seconds(.5f);
+    ASSERT_TRUE(first) << "its burst ended, but the instance waits to be put away, not destroyed";
+    Seconds(1.6f);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_NE(vfx->PlayEfx({0, 0, 0}, &other), first.Get()) << "another template's instance is not taken";
+
+    GameObject* again = vfx->PlayEfx({5, 6, 0}, &burst);
+    EXPECT_EQ(again, first.Get());
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_EQ(again->Transform()->Position(), Vector3(5, 6, 0));
+    EXPECT_TRUE(again->GetComponent<ParticleSystem>()->IsPlaying()) << "played again from its start";
+    Seconds(2.1f);
+    EXPECT_FALSE(again->ActiveSelf());
 }
 
 TEST_F(EffectsTest, SecondPlacedEffectManagerRemovesItself) {

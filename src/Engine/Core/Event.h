@@ -3,6 +3,7 @@
 // unsubscribe itself (or others) while the event is being raised.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -16,28 +17,28 @@ public:
 
     SubscriptionId Subscribe(Handler handler, const void* owner = nullptr) {
         SubscriptionId id = ++_nextId;
-        _handlers.push_back({id, owner, std::move(handler)});
+        _handlers.push_back(std::make_unique<Entry>(Entry{id, owner, std::move(handler)}));
         return id;
     }
     SubscriptionId operator+=(Handler handler) { return Subscribe(std::move(handler)); }
     void Unsubscribe(SubscriptionId id) {
         for (auto& h : _handlers)
-            if (h.id == id) h.id = 0;
+            if (h->id == id) h->id = 0;
         Compact();
     }
     // Removes every handler registered with this owner.
     void UnsubscribeOwner(const void* owner) {
         for (auto& h : _handlers)
-            if (h.owner == owner) h.id = 0;
+            if (h->owner == owner) h->id = 0;
         Compact();
     }
     void Clear() {
-        for (auto& h : _handlers) h.id = 0;
+        for (auto& h : _handlers) h->id = 0;
         Compact();
     }
     size_t SubscriberCount() const {
         size_t n = 0;
-        for (const auto& h : _handlers) n += h.id != 0;
+        for (const auto& h : _handlers) n += h->id != 0;
         return n;
     }
     bool Empty() const { return SubscriberCount() == 0; }
@@ -47,9 +48,12 @@ public:
         ++_raising;
         size_t n = _handlers.size();
         for (size_t i = 0; i < n; ++i) {
-            if (_handlers[i].id == 0) continue;
-            Handler h = _handlers[i].fn;  // copy: the vector may grow during the call
-            h(args...);
+            Entry& entry = *_handlers[i];
+            if (entry.id == 0) continue;
+            // Called in place: each entry has a place of its own, which handlers added
+            // meanwhile (growing the list) do not move, and none is erased while a raise runs
+            // (copying each handler to call it allocated on every raise).
+            entry.fn(args...);
         }
         --_raising;
         Compact();
@@ -63,9 +67,9 @@ private:
         Handler fn;
     };
     void Compact() {
-        if (_raising == 0) std::erase_if(_handlers, [](const Entry& e) { return e.id == 0; });
+        if (_raising == 0) std::erase_if(_handlers, [](const std::unique_ptr<Entry>& e) { return e->id == 0; });
     }
-    std::vector<Entry> _handlers;
+    std::vector<std::unique_ptr<Entry>> _handlers;
     SubscriptionId _nextId = 0;
     int _raising = 0;
 };

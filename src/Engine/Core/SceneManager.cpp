@@ -243,22 +243,34 @@ void SceneManager::SetComponentActive(Component* c, bool active) {
 }
 
 void SceneManager::OnObjectActivationChanged(GameObject* go, bool active) {
-    std::vector<GameObject*> affected;
+    // Kept buffers, so switching pooled objects on and off allocates nothing once they have
+    // grown. An OnEnable or OnDisable may switch other objects: that call appends past this
+    // one's part of the buffers and trims them back, so this call reads its part by index.
+    const size_t objectsFrom = _activationObjects.size();
     // Only the part of the subtree whose own flags let the change through.
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
+    _activationStack.clear();
+    _activationStack.push_back(go);
+    while (!_activationStack.empty()) {
+        GameObject* g = _activationStack.back();
+        _activationStack.pop_back();
         if (g != go && !g->_activeSelf) continue;  // the root flipped; below it, own flags hold
-        affected.push_back(g);
-        for (auto it = g->Transform()->Children().rbegin(); it != g->Transform()->Children().rend(); ++it)
-            stack.push_back((*it)->GameObject());
+        _activationObjects.push_back(g);
+        const auto& children = g->Transform()->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) _activationStack.push_back((*it)->GameObject());
     }
-    for (GameObject* g : affected) {
-        std::vector<Component*> comps;
-        for (auto& c : g->_components) comps.push_back(c.get());
-        for (Component* c : comps) SetComponentActive(c, active && c->_enabled);
+    const size_t objectsTo = _activationObjects.size();
+    for (size_t i = objectsFrom; i < objectsTo; ++i) {
+        GameObject* g = _activationObjects[i];
+        const size_t componentsFrom = _activationComponents.size();
+        for (auto& c : g->_components) _activationComponents.push_back(c.get());
+        const size_t componentsTo = _activationComponents.size();
+        for (size_t k = componentsFrom; k < componentsTo; ++k) {
+            Component* c = _activationComponents[k];
+            SetComponentActive(c, active && c->_enabled);
+        }
+        _activationComponents.resize(componentsFrom);
     }
+    _activationObjects.resize(objectsFrom);
 }
 
 void SceneManager::RunPendingStarts() {

@@ -169,6 +169,9 @@ private:
     std::vector<Component*> _pendingAwake;
     std::vector<Component*> _pendingStart;  // enabled, not started yet
     std::vector<Component*> _startingNow;   // the queue being started, swapped with it
+    // Scratch of OnObjectActivationChanged, kept between calls.
+    std::vector<GameObject*> _activationStack, _activationObjects;
+    std::vector<Component*> _activationComponents;
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;
     std::map<int, std::pair<std::string, SceneBuilder>> _registered;

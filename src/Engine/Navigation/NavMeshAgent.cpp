@@ -220,8 +220,12 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
 void NavMeshAgent::FollowCorridor(const float endPos[3], const std::uint32_t* polys, int count, bool partial) {
     // What the crowd does itself once a requested path arrives, without waiting frames for it.
     dtCrowdAgent* ag = _world->Internals().crowd->getEditableAgent(_crowdIndex);
+    const dtPolyRef standingOn = ag->corridor.getFirstPoly();
     ag->corridor.setCorridor(endPos, polys, count);
-    ag->boundary.reset();
+    // The walls the crowd steers clear of are gathered around the polygon the agent stands on;
+    // a new path from that same polygon keeps them (walkers are handed a fresh path every
+    // step, and gathering them again each time was most of the crowd's work).
+    if (count == 0 || polys[0] != standingOn) ag->boundary.reset();
     ag->partial = partial;
     ag->targetRef = polys[count - 1];
     dtVcopy(ag->targetPos, endPos);

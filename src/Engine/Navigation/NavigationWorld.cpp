@@ -157,6 +157,9 @@ void NavigationWorld::Unregister(NavMeshAgent* agent) { std::erase(_agents, agen
 bool NavigationWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) const {
     hit = NavMeshHit{};
     hit.distance = std::numeric_limits<float>::infinity();
+    ++_counts.samples;
+    if (_queryObserver)
+        _queryObserver(_queryObserverUser, {NavigationQuery::EKind::SamplePosition, source, {}, maxDistance, areaMask});
     if (!_impl->query) return false;
     const dtQueryFilter filter = MakeFilter(areaMask);
     float nearest[3];
@@ -171,6 +174,9 @@ bool NavigationWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxD
 bool NavigationWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const {
     path.ClearCorners();
     path._meshVersion = _meshVersion;
+    ++_counts.paths;
+    if (_queryObserver)
+        _queryObserver(_queryObserverUser, {NavigationQuery::EKind::CalculatePath, source, target, 0.f, areaMask});
     if (!_impl->query) return false;
     const dtNavMeshQuery& q = *_impl->query;
     const dtQueryFilter filter = MakeFilter(areaMask);
@@ -234,6 +240,7 @@ void NavigationWorld::OnAfterUpdate(float dt) {
         _steppedAgents.assign(_agents.begin(), _agents.end());
         for (NavMeshAgent* a : _steppedAgents) a->BeforeCrowdUpdate();
         _impl->crowd->update(dt, nullptr);
+        ++_counts.crowdUpdates;
         for (NavMeshAgent* a : _steppedAgents) a->AfterCrowdUpdate();
     }
     if (DebugDraw::Enabled()) DrawDebug();

@@ -17,6 +17,20 @@ namespace Engine {
 
 class NavMeshAgent;
 
+// One query the world answered, as asked: benchmarks repeat the same work on the bare library.
+struct NavigationQuery {
+    enum class EKind : std::uint8_t { CalculatePath, SamplePosition };
+    EKind kind = EKind::CalculatePath;
+    Vector3 source, target;  // the sample's point is the source
+    float maxDistance = 0.f;
+    int areaMask = 0;
+};
+
+// What the world has done since it was made.
+struct NavigationCounts {
+    std::uint64_t crowdUpdates = 0, paths = 0, samples = 0;
+};
+
 class NavigationWorld : public EngineSystem {
 public:
     NavigationWorld();
@@ -47,6 +61,15 @@ public:
     // Edges of the mesh polygons on the plane, for the debug overlay.
     std::vector<std::pair<Vector2, Vector2>> PolygonEdges() const;
 
+    const NavigationCounts& Counts() const { return _counts; }
+    // Sees every path and sample query as it is asked (a plain function, so watching
+    // allocates nothing); null to stop.
+    using QueryObserver = void (*)(void* user, const NavigationQuery& query);
+    void ObserveQueries(QueryObserver observer, void* user) {
+        _queryObserver = observer;
+        _queryObserverUser = user;
+    }
+
     void OnAfterUpdate(float dt) override;
     int CrowdCapacity() const;
     int AgentCount() const { return static_cast<int>(_agents.size()); }
@@ -69,6 +92,9 @@ private:
     // The agents one step walks, copied from _agents into this kept buffer (no allocation).
     std::vector<NavMeshAgent*> _steppedAgents;
     std::uint64_t _meshVersion = 0;
+    mutable NavigationCounts _counts;
+    QueryObserver _queryObserver = nullptr;
+    void* _queryObserverUser = nullptr;
 };
 
 }  // namespace Engine

@@ -33,13 +33,14 @@ b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-void PhysicsWorld::Impl::Candidates(const b2AABB& box) const {
+void PhysicsWorld::Impl::Candidates(const b2AABB& box, bool inOrder) const {
     candidates.clear();
     CandidateQuery query(candidates);
     world.QueryAABB(&query, box);
     // Tree order depends on history; registration order is what callers can reason about.
-    std::sort(candidates.begin(), candidates.end(),
-              [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
+    if (inOrder)
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
 }
 
 namespace {
@@ -145,6 +146,9 @@ Vector2 Unrotate(const b2Rot& q, Vector2 v) { return {q.c * v.x + q.s * v.y, -q.
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                       LayerMask layerMask, const Component* ignore) const {
     RaycastHit2D best;
+    ++_impl->counts.circleCasts;
+    if (_impl->queryObserver)
+        _impl->Observe({PhysicsQuery::EKind::CircleCast, origin, direction, radius, distance, 0.f, layerMask.value});
     if (!(radius > 0.f) || !std::isfinite(distance)) return best;
     Vector2 dir = direction.Normalized();
     if (distance < 0.f || dir == Vector2::Zero()) distance = 0.f;
@@ -157,9 +161,12 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
     b2AABB box;
     box.lowerBound.Set(std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius);
     box.upperBound.Set(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
-    _impl->Candidates(box);
+    // Only the nearest hit counts, ties going to the collider registered first, so the
+    // candidates need no sorting (casts are the game's most frequent query).
+    _impl->Candidates(box, false);
 
     float bestDistance = distance + 1.f;
+    std::uint64_t bestId = 0;
     for (const ColliderProxy* p : _impl->candidates) {
         if (!Usable(p, layerMask)) continue;
         if (p->collider == ignoreCollider || (ignoreBody && p->body == ignoreBody)) continue;
@@ -173,8 +180,9 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
         // A start hit counts only when the motion heads into the collider: a body resting
         // against a wall must be able to slide along it or leave it.
         if (sweep.t < kStartTolerance && dir != Vector2::Zero() && Vector2::Dot(normal, dir) > -1e-3f) continue;
-        if (sweep.t < bestDistance) {
+        if (sweep.t < bestDistance || (sweep.t == bestDistance && p->id < bestId)) {
             bestDistance = sweep.t;
+            bestId = p->id;
             best.collider = p->collider;
             best.distance = sweep.t;
             best.fraction = distance > 0.f ? sweep.t / distance : 0.f;
@@ -192,7 +200,7 @@ int CollectOverlaps(const PhysicsWorld::Impl& w, const b2Shape& query, const b2T
     if (results.empty()) return 0;
     b2AABB box;
     query.ComputeAABB(&box, xf, 0);
-    w.Candidates(box);
+    w.Candidates(box, true);
     int count = 0;
     for (const ColliderProxy* p : w.candidates) {
         if (!Usable(p, mask)) continue;
@@ -207,6 +215,9 @@ int CollectOverlaps(const PhysicsWorld::Impl& w, const b2Shape& query, const b2T
 
 int PhysicsWorld::OverlapBoxNonAlloc(Vector2 center, Vector2 size, float angle, LayerMask layerMask,
                                      std::span<Collider2D*> results) const {
+    ++_impl->counts.boxOverlaps;
+    if (_impl->queryObserver)
+        _impl->Observe({PhysicsQuery::EKind::OverlapBox, center, size, 0.f, 0.f, angle, layerMask.value});
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * .5f, 1e-4f), std::max(std::fabs(size.y) * .5f, 1e-4f));
     box.m_radius = 0.f;  // no skin on the query box
@@ -215,6 +226,9 @@ int PhysicsWorld::OverlapBoxNonAlloc(Vector2 center, Vector2 size, float angle, 
 
 int PhysicsWorld::OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask layerMask,
                                         std::span<Collider2D*> results) const {
+    ++_impl->counts.circleOverlaps;
+    if (_impl->queryObserver)
+        _impl->Observe({PhysicsQuery::EKind::OverlapCircle, center, {}, radius, 0.f, 0.f, layerMask.value});
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 1e-4f);
     return CollectOverlaps(*_impl, circle, b2Transform(ToB2(center), b2Rot(0.f)), layerMask, results);

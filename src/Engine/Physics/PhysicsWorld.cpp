@@ -256,6 +256,13 @@ PhysicsWorld* PhysicsWorld::Current() {
     return world ? &world->Physics() : nullptr;
 }
 
+const PhysicsCounts& PhysicsWorld::Counts() const { return _impl->counts; }
+
+void PhysicsWorld::ObserveQueries(QueryObserver observer, void* user) {
+    _impl->queryObserver = observer;
+    _impl->queryObserverUser = user;
+}
+
 size_t PhysicsWorld::ColliderCount() const {
     return static_cast<size_t>(std::count_if(_impl->proxies.begin(), _impl->proxies.end(),
                                              [](const auto& p) { return p->collider != nullptr; }));
@@ -378,6 +385,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
         if (p->collider) w.SyncProxy(*p);
 
     w.world.Step(dt, 1, 1);
+    ++w.counts.steps;
 
     w.CollectTouching();
     w.enters.clear();

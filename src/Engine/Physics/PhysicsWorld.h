@@ -9,6 +9,7 @@
 // and saves keep the stepped places. The world follows the loop's fixed-step accumulator, so
 // it is added to its loop before the loop's first frame (the World adds it when it is made).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -24,6 +25,21 @@ class Component;
 class Rigidbody2D;
 class SceneManager;
 class Transform;
+
+// One query the world answered, as asked: benchmarks repeat the same work on the bare library.
+struct PhysicsQuery {
+    enum class EKind : std::uint8_t { CircleCast, OverlapBox, OverlapCircle };
+    EKind kind = EKind::CircleCast;
+    Vector2 origin;     // the cast's start, the box's or the circle's centre
+    Vector2 direction;  // the cast's direction; the box's size
+    float radius = 0.f, distance = 0.f, angle = 0.f;
+    int layerMask = 0;
+};
+
+// What the world has done since it was made.
+struct PhysicsCounts {
+    std::uint64_t steps = 0, circleCasts = 0, boxOverlaps = 0, circleOverlaps = 0;
+};
 
 class PhysicsWorld : public EngineSystem {
 public:
@@ -52,6 +68,12 @@ public:
     int OverlapBoxNonAlloc(Vector2 center, Vector2 size, float angle, LayerMask layerMask,
                            std::span<Collider2D*> results) const;
     int OverlapCircleNonAlloc(Vector2 center, float radius, LayerMask layerMask, std::span<Collider2D*> results) const;
+
+    const PhysicsCounts& Counts() const;
+    // Sees every query as it is asked (a plain function, so watching allocates nothing); null
+    // to stop.
+    using QueryObserver = void (*)(void* user, const PhysicsQuery& query);
+    void ObserveQueries(QueryObserver observer, void* user);
 
     size_t ColliderCount() const;
     size_t TouchingPairCount() const;

@@ -99,8 +99,14 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     std::vector<Ref<Collider2D>> deferredAdds;
     std::vector<Ref<Rigidbody2D>> deferredBodies;
     mutable std::vector<const detail::ColliderProxy*> candidates;
-    // Live proxies whose fat box meets `box`, in registration order.
-    void Candidates(const b2AABB& box) const;
+    // Live proxies whose fat box meets `box`, in registration order when `inOrder`.
+    void Candidates(const b2AABB& box, bool inOrder) const;
+    mutable PhysicsCounts counts;
+    PhysicsWorld::QueryObserver queryObserver = nullptr;
+    void* queryObserverUser = nullptr;
+    void Observe(const PhysicsQuery& query) const {
+        if (queryObserver) queryObserver(queryObserverUser, query);
+    }
     std::uint64_t nextId = 1;
     std::uint32_t matrixVersion = 0;
     bool dispatching = false;

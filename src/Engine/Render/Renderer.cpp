@@ -44,6 +44,7 @@ uint32_t PixelImage::Pixel(int x, int y) const {
 Renderer::Impl::~Impl() {
     text.reset();
     shapes.reset();
+    sized.reset();
     for (auto& [n, b] : sprites) FreeBaked(b);
     FreeBaked(placeholder);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -110,6 +111,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, const
         Log::Error(std::string("Offscreen renderer cannot be created: ") + SDL_GetError());
         return nullptr;
     }
+    impl->sized = std::make_unique<Sdl::SizedSprites>(impl->renderer);
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -140,12 +142,16 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowSettings& setting
         Log::Error(std::string("Renderer cannot be created: ") + SDL_GetError());
         return nullptr;
     }
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        impl->sized = std::make_unique<Sdl::SizedSprites>(impl->renderer);
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
 void Renderer::BakeSprites() {
     const SpriteCatalog& catalog = SpriteCatalog::Current();
     if (_impl->bakedCatalog == &catalog && _impl->bakedGeneration == catalog.Generation()) return;
+    // Sized copies are keyed by the surfaces about to go.
+    if (_impl->sized) _impl->sized->Clear();
     for (auto& [n, b] : _impl->sprites) FreeBaked(b);
     _impl->sprites.clear();
     _impl->reportedMissing.clear();

@@ -100,6 +100,8 @@ void Renderer::RenderFrame() {
     if (_impl->suspended) return;
     auto start = std::chrono::steady_clock::now();
     BakeSprites();
+    // The first frame makes no copies: it is the one a start waits for.
+    if (_impl->sized) _impl->sized->BeginFrame(_impl->framesDrawn++ == 0 ? 0 : Sdl::SizedSprites::MadePerFrame);
     SDL_Renderer* r = _impl->renderer;
     _impl->clips.clear();
     SDL_RenderSetClipRect(r, nullptr);
@@ -162,9 +164,27 @@ void Renderer::DrawSprite(std::string_view name, const ScreenRect& dest, Color t
                           bool flipY) {
     const Impl::BakedSprite* s = _impl->Find(name);
     if (!s->texture || tint.a <= 0.f) return;
-    Tint(s->texture, tint);
     SDL_FRect d = ToF(dest);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer copies a sprite made once at the size, turn and flip it is drawn
+    // with (see SizedSprites), pixel for pixel; one already at its size and unturned is
+    // copied as it is.
+    if (SDL_Surface* surface = _impl->sized ? s->surface : nullptr) {
+        const int w = static_cast<int>(std::lround(d.w)), h = static_cast<int>(std::lround(d.h));
+        const bool asBaked = w == surface->w && h == surface->h && rotationDegrees == 0.f && flip == 0;
+        if (!asBaked && w > 0 && h > 0) {
+            const int step = Sdl::SizedSprites::StepOf(-rotationDegrees);
+            if (const Sdl::SizedSprites::Sized* copy = _impl->sized->Get(surface, w, h, step, flipX, flipY)) {
+                Tint(copy->texture, tint);
+                const SDL_Rect at{static_cast<int>(std::lround(d.x + d.w * .5f - static_cast<float>(copy->width) * .5f)),
+                                  static_cast<int>(std::lround(d.y + d.h * .5f - static_cast<float>(copy->height) * .5f)),
+                                  copy->width, copy->height};
+                SDL_RenderCopy(_impl->renderer, copy->texture, nullptr, &at);
+                return;
+            }
+        }
+    }
+    Tint(s->texture, tint);
     // Rotation is counter-clockwise like the world's; SDL turns clockwise.
     if (rotationDegrees == 0.f && flip == 0)
         SDL_RenderCopyF(_impl->renderer, s->texture, nullptr, &d);

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/EngineSystem.h"
 #include "Engine/Core/GameLoop.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
@@ -180,6 +181,40 @@ TEST_F(LifecycleTest, LookupsFindInterfacesInChildrenAndParents) {
     mid->SetActive(false);
     EXPECT_EQ(root->GetComponentInChildren<IGreeter>(), nullptr);
     EXPECT_NE(root->GetComponentInChildren<IGreeter>(true), nullptr);
+}
+
+// A component woken by an activation may switch other objects on itself; the outer
+// activation still reaches every object and component of its own subtree.
+class SwitchesOnWhenEnabled : public Component {
+public:
+    Engine::GameObject* other = nullptr;
+    void OnEnable() override {
+        g_calls.push_back("switch.OnEnable");
+        if (other) other->SetActive(true);
+    }
+};
+
+TEST_F(LifecycleTest, AnActivationStartedByOnEnableLeavesTheOuterOneWhole) {
+    GameObject* outer = scenes.CreateGameObject("Outer");
+    outer->SetActive(false);
+    GameObject* first = scenes.CreateGameObject("First", outer->Transform());
+    auto* switcher = first->AddComponent<SwitchesOnWhenEnabled>();
+    first->AddComponent<Recorder>("first");
+    scenes.CreateGameObject("Second", outer->Transform())->AddComponent<Recorder>("second");
+    GameObject* inner = scenes.CreateGameObject("Inner");
+    inner->SetActive(false);
+    inner->AddComponent<Recorder>("inner");
+    // More objects than the outer subtree has, so scratch shared carelessly would be overwritten.
+    for (const char* child : {"innerA", "innerB", "innerC"})
+        scenes.CreateGameObject(child, inner->Transform())->AddComponent<Recorder>(child);
+    switcher->other = inner;
+    g_calls.clear();
+
+    outer->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"switch.OnEnable", "inner.Awake", "inner.OnEnable", "innerA.Awake",
+                                                 "innerA.OnEnable", "innerB.Awake", "innerB.OnEnable", "innerC.Awake",
+                                                 "innerC.OnEnable", "first.Awake", "first.OnEnable", "second.Awake",
+                                                 "second.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, LoadSceneKeepsDontDestroyOnLoadObjects) {

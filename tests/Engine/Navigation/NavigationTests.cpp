@@ -257,6 +257,32 @@ TEST_F(NavigationTest, AgentsPassingInANarrowGapDoNotOverlap) {
     EXPECT_GE(closest, 0.9f * (a->Radius() + b->Radius()));
 }
 
+// Guests plan again every step and hand the agent the fresh path; walking so, two of them
+// still pass each other in the gap and keep out of the wall.
+TEST_F(NavigationTest, AgentsHandedAFreshPathEveryFramePassInTheGap) {
+    BuildYard();
+    NavMeshAgent* a = MakeAgent("A", {-8, 8});
+    NavMeshAgent* b = MakeAgent("B", {8, 8});
+    NavMeshPath path;
+    auto plan = [&path](NavMeshAgent* agent, Vector2 to) {
+        ASSERT_TRUE(NavMesh::CalculatePath(agent->Transform()->Position(), to, NavMesh::AllAreas, path));
+        ASSERT_TRUE(agent->SetPath(path));
+    };
+    float closest = 1e9f;
+    bool inWall = false;
+    const bool bothArrived = RunUntil(
+        [&] { return a->RemainingDistance() <= 0.5f && b->RemainingDistance() <= 0.5f; }, 15,
+        [&] {
+            plan(a, {8, 8});
+            plan(b, {-8, 8});
+            closest = std::min(closest, Vector2::Distance(a->Transform()->Position(), b->Transform()->Position()));
+            inWall |= InsideWall(a->Transform()->Position()) || InsideWall(b->Transform()->Position());
+        });
+    EXPECT_TRUE(bothArrived);
+    EXPECT_FALSE(inWall);
+    EXPECT_GE(closest, 0.9f * (a->Radius() + b->Radius()));
+}
+
 TEST_F(NavigationTest, AgentsSentToOneSpotStandApart) {
     BuildYard();
     NavMeshAgent* a = MakeAgent("A", {-8, -2}, 0.2f);

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -55,6 +56,22 @@ TEST_F(CastTest, FirstColliderAlongTheCastWins) {
     RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f, Mask("Collision"));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->GameObject(), nearWall);
+}
+
+// Walls met at the same distance: the one made first is the hit, whatever order the broad
+// phase reports them in, so runs replay alike.
+TEST_F(CastTest, OfWallsMetAtTheSameDistanceTheFirstMadeWins) {
+    std::vector<GameObject*> walls;
+    for (int i = 0; i < 12; ++i) walls.push_back(Box("Wall" + std::to_string(i), {3.5f, 0.1f * i}, {1, 10}));
+    Step();
+    for (size_t first = 0; first < walls.size(); ++first) {
+        SCOPED_TRACE(first);
+        RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.f, Mask("Collision"));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->GameObject(), walls[first]);
+        EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+        scenes.DestroyImmediate(walls[first]);
+    }
 }
 
 TEST_F(CastTest, CasterStartingInsideItsOwnColliderDoesNotHitItself) {

@@ -79,6 +79,16 @@ TEST(KeyTest, OneAndThreePartSplitsAgreeWithTheTwoPartForm) {
     EXPECT_FALSE(b2 || m2 || i2);
 }
 
+// The parsers read parts one by one (lending items parses keys; building the list allocated).
+TEST(KeyTest, EachPartIsThePartOfTheSplitList) {
+    for (std::string_view input : {"", "A", "A_B", "KitchenA_A_Material", "A__B", "_A", "A_", "_", "__"}) {
+        SCOPED_TRACE(std::string(input));
+        const std::vector<std::string_view> parts = ParserModule::Split(input);
+        for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(ParserModule::Part(input, i), parts[i]) << i;
+        EXPECT_EQ(ParserModule::Part(input, parts.size()), std::nullopt);
+    }
+}
+
 TEST(KeyTest, EveryBuiltKeySplitsBack) {
     for (EItemType item : Engine::EnumValues<EItemType>())
         for (EMaterialType material : Engine::EnumValues<EMaterialType>()) {

@@ -90,6 +90,25 @@ TEST(PriorityQueueTest, RemoveTakesOneEntryAndDropsAnEmptiedBucket) {
     EXPECT_TRUE(q.Contains("twice"));
 }
 
+// The player (priority 0) comes and goes at a zone all the time while NPCs wait behind.
+TEST(PriorityQueueTest, AnEmptiedPriorityIsPassedOverAndServedFirstWhenRefilled) {
+    PriorityQueue<std::string> q;
+    q.Enqueue("player", 0);
+    q.Enqueue("guest", 2);
+    q.Enqueue("delivery", 1);
+    EXPECT_EQ(q.Dequeue(), "player");
+    EXPECT_EQ(q.Peek(), "delivery");
+    EXPECT_TRUE(q.Remove("delivery"));
+    EXPECT_EQ(q.Peek(), "guest");
+    q.Enqueue("player again", 0);
+    EXPECT_EQ(Drain(q), (std::vector<std::string>{"player again", "guest"}));
+    EXPECT_THROW(q.Peek(), InvalidOperationException);
+    q.Enqueue("after clear", 3);
+    q.Clear();
+    q.Enqueue("last", 5);
+    EXPECT_EQ(Drain(q), std::vector<std::string>{"last"});
+}
+
 TEST(PriorityQueueTest, ClearEmptiesEverything) {
     PriorityQueue<int*> q;
     int a = 0, b = 0;

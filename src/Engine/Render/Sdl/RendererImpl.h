@@ -13,6 +13,7 @@
 #include "Engine/Render/Sdl/ShapeCache.h"
 #include "Engine/Render/Sdl/SpriteBaker.h"
 #include "Engine/Render/Sdl/TextCache.h"
+#include "Engine/Render/Sdl/SizedSprites.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ struct Renderer::Impl {
     bool spritesFromCache = false;
     std::unique_ptr<Sdl::TextCache> text;
     std::unique_ptr<Sdl::ShapeCache> shapes;  // panels, outlines and dots drawn every frame
+    std::unique_ptr<Sdl::SizedSprites> sized;  // software renderers only
     std::map<std::string, BakedSprite, std::less<>> sprites;
     BakedSprite placeholder;
     std::set<std::string, std::less<>> reportedMissing;
@@ -44,6 +46,7 @@ struct Renderer::Impl {
     float drawMs = 0.f;     // building the frame, its commands run
     float presentMs = 0.f;  // handing it to the display, waiting for the refresh included
     int drawnItems = 0;
+    unsigned long long framesDrawn = 0;
 
     const BakedSprite* Find(std::string_view name);
     float Detail() const;  // output pixels per logical pixel

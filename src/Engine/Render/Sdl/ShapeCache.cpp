@@ -13,10 +13,10 @@ constexpr unsigned long long kKeepFrames = 600;  // an unused shape is forgotten
 
 int Quarters(float pixels) { return static_cast<int>(std::lround(std::max(pixels, 0.f) * 4.f)); }
 
-void TintTexture(SDL_Texture* t, Color c) {
-    SDL_Color s = ToSdl(c);
-    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
-    SDL_SetTextureAlphaMod(t, s.a);
+std::uint32_t Rgba(Color c) {
+    const SDL_Color s = ToSdl(c);
+    return static_cast<std::uint32_t>(s.r) << 24 | static_cast<std::uint32_t>(s.g) << 16 |
+           static_cast<std::uint32_t>(s.b) << 8 | s.a;
 }
 }  // namespace
 
@@ -30,8 +30,9 @@ const ShapeCache::Shape* ShapeCache::Find(Key key) {
         it->second.lastUsed = _frame;
         return &it->second;
     }
-    const float radius = static_cast<float>(key.first) / 4.f, thickness = static_cast<float>(key.second) / 4.f;
-    const bool stroke = key.second > 0;
+    const float radius = static_cast<float>(std::get<0>(key)) / 4.f, thickness = static_cast<float>(std::get<1>(key)) / 4.f;
+    const bool stroke = std::get<1>(key) > 0;
+    const std::uint32_t rgba = std::get<2>(key);
     Shape shape;
     shape.feather = kFeather;
     const float reach = stroke ? std::max(radius, thickness + kFeather) : radius;
@@ -51,6 +52,17 @@ const ShapeCache::Shape* ShapeCache::Find(Key key) {
             FillRoundedRect(r, box, radius, Color::White(), Color::White(), f);
         SDL_RenderPresent(r);
         SDL_DestroyRenderer(r);
+        // The white shape takes its colour: the colour's channels, its alpha times the shape's.
+        const Uint32 red = rgba >> 24, green = (rgba >> 16) & 255u, blue = (rgba >> 8) & 255u, alpha = rgba & 255u;
+        SDL_LockSurface(surface);
+        auto* pixels = static_cast<Uint32*>(surface->pixels);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                Uint32& p = pixels[y * (surface->pitch / 4) + x];
+                const Uint32 a = ((p >> 24) * alpha + 127u) / 255u;
+                p = a << 24 | red << 16 | green << 8 | blue;
+            }
+        SDL_UnlockSurface(surface);
         shape.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     }
     SDL_FreeSurface(surface);
@@ -65,14 +77,14 @@ const ShapeCache::Shape* ShapeCache::Find(Key key) {
 void ShapeCache::Fill(const ScreenRect& rect, float radius, Color color, float detail) {
     if (rect.w <= 0.f || rect.h <= 0.f || color.a <= 0.f || detail <= 0.f) return;
     radius = std::clamp(radius, 0.f, std::min(rect.w, rect.h) * .5f);
-    if (const Shape* s = Find({Quarters(radius * detail), 0})) Draw(*s, rect, color, detail, true);
+    if (const Shape* s = Find({Quarters(radius * detail), 0, Rgba(color)})) Draw(*s, rect, color, detail, true);
 }
 
 void ShapeCache::Stroke(const ScreenRect& rect, float radius, float thickness, Color color, float detail) {
     if (rect.w <= 0.f || rect.h <= 0.f || color.a <= 0.f || thickness <= 0.f || detail <= 0.f) return;
     radius = std::clamp(radius, 0.f, std::min(rect.w, rect.h) * .5f);
     thickness = std::min(thickness, std::min(rect.w, rect.h) * .5f);
-    if (const Shape* s = Find({Quarters(radius * detail), std::max(1, Quarters(thickness * detail))}))
+    if (const Shape* s = Find({Quarters(radius * detail), std::max(1, Quarters(thickness * detail)), Rgba(color)}))
         Draw(*s, rect, color, detail, false);
 }
 
@@ -94,7 +106,6 @@ void ShapeCache::Draw(const Shape& s, const ScreenRect& rect, Color color, float
                            OutputEdge(out.x + out.w - cx, detail), OutputEdge(out.x + out.w, detail)};
     const float dstY[4] = {OutputEdge(out.y, detail), OutputEdge(out.y + cy, detail),
                            OutputEdge(out.y + out.h - cy, detail), OutputEdge(out.y + out.h, detail)};
-    TintTexture(s.texture, color);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (dstX[col + 1] <= dstX[col] || dstY[row + 1] <= dstY[row]) continue;

@@ -1,11 +1,13 @@
 #pragma once
 // Rounded panels, outlines and dots drawn every frame without triangulating them every frame.
-// Each corner radius (and outline width) is baked once into a small white texture: its four
-// corners, with a one-pixel strip between them. A panel of any size is then nine copies of
-// it, tinted: corners as baked, the strips stretched along the edges, the middle a plain
-// fill. Internal to the renderer.
+// Each corner radius (and outline width) is baked once per colour into a small texture: its
+// four corners, with a one-pixel strip between them. A panel of any size is then nine copies
+// of it: corners as baked, the strips stretched along the edges, the middle a plain fill.
+// Baked in its colour rather than tinted when drawn, because the software renderer blends a
+// tinted copy through its slowest path. Internal to the renderer.
+#include <cstdint>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -38,8 +40,9 @@ private:
         int feather = 0;  // pixels of soft rim outside the shape's edge
         unsigned long long lastUsed = 0;
     };
-    // Radius and outline width in quarter output pixels; no outline for a fill.
-    using Key = std::pair<int, int>;
+    // Radius and outline width in quarter output pixels (no outline for a fill), and the
+    // colour as RGBA bytes.
+    using Key = std::tuple<int, int, std::uint32_t>;
     const Shape* Find(Key key);
     void Draw(const Shape& shape, const ScreenRect& rect, Color color, float detail, bool solidMiddle);
 

@@ -42,6 +42,17 @@ std::vector<std::string_view> ParserModule::Split(std::string_view input) {
     }
 }
 
+std::optional<std::string_view> ParserModule::Part(std::string_view input, size_t index) {
+    size_t start = 0;
+    for (; index > 0; --index) {
+        const size_t at = input.find('_', start);
+        if (at == std::string_view::npos) return std::nullopt;
+        start = at + 1;
+    }
+    const size_t end = input.find('_', start);
+    return input.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
 std::optional<long long> ParserModule::ParseDecimal(std::string_view text) {
     text = DropPlus(Trim(text));
     if (text.empty()) return std::nullopt;

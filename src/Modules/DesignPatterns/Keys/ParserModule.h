@@ -36,10 +36,10 @@ public:
     static std::pair<std::optional<TEnum1>, std::optional<TEnum2>> ParseStringToEnum(
         std::optional<std::string_view> input) {
         if (!input || input->empty()) return {std::nullopt, std::nullopt};
-        const std::vector<std::string_view> parts = Split(*input);
-        std::optional<TEnum1> first = ParsePart<TEnum1>(parts[0]);
+        std::optional<TEnum1> first = ParsePart<TEnum1>(*Part(*input, 0));
         if (!first) return {std::nullopt, std::nullopt};
-        std::optional<TEnum2> second = parts.size() > 1 ? ParsePart<TEnum2>(parts[1]) : std::nullopt;
+        const std::optional<std::string_view> part2 = Part(*input, 1);
+        std::optional<TEnum2> second = part2 ? ParsePart<TEnum2>(*part2) : std::nullopt;
         return {first, second};
     }
     template <Engine::NamedEnum TEnum1, Engine::NamedEnum TEnum2>
@@ -51,7 +51,7 @@ public:
     template <Engine::NamedEnum TEnum1>
     static std::optional<TEnum1> ParseStringToEnum(std::optional<std::string_view> input) {
         if (!input || input->empty()) return std::nullopt;
-        return ParsePart<TEnum1>(Split(*input)[0]);
+        return ParsePart<TEnum1>(*Part(*input, 0));
     }
 
     // As the two-part form, with a third part read the same way as the second.
@@ -60,8 +60,8 @@ public:
         std::optional<std::string_view> input) {
         auto [first, second] = ParseStringToEnum<TEnum1, TEnum2>(input);
         if (!first) return {std::nullopt, std::nullopt, std::nullopt};
-        const std::vector<std::string_view> parts = Split(*input);
-        std::optional<TEnum3> third = parts.size() > 2 ? ParsePart<TEnum3>(parts[2]) : std::nullopt;
+        const std::optional<std::string_view> part3 = Part(*input, 2);
+        std::optional<TEnum3> third = part3 ? ParsePart<TEnum3>(*part3) : std::nullopt;
         return {first, second, third};
     }
 
@@ -94,6 +94,8 @@ public:
 
     // Splits at every underscore, keeping empty parts ("A__B" -> A, "", B).
     static std::vector<std::string_view> Split(std::string_view input);
+    // Part `index` of Split(input), found without building the list; nullopt past the last.
+    static std::optional<std::string_view> Part(std::string_view input, size_t index);
 
 private:
     static std::optional<long long> ParseDecimal(std::string_view text);

@@ -2,7 +2,6 @@
 // Serves items by priority number (smallest first) and, within one priority, in the order
 // they arrived. Buildings queue waiting creatures with their ECreatureType as priority, so
 // the player is always served first and NPCs in arrival order.
-#include <deque>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -24,23 +23,22 @@ public:
     }
 
     T Dequeue() {
-        if (_buckets.empty()) throw InvalidOperationException("Queue is empty");
-        auto head = _buckets.begin();
-        T item = std::move(head->second.front());
-        head->second.pop_front();
-        if (head->second.empty()) _buckets.erase(head);
+        if (_count == 0) throw InvalidOperationException("Queue is empty");
+        std::vector<T>& head = Head();
+        T item = std::move(head.front());
+        head.erase(head.begin());
         --_count;
         return item;
     }
 
     const T& Peek() const {
-        if (_buckets.empty()) throw InvalidOperationException("Queue is empty");
-        return _buckets.begin()->second.front();
+        if (_count == 0) throw InvalidOperationException("Queue is empty");
+        return const_cast<PriorityQueue*>(this)->Head().front();
     }
 
     // As Peek / Dequeue, but an empty queue gives false and `item` set to T{}.
     bool TryPeek(T& item) const {
-        if (_buckets.empty()) {
+        if (_count == 0) {
             item = T{};
             return false;
         }
@@ -48,7 +46,7 @@ public:
         return true;
     }
     bool TryDequeue(T& item) {
-        if (_buckets.empty()) {
+        if (_count == 0) {
             item = T{};
             return false;
         }
@@ -71,7 +69,6 @@ public:
             for (auto at = bucket.begin(); at != bucket.end(); ++at) {
                 if (!(*at == item)) continue;
                 bucket.erase(at);
-                if (bucket.empty()) _buckets.erase(it);
                 --_count;
                 return true;
             }
@@ -80,11 +77,21 @@ public:
     }
 
     void Clear() {
-        _buckets.clear();
+        for (auto& [priority, bucket] : _buckets) bucket.clear();
         _count = 0;
     }
 
 private:
-    std::map<int, std::deque<T>> _buckets;  // only priorities that hold items
+    // The first bucket that holds an item; only called while Count is above 0.
+    std::vector<T>& Head() {
+        for (auto& [priority, bucket] : _buckets)
+            if (!bucket.empty()) return bucket;
+        throw InvalidOperationException("Queue is empty");
+    }
+
+    // A bucket stays once its priority has been used, emptied or not, and keeps its room: the
+    // same few priorities (creature types) come and go all the time, and making and freeing a
+    // bucket for each allocated on every arrival. Small buckets make taking the front cheap.
+    std::map<int, std::vector<T>> _buckets;
     int _count = 0;
 };
