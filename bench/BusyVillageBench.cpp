@@ -6,7 +6,7 @@
 //
 // Each run measures, over the same frames:
 // - the game's frame (the whole loop of a headless frame), with the heap allocations inside it
-//   counted by the replaced operator new below;
+//   counted by the counting allocator;
 // - the bare library floor of the same work, replayed afterwards: a Box2D world holding the same
 //   colliders with the same contact filter, moved to where the game's bodies were and stepped as
 //   often; the game's own circle casts, box and circle overlaps asked of it with the same
@@ -16,7 +16,6 @@
 // `scale` multiplies the guests and the monsters (the hunting grounds' counts in a copy of the
 // content; guests beyond the village's own ten are sent in by its routine for extra guests).
 #include <benchmark/benchmark.h>
-#include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +34,8 @@
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
+
+#include "CountingAllocator.h"
 
 #include "App/ContentTypes.h"
 #include "App/Pilot.h"
@@ -62,63 +63,6 @@
 #include "Managers/SaveRecord.h"
 #include "Stages/HuntingZone.h"
 #include "Stages/VillageZoneController.h"
-
-namespace {
-unsigned long long g_allocations = 0;
-
-// CANNERY_ALLOC_TRACE=1 prints the call stacks of the measured frames' allocations (as raw
-// addresses, for addr2line), to find what allocates.
-bool g_tracing = false;
-constexpr int kTraceDepth = 14;
-struct TracedAllocation {
-    void* frames[kTraceDepth];
-    int depth;
-};
-TracedAllocation g_traces[4096];
-int g_traceCount = 0;
-
-void Trace() {
-    if (!g_tracing || g_traceCount >= 4096) return;
-    g_tracing = false;  // backtrace may allocate itself
-    TracedAllocation& t = g_traces[g_traceCount++];
-    t.depth = backtrace(t.frames, kTraceDepth);
-    g_tracing = true;
-}
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    Trace();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    ++g_allocations;
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -685,22 +629,18 @@ void BM_BusyVillage(benchmark::State& state) {
     unsigned long long allocations = 0;
     double seconds = 0, worst = 0;
     const bool tracing = std::getenv("CANNERY_ALLOC_TRACE") != nullptr;
-    if (tracing) {
-        void* warm[2];
-        backtrace(warm, 2);  // loads what backtrace needs before the frames are traced
-    }
     long guests = 0, monsters = 0, flying = 0, samples = 0;
     for (auto _ : state) {
         game.SteerHunting();
         game.TopUpGuests();
         const std::uint64_t steps = physics.Counts().steps, updates = navigation.Counts().crowdUpdates;
-        const unsigned long long before = g_allocations;
-        g_tracing = tracing;
+        CountingAllocator::SetTracing(tracing);
+        const unsigned long long before = CountingAllocator::Count();
         const auto start = Clock::now();
         game.loop->RunFrame(kFrame);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        g_tracing = false;
-        allocations += g_allocations - before;
+        CountingAllocator::SetTracing(false);
+        allocations += CountingAllocator::Count() - before;
         seconds += took;
         worst = std::max(worst, took);
         state.SetIterationTime(took);
@@ -720,14 +660,7 @@ void BM_BusyVillage(benchmark::State& state) {
     }
     physics.ObserveQueries(nullptr, nullptr);
     navigation.ObserveQueries(nullptr, nullptr);
-    for (int i = 0; i < g_traceCount; ++i) {
-        char** names = backtrace_symbols(g_traces[i].frames, g_traces[i].depth);
-        std::fprintf(stderr, "allocation %d:", i);
-        for (int f = 1; f < g_traces[i].depth; ++f) std::fprintf(stderr, " %s", names ? names[f] : "?");
-        std::fprintf(stderr, "\n");
-        std::free(names);
-    }
-    g_traceCount = 0;
+    CountingAllocator::PrintTraces();
     const Engine::PhysicsCounts& p = physics.Counts();
     const Engine::NavigationCounts& nc = navigation.Counts();
     const double frames = std::max(rec.frames, 1);

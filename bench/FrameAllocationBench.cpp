@@ -1,6 +1,6 @@
-// Heap allocations of a steady frame. This binary replaces the global operator new so each
-// measured iteration can count what it allocated: the first stage's headless frame (content as
-// shipped, the player walking a slow circle) and the player's movement step. Both should be 0.
+// Heap allocations of a steady frame, counted by the counting allocator for each measured
+// iteration: the first stage's headless frame (content as shipped, the player walking a slow
+// circle) and the player's movement step. Both should be 0.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <new>
 #include <string>
+
+#include "CountingAllocator.h"
 
 #include "App/ContentTypes.h"
 #include "Creatures/IDeliveryMan.h"
@@ -32,52 +34,15 @@
 #include "Stages/VillageZoneController.h"
 
 namespace {
-unsigned long long g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    ++g_allocations;
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-namespace {
 
 // Runs `frame` once per iteration and reports its mean allocations per call.
 template <class F>
 void CountAllocations(benchmark::State& state, F&& frame) {
     unsigned long long total = 0;
     for (auto _ : state) {
-        const unsigned long long before = g_allocations;
+        const unsigned long long before = CountingAllocator::Count();
         frame();
-        total += g_allocations - before;
+        total += CountingAllocator::Count() - before;
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(total) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
