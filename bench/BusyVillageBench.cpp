@@ -71,11 +71,13 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr float kFrame = 1.f / 60.f;
-// The warm-up runs past the first autosave (every 60 s of game time): the player walks in,
-// guests reach the desk and pay, the pools grow to their peak. The measured 50 s end before
-// the second autosave (a save encodes the record and hands it to the writer thread, which
-// allocates; SaveBench measures it).
-constexpr double kWarmUpSeconds = 62.0;
+// The warm-up runs three minutes, past the third autosave (every 60 s of game time): the
+// player walks in, guests reach the desk and pay, and the pools grow to their peak (fruit lies
+// for a minute before it ages out, so the item pool's peak comes after the first minute and a
+// shorter warm-up measures the pool growing). The measured 50 s end before the fourth
+// autosave (a save encodes the record and hands it to the writer thread, which allocates;
+// SaveBench measures it).
+constexpr double kWarmUpSeconds = 182.0;
 constexpr int kMeasuredFrames = 3000;
 const Vector2 kHuntingGround{-13.f, 5.5f};  // the apple ground's middle
 

@@ -105,7 +105,7 @@ TEST_F(InventoryViewTest, ModelAnnouncesOnlyChangedCountsInDeclarationOrder) {
     std::vector<std::string> heard;
     viewModel.PropertyChanged.Subscribe(
         [&](Modules::DesignPatterns::MVVMs::BaseModel*,
-            const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs& e) { heard.push_back(e.PropertyName); });
+            const Modules::DesignPatterns::MVVMs::PropertyChangedEventArgs& e) { heard.emplace_back(e.PropertyName); });
     Push({1, 0, 2, 0, 0, 0, 3});
     Push({1, 0, 2, 0, 0, 0, 3});
     EXPECT_EQ(heard, (std::vector<std::string>{"TomatoCount", "BeanCount", "TomatoStewCanCount"}));

@@ -1,7 +1,5 @@
 #pragma once
 // What a kitchen's panel shows: materials waiting and how far the current product has come.
-#include <string>
-
 #include "Modules/DesignPatterns/MVVMs/BaseModel.h"
 
 class KitchenModel : public Modules::DesignPatterns::MVVMs::BaseModel {
@@ -10,13 +8,11 @@ public:
     float ElapsedTime() const { return _elapsedTime; }
     float ProductLeadTime() const { return _productLeadTime; }
 
-    // Set every frame while a can cooks: the names are made once, not per call.
+    // Set every frame while a can cooks.
     void SetValues(int remainedMaterialCount, float elapsedTime, float productLeadTime) {
-        static const std::string remained = "RemainedMaterialCount", elapsed = "ElapsedTime",
-                                 leadTime = "ProductLeadTime";
-        SetField(_remainedMaterialCount, remainedMaterialCount, remained);
-        SetField(_elapsedTime, elapsedTime, elapsed);
-        SetField(_productLeadTime, productLeadTime, leadTime);
+        SetField(_remainedMaterialCount, remainedMaterialCount, "RemainedMaterialCount");
+        SetField(_elapsedTime, elapsedTime, "ElapsedTime");
+        SetField(_productLeadTime, productLeadTime, "ProductLeadTime");
     }
 
 private:

@@ -1,16 +1,11 @@
 #pragma once
 // What a stand's panel shows: the cans on its shelf.
-#include <string>
-
 #include "Modules/DesignPatterns/MVVMs/BaseModel.h"
 
 class StandModel : public Modules::DesignPatterns::MVVMs::BaseModel {
 public:
     int RemainedProductCount() const { return _remainedProductCount; }
-    void SetRemainedProductCount(int value) {
-        static const std::string name = "RemainedProductCount";
-        SetField(_remainedProductCount, value, name);
-    }
+    void SetRemainedProductCount(int value) { SetField(_remainedProductCount, value, "RemainedProductCount"); }
     void SetValues(int remainedProductCount) { SetRemainedProductCount(remainedProductCount); }
 
 private:

@@ -181,10 +181,20 @@ bool Animator::FireEvents(float from, float to) {
             bool crossed =
                 (at > from + kTimeEpsilon || (_freshState && at >= from - kTimeEpsilon)) && at <= to + kTimeEpsilon;
             if (!crossed) continue;
-            for (auto* receiver : GameObject()->GetComponents<IAnimationEventReceiver>()) {
+            std::vector<IAnimationEventReceiver*> own;
+            const bool reentered = _firing;
+            std::vector<IAnimationEventReceiver*>& receivers = reentered ? own : _eventReceivers;
+            GameObject()->GetComponents(receivers);
+            _firing = true;
+            for (auto* receiver : receivers) {
                 receiver->OnAnimationEvent(e.name);
-                if (!self || !IsActiveAndEnabled() || _state != state) return self && IsActiveAndEnabled();
+                if (!self) return false;
+                if (!IsActiveAndEnabled() || _state != state) {
+                    _firing = reentered;
+                    return IsActiveAndEnabled();
+                }
             }
+            _firing = reentered;
         }
     }
     return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Animation/AnimationTargets.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Animation/AnimatorStateInfo.h"
 #include "Engine/Core/Component.h"
@@ -70,6 +71,11 @@ private:
     bool _freshState = true;  // no step taken in this state yet: events at 0 still due
     int _lastFrame = -1;
     float _speed = 1.f;
+    // The object's event receivers while events fire (kept, so firing allocates nothing), and
+    // whether they are in use: a handler that makes this animator fire again gets a list of
+    // its own.
+    std::vector<IAnimationEventReceiver*> _eventReceivers;
+    bool _firing = false;
 };
 
 }  // namespace Engine

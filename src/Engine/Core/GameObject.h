@@ -61,10 +61,17 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // The same into a list the caller keeps (emptied first), so a lookup made every frame
+    // allocates only while the list grows.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (const auto& c : _components)
             if (!c->IsDestroyRequested())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
     }
     // Depth-first, this object first; inactive objects are skipped unless asked for.
     template <class T>

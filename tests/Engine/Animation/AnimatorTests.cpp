@@ -176,6 +176,30 @@ TEST_F(AnimatorTest, EventAtTheEndOfAOneShotFiresOnceAndMayDisableTheObject) {
     EXPECT_EQ(r->names.size(), 1u);
 }
 
+// Every receiver on the object hears each event once, from the list as it was when the event
+// fired: one added by a handler hears the next event, and a handler that steps its own animator
+// again (its events fire inside the first) leaves the outer round whole.
+TEST_F(AnimatorTest, ReceiversAddedOrReenteringDuringAnEventEachHearItOnce) {
+    const char* text = R"({"states": [{"name": "Loop", "clip": {"length": 1.0,
+      "events": [{"time": 0.25, "name": "a"}, {"time": 0.75, "name": "b"}]}}]})";
+    Animator* anim = Make(text);
+    GameObject* go = anim->GameObject();
+    auto* first = go->AddComponent<Receiver>();
+    auto* second = go->AddComponent<Receiver>();
+    Receiver* late = nullptr;
+    first->onEvent = [&] {
+        if (first->names.size() == 1) {
+            late = go->AddComponent<Receiver>();
+            anim->Advance(0.5f);  // on to 0.8: "b" fires inside "a"
+        }
+    };
+    anim->Advance(0.3f);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(first->names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(second->names, (std::vector<std::string>{"b", "a"})) << "the inner round reaches it first";
+    EXPECT_EQ(late->names, std::vector<std::string>{"b"}) << "added during a, it hears b only";
+}
+
 TEST_F(AnimatorTest, CurvesDriveAChildAndKeepTheMirroredSign) {
     const char* text = R"({"states": [{"name": "Bob", "clip": {"length": 1, "curves": [
       {"target": "Sprite", "property": "scale", "keys": [[0, 1], [0.5, 1.2], [1, 1]]},

@@ -62,7 +62,7 @@ public:
 protected:
     void BindUIElements() override { UpdateUI(); }
     void OnViewModelPropertyChanged(BaseModel*, const PropertyChangedEventArgs& e) override {
-        heard.push_back(e.PropertyName);
+        heard.emplace_back(e.PropertyName);
         UpdateUI();
     }
 
@@ -89,7 +89,7 @@ TEST_P(SetValuesTest, AnnouncesEachRealChangeOnceInDeclarationOrder) {
     std::vector<std::string> heard;
     BaseModel* sender = nullptr;
     model.PropertyChanged.Subscribe([&](BaseModel* s, const PropertyChangedEventArgs& e) {
-        heard.push_back(e.PropertyName);
+        heard.emplace_back(e.PropertyName);
         sender = s;
     });
     const auto& c = GetParam();
@@ -111,7 +111,7 @@ TEST(SetFieldTest, NotANumberIsNotAnnouncedTwiceButLeavingItIs) {
     GaugeModel model;
     std::vector<std::string> heard;
     model.PropertyChanged.Subscribe(
-        [&](BaseModel*, const PropertyChangedEventArgs& e) { heard.push_back(e.PropertyName); });
+        [&](BaseModel*, const PropertyChangedEventArgs& e) { heard.emplace_back(e.PropertyName); });
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_TRUE(model.SetProgress(nan));
     EXPECT_FALSE(model.SetProgress(nan));

@@ -1,15 +1,17 @@
 #pragma once
 // Holds display values and announces each change by property name.
 #include <cmath>
-#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "Engine/Core/Event.h"
 
 namespace Modules::DesignPatterns::MVVMs {
 
+// The name is a view of the model's own constant (or a literal): announcing a change copies
+// nothing, so a model may announce every frame without allocating.
 struct PropertyChangedEventArgs {
-    std::string PropertyName;
+    std::string_view PropertyName;
 };
 
 class BaseModel {
@@ -20,7 +22,7 @@ public:
     Engine::Event<BaseModel*, const PropertyChangedEventArgs&> PropertyChanged;
 
 protected:
-    virtual void OnPropertyChanged(const std::string& propertyName) {
+    virtual void OnPropertyChanged(std::string_view propertyName) {
         if (PropertyChanged.Empty()) return;
         PropertyChangedEventArgs args{propertyName};
         PropertyChanged.Invoke(this, args);
@@ -29,7 +31,7 @@ protected:
     // Stores `value` and announces it, unless the field already holds an equal value.
     // Two not-a-number floats count as equal, so NaN is not announced again and again.
     template <class T, class U>
-    bool SetField(T& field, U&& value, const std::string& propertyName) {
+    bool SetField(T& field, U&& value, std::string_view propertyName) {
         if (SameValue(field, value)) return false;
         field = std::forward<U>(value);
         OnPropertyChanged(propertyName);
