@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "BenchStage.h"
 #include "CountingAllocator.h"
 
 #include "App/ContentTypes.h"
@@ -49,27 +50,11 @@ void CountAllocations(benchmark::State& state, F&& frame) {
 }
 
 void BM_Stage1FrameAllocations(benchmark::State& state) {
-    Engine::TypeRegistry types;
-    App::RegisterContentTypes(types);
-    Engine::ContentSet content(types);
-    const char* folder = std::getenv("CANNERY_CONTENT");
-    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
-        state.SkipWithError("content has errors");
-        return;
-    }
-    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-alloc-bench";
-    std::filesystem::create_directories(saves);
-    GameManager::ConfigureSaveFolder(saves);
-    Engine::StoredSettings settings(saves);
-
-    Engine::World world(1);
-    world.UseContent(content);
-    world.SetSettings(&settings);
-    Engine::SceneManager& scenes = world.Scenes();
-    Engine::GameLoop& loop = world.Loop();
-    content.RegisterScenes(scenes);
-    scenes.LoadScene("stage1");
+    BenchStage stage("cannery-alloc-bench");
+    if (!stage.LoadContent()) return state.SkipWithError("content has errors");
+    stage.Open();
+    Engine::SceneManager& scenes = *stage.scenes;
+    Engine::GameLoop& loop = *stage.loop;
     // The circle passes over a kitchen's unlock pad: with no gold the player pays nothing there
     // (a payment lends flying items, an event rather than a steady frame).
     if (GameManager* game = GameManager::InstanceIfAny()) {
@@ -88,7 +73,6 @@ void BM_Stage1FrameAllocations(benchmark::State& state) {
     // end before the first autosave (a save writes a file, and allocates to do so).
     for (int i = 0; i < 480; ++i) frame();
     CountAllocations(state, frame);
-    std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_Stage1FrameAllocations)->Iterations(600);
 
@@ -96,40 +80,21 @@ BENCHMARK(BM_Stage1FrameAllocations)->Iterations(600);
 // at the desk, so guests keep walking in, buying, queueing, paying and leaving. Frames in which
 // a guest arrives or leaves are counted with the rest.
 void BM_Stage1GuestFrameAllocations(benchmark::State& state) {
-    Engine::TypeRegistry types;
-    App::RegisterContentTypes(types);
-    Engine::ContentSet content(types);
-    const char* folder = std::getenv("CANNERY_CONTENT");
-    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
-        state.SkipWithError("content has errors");
-        return;
-    }
-    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-alloc-bench-guests";
-    std::filesystem::remove_all(saves);
-    std::filesystem::create_directories(saves);
-    GameManager::ConfigureSaveFolder(saves);
+    BenchStage stage("cannery-alloc-bench-guests");
+    if (!stage.LoadContent()) return state.SkipWithError("content has errors");
     {
         nlohmann::json record = SaveRecord{};
         record["BuildingActiveStatuses"] = {{"StandA_A", "Active"}, {"StandB_B", "Active"}};
         record["BuildingOutputItems"] = {{"StandA_A", {{"ProductA_A", 60}}}, {"StandB_B", {{"ProductB_B", 60}}}};
-        std::ofstream(saves / "save.json") << nlohmann::json{{"SaveRecord", record}}.dump();
+        std::ofstream(stage.saves / "save.json") << nlohmann::json{{"SaveRecord", record}}.dump();
     }
-    Engine::StoredSettings settings(saves);
-    settings.SetInt("unlock_sale", 1);
-
-    Engine::World world(1);
-    world.UseContent(content);
-    world.SetSettings(&settings);
-    Engine::SceneManager& scenes = world.Scenes();
-    Engine::GameLoop& loop = world.Loop();
-    content.RegisterScenes(scenes);
-    scenes.LoadScene("stage1");
+    stage.settings->SetInt("unlock_sale", 1);
+    stage.Open();
+    Engine::GameLoop& loop = *stage.loop;
     auto frame = [&] { loop.RunFrame(1.f / 60.f); };
     // Half a minute for the village to fill up; the measured frames end before the autosave.
     for (int i = 0; i < 1800; ++i) frame();
     CountAllocations(state, frame);
-    std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_Stage1GuestFrameAllocations)->Iterations(1200);
 
@@ -137,29 +102,12 @@ BENCHMARK(BM_Stage1GuestFrameAllocations)->Iterations(1200);
 // every frame and every fixed step (no kitchen or stand is open, so no guest comes and nothing is
 // carried).
 void BM_Stage1DeliveryWalkAllocations(benchmark::State& state) {
-    Engine::TypeRegistry types;
-    App::RegisterContentTypes(types);
-    Engine::ContentSet content(types);
-    const char* folder = std::getenv("CANNERY_CONTENT");
-    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
-        state.SkipWithError("content has errors");
-        return;
-    }
-    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-alloc-bench-delivery";
-    std::filesystem::remove_all(saves);
-    std::filesystem::create_directories(saves);
-    GameManager::ConfigureSaveFolder(saves);
-    Engine::StoredSettings settings(saves);
-    settings.SetInt("unlock_deliver", 1);
-
-    Engine::World world(1);
-    world.UseContent(content);
-    world.SetSettings(&settings);
-    Engine::SceneManager& scenes = world.Scenes();
-    Engine::GameLoop& loop = world.Loop();
-    content.RegisterScenes(scenes);
-    scenes.LoadScene("stage1");
+    BenchStage stage("cannery-alloc-bench-delivery");
+    if (!stage.LoadContent()) return state.SkipWithError("content has errors");
+    stage.settings->SetInt("unlock_deliver", 1);
+    stage.Open();
+    Engine::SceneManager& scenes = *stage.scenes;
+    Engine::GameLoop& loop = *stage.loop;
     loop.RunFrame(1.f / 60.f);
     auto* village = scenes.FindObjectOfType<VillageZoneController>();
     IDeliveryMan* man = village && !village->Delivery().DeliveryMen().empty()
@@ -185,7 +133,6 @@ void BM_Stage1DeliveryWalkAllocations(benchmark::State& state) {
     };
     for (int i = 0; i < 1440; ++i) frame();
     CountAllocations(state, frame);
-    std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_Stage1DeliveryWalkAllocations)->Iterations(1200);
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchStage.h"
+
 #include "App/ContentTypes.h"
 #include "Creatures/Player.h"
 #include "Engine/Content/ContentSet.h"
@@ -35,12 +37,6 @@
 using namespace Engine;
 
 namespace {
-
-Engine::TypeRegistry ContentTypes() {
-    Engine::TypeRegistry types;
-    App::RegisterContentTypes(types);
-    return types;
-}
 
 constexpr int kWalls = 60, kZones = 40, kMovers = 25, kCasts = 1000;
 
@@ -248,38 +244,21 @@ BENCHMARK(BM_RawBox2DCasts1000)->Unit(benchmark::kMicrosecond);
 
 // The first stage as a headless run has it a second in, with the player walking a slow circle.
 struct FirstStage {
-    TypeRegistry types = ContentTypes();
-    ContentSet content{types};
-    std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-physics-bench";
-    std::optional<StoredSettings> settings;
-    std::unique_ptr<World> world;
+    BenchStage stage{"cannery-physics-bench"};
+    World* world = nullptr;
     SceneManager* scenes = nullptr;
-    GameLoop* loop = nullptr;
     Rigidbody2D* player = nullptr;
     int step = 0;
 
     bool Load() {
-        const char* folder = std::getenv("CANNERY_CONTENT");
-        if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) return false;
-        AssetsManager::Instance().SetLoader([this](const std::string& path) { return content.FindAsset(path); });
-        std::filesystem::create_directories(saves);
-        GameManager::ConfigureSaveFolder(saves);
-        settings.emplace(saves);
-        world = std::make_unique<World>(1);
-        world->UseContent(content);
-        world->SetSettings(&*settings);
-        scenes = &world->Scenes();
-        loop = &world->Loop();
-        content.RegisterScenes(*scenes);
-        scenes->LoadScene("stage1");
-        for (int i = 0; i < 60; ++i) loop->RunFrame(1.f / 60.f);
-        auto* p = scenes->FindObjectOfType<Player>();
+        if (!stage.LoadContent()) return false;
+        stage.Open();
+        world = stage.world.get();
+        scenes = stage.scenes;
+        for (int i = 0; i < 60; ++i) stage.loop->RunFrame(1.f / 60.f);
+        auto* p = stage.scenes->FindObjectOfType<Player>();
         player = p ? p->GetComponent<Rigidbody2D>() : nullptr;
         return player != nullptr;
-    }
-    ~FirstStage() {
-        world.reset();
-        std::filesystem::remove_all(saves);
     }
     Vector2 PlayerAt(int k) const {
         const float a = static_cast<float>(k) * 0.02f;

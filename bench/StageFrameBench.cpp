@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchStage.h"
+
 #include "App/ContentTypes.h"
 #include "Engine/Content/ContentSet.h"
 #include "Engine/Core/GameLoop.h"
@@ -22,33 +24,17 @@
 static void BM_Stage1Frame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const bool draw = state.range(0) != 0;
-    Engine::TypeRegistry types;
-    App::RegisterContentTypes(types);
-    Engine::ContentSet content(types);
-    // CANNERY_CONTENT points the benchmark at another content folder (to weigh a change).
-    const char* folder = std::getenv("CANNERY_CONTENT");
-    if (!content.Load(folder ? folder : CANNERY_SOURCE_DIR "/content").empty()) {
-        state.SkipWithError("content has errors");
-        return;
-    }
-    AssetsManager::Instance().SetLoader([&content](const std::string& path) { return content.FindAsset(path); });
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "cannery-stage-bench";
-    std::filesystem::create_directories(saves);
-    GameManager::ConfigureSaveFolder(saves);
-    Engine::StoredSettings settings(saves);
-
-    Engine::World world(1);
-    world.UseContent(content);
-    world.SetSettings(&settings);
-    Engine::SceneManager& scenes = world.Scenes();
-    Engine::GameLoop& loop = world.Loop();
+    BenchStage stage("cannery-stage-bench");
+    if (!stage.LoadContent()) return state.SkipWithError("content has errors");
+    stage.MakeWorld();
     auto renderer = Engine::Renderer::CreateOffscreen();
     if (!renderer) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    content.RegisterScenes(scenes);
-    scenes.LoadScene("stage1");
+    stage.Open();
+    Engine::SceneManager& scenes = *stage.scenes;
+    Engine::GameLoop& loop = *stage.loop;
     // Walk the player in a slow circle so movement, camera and sorting all work each frame.
     auto* joystick = scenes.FindObjectOfType<Engine::Joystick>(true);
     float angle = 0.f;
@@ -60,7 +46,6 @@ static void BM_Stage1Frame(benchmark::State& state) {
         if (draw) renderer->RenderFrame();
     }
     state.counters["world_items"] = renderer->LastDrawnWorldItems();
-    std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_Stage1Frame)
     ->Arg(0)

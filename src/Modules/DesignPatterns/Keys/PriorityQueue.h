@@ -33,7 +33,7 @@ public:
 
     const T& Peek() const {
         if (_count == 0) throw InvalidOperationException("Queue is empty");
-        return const_cast<PriorityQueue*>(this)->Head().front();
+        return Head().front();
     }
 
     // As Peek / Dequeue, but an empty queue gives false and `item` set to T{}.
@@ -83,8 +83,11 @@ public:
 
 private:
     // The first bucket that holds an item; only called while Count is above 0.
-    std::vector<T>& Head() {
-        for (auto& [priority, bucket] : _buckets)
+    std::vector<T>& Head() { return HeadOf(*this); }
+    const std::vector<T>& Head() const { return HeadOf(*this); }
+    template <class Self>
+    static auto& HeadOf(Self& self) {
+        for (auto& [priority, bucket] : self._buckets)
             if (!bucket.empty()) return bucket;
         throw InvalidOperationException("Queue is empty");
     }
