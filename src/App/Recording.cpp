@@ -426,25 +426,18 @@ const std::vector<std::string>& Recording::StartFileNames() {
 
 std::map<std::string, std::string> Recording::ReadStartFiles(const fs::path& folder,
                                                              std::vector<std::string>& problems) {
+    // Read as the game reads them: a name that holds no regular file of ours is passed over
+    // by the run too, so the replay starts without it alike.
     std::map<std::string, std::string> files;
     for (const std::string& name : StartFileNames()) {
         const fs::path file = folder / name;
-        std::error_code ec;
-        if (!fs::exists(file, ec)) continue;
-        const auto size = fs::file_size(file, ec);
-        if (ec || size > kMaxStartFile) {
-            problems.push_back(file.string() + (ec ? ": cannot be read" : ": larger than 64 MiB") +
-                               "; the recording starts without it");
-            continue;
+        std::string why;
+        std::optional<std::string> bytes = Engine::JsonFile::ReadBytes(file, why);
+        if (bytes) {
+            files[name] = std::move(*bytes);
+        } else if (Engine::JsonFile::Exists(file)) {
+            problems.push_back(file.string() + " " + why + "; the recording starts without it");
         }
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (!in || in.bad()) {
-            problems.push_back(file.string() + ": cannot be read; the recording starts without it");
-            continue;
-        }
-        files[name] = bytes.str();
     }
     return files;
 }

@@ -13,13 +13,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Moves a broken file out of the way without overwriting an earlier broken one.
+// Moves a broken file out of the way without overwriting an earlier broken one, or anything
+// else that stands under the name (a link, even one that leads nowhere or in a loop).
 std::string KeepAside(const fs::path& file) {
     fs::path target;
     for (int i = 0;; ++i) {
+        if (i == 1000) return {};  // a folder that cannot even be looked into
         target = file;
         target += i == 0 ? ".broken" : ".broken" + std::to_string(i);
-        if (!fs::exists(target)) break;
+        if (!JsonFile::Exists(target)) break;
     }
     std::error_code ec;
     fs::rename(file, target, ec);
@@ -40,11 +42,16 @@ bool ReadVolume(const nlohmann::json& j, const char* key, float& out) {
 AudioPreferences AudioPreferences::Load(const std::string& folder) {
     AudioPreferences prefs;
     fs::path file = fs::path(folder) / FileName;
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return prefs;
-    // The shared reader refuses files nested deeper than any preferences file can be.
-    std::string why;
-    const nlohmann::json j = JsonFile::ReadObject(file, {}, why).value_or(nlohmann::json());
+    // The shared reader refuses files nested deeper than any preferences file can be, and
+    // leaves alone what is not a file of ours.
+    JsonFile::Reading reading = JsonFile::ReadObject(file);
+    if (reading.found == JsonFile::Found::Missing) return prefs;
+    if (reading.found == JsonFile::Found::NotOurs) {
+        Log::Warning("Preferences file " + file.string() + " " + reading.why +
+                     "; it is left as it is; using default sound settings");
+        return prefs;
+    }
+    const nlohmann::json& j = reading.root;
     AudioPreferences read;
     bool ok = j.is_object() && ReadVolume(j, "masterVolume", read.masterVolume) &&
               ReadVolume(j, "musicVolume", read.musicVolume) && ReadVolume(j, "effectsVolume", read.effectsVolume);
@@ -65,7 +72,8 @@ AudioPreferences AudioPreferences::Load(const std::string& folder) {
 bool AudioPreferences::Save(const std::string& folder) const {
     nlohmann::json j{
         {"masterVolume", masterVolume}, {"musicVolume", musicVolume}, {"effectsVolume", effectsVolume}, {"mute", mute}};
-    // Synced and renamed over the old file (through a link, if it is one).
+    // Synced and renamed over the old file; never written through a link or over anything
+    // that is not a file of ours.
     const fs::path file = fs::path(folder) / FileName;
     std::string why;
     if (!JsonFile::WriteAtomically(file, j.dump(2) + "\n", 0, why)) {

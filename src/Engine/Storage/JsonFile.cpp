@@ -1,6 +1,7 @@
 #include "Engine/Storage/JsonFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -39,7 +38,7 @@ bool InjectedFault(std::string_view step) {
         hook = InstalledFaultHook();
     }
     if (hook && hook(step)) {
-        errno = ENOSPC;
+        errno = step.rfind("read ", 0) == 0 ? EACCES : ENOSPC;
         return true;
     }
     return false;
@@ -55,6 +54,70 @@ bool SyncFolder(const fs::path& folder) {
     return ok;
 }
 
+// What stands under a name, links not followed: nothing (false), or its mode.
+bool LookAt(const fs::path& file, mode_t& mode) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return false;
+    mode = st.st_mode;
+    return true;
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::string NotOursText(mode_t mode) { return "is " + KindOf(mode) + ", not a file of the game's own"; }
+
+// Opens a regular file for reading without following a link and without waiting on a FIFO;
+// -1 with `why` set (and `notOurs` for anything but a missing file).
+int OpenRegular(const fs::path& file, std::string& why, bool& notOurs, bool& missing) {
+    notOurs = missing = false;
+    mode_t mode = 0;
+    if (!LookAt(file, mode)) {
+        missing = errno == ENOENT || errno == ENOTDIR;
+        notOurs = !missing;
+        why = "cannot be looked at (" + ErrnoText() + ")";
+        return -1;
+    }
+    if (!S_ISREG(mode)) {
+        notOurs = true;
+        why = NotOursText(mode);
+        return -1;
+    }
+    const int fd = InjectedFault("read " + file.string()) ? -1
+                                                          : ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        notOurs = !missing;
+        why = errno == ELOOP ? NotOursText(S_IFLNK) : "cannot be read (" + ErrnoText() + ")";
+        return -1;
+    }
+    // Swapped for something else since it was looked at.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        notOurs = true;
+        why = NotOursText(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Why the game may not move or replace what stands under the name: empty when the name is
+// free or holds a regular file the game can read (one of its own, which it could keep).
+std::string Refusal(const fs::path& file) {
+    bool notOurs = false, missing = false;
+    std::string why;
+    const int fd = OpenRegular(file, why, notOurs, missing);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0 || missing ? std::string() : file.filename().string() + " " + why;
+}
+
 std::string TimeStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -67,9 +130,22 @@ std::string TimeStamp() {
 fs::path FreeAsideName(const fs::path& file) {
     const std::string base = file.string() + ".corrupt-" + TimeStamp();
     fs::path target = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; JsonFile::Exists(target); ++n) target = base + "-" + std::to_string(n);
     return target;
+}
+
+// Writes all of `bytes` to `fd`; false with errno set.
+bool WriteAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = InjectedFault("write") ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 // Stops the parse as soon as the nesting passes the limit, before any value is built, so a
@@ -152,48 +228,93 @@ void JsonFile::SetFaultHookForTests(FaultHook hook) {
     InstalledFaultHook() = std::move(hook);
 }
 
-std::optional<json> JsonFile::ReadObject(const fs::path& file, const Validator& validate, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "cannot be opened";
+std::optional<std::string> JsonFile::ReadBytes(const fs::path& file, std::string& why, bool* notOurs,
+                                              std::size_t limit) {
+    bool foreign = false, missing = false;
+    if (notOurs) *notOurs = false;
+    const int fd = OpenRegular(file, why, foreign, missing);
+    if (fd < 0) {
+        if (notOurs) *notOurs = foreign;
+        if (missing) why = "is missing";
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad() || bytes.fail()) {
-        why = "cannot be read";
-        return std::nullopt;
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = "cannot be read (" + ErrnoText() + ")";
+            if (notOurs) *notOurs = true;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<size_t>(n) > limit) {
+            why = "is larger than " + std::to_string(limit >> 20) + " MiB";
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(chunk, static_cast<size_t>(n));
     }
-    const std::string text = bytes.str();
-    if (text.empty()) {
-        why = "is empty";
-        return std::nullopt;
+    ::close(fd);
+    return bytes;
+}
+
+bool JsonFile::Exists(const fs::path& file) {
+    mode_t mode = 0;
+    return LookAt(file, mode) || (errno != ENOENT && errno != ENOTDIR);
+}
+
+bool JsonFile::IsRegularFile(const fs::path& file) {
+    mode_t mode = 0;
+    return LookAt(file, mode) && S_ISREG(mode);
+}
+
+JsonFile::Reading JsonFile::ReadObject(const fs::path& file, const Validator& validate) {
+    Reading r;
+    bool notOurs = false;
+    std::optional<std::string> text = ReadBytes(file, r.why, &notOurs);
+    if (!text) {
+        r.found = notOurs ? Found::NotOurs : Exists(file) ? Found::Broken : Found::Missing;
+        return r;
+    }
+    r.found = Found::Broken;
+    if (text->empty()) {
+        r.why = "is empty";
+        return r;
     }
     DepthLimit limit;
-    if (!json::sax_parse(text, &limit)) {
-        why = limit.tooDeep ? "is nested deeper than " + std::to_string(MaxDepth) + " levels" : "is not valid JSON";
-        return std::nullopt;
+    if (!json::sax_parse(*text, &limit)) {
+        r.why = limit.tooDeep ? "is nested deeper than " + std::to_string(MaxDepth) + " levels" : "is not valid JSON";
+        return r;
     }
-    json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
-        why = "is not valid JSON";
-        return std::nullopt;
+        r.why = "is not valid JSON";
+        return r;
     }
     if (!root.is_object()) {
-        why = "does not hold a JSON object";
-        return std::nullopt;
+        r.why = "does not hold a JSON object";
+        return r;
     }
     if (validate) {
         std::string reason;
         if (!validate(root, reason)) {
-            why = reason.empty() ? "was rejected" : reason;
-            return std::nullopt;
+            r.why = reason.empty() ? "was rejected" : reason;
+            return r;
         }
     }
-    return root;
+    r.found = Found::Object;
+    r.root = std::move(root);
+    return r;
 }
 
 fs::path JsonFile::SetAside(const fs::path& file) {
+    if (!IsRegularFile(file)) {
+        Log::Error("could not keep aside " + file.string() + ": it is no regular file");
+        return {};
+    }
     fs::path target = FreeAsideName(file);
     std::error_code ec;
     fs::rename(file, target, ec);
@@ -207,37 +328,54 @@ fs::path JsonFile::SetAside(const fs::path& file) {
 
 fs::path JsonFile::CopyAside(const fs::path& file) {
     fs::path target = FreeAsideName(file);
-    std::error_code ec;
-    fs::copy_file(file, target, fs::copy_options::none, ec);
-    if (ec) {
-        // A copy cut short (a full disk) would pass for the file kept aside; the file itself stays.
-        std::error_code removeEc;
-        fs::remove(target, removeEc);
-        Log::Error("could not keep a copy of " + file.string() + ": " + ec.message());
+    std::string why;
+    if (!CopyFile(file, target, why)) {
+        Log::Error("could not keep a copy of " + file.string() + ": " + why);
         return {};
     }
     SyncFolder(file.parent_path());
     return target;
 }
 
-fs::path JsonFile::BackupPath(const fs::path& file, int generation) {
-    return file.string() + (generation <= 1 ? std::string(".bak") : ".bak" + std::to_string(generation));
+bool JsonFile::CopyFile(const fs::path& from, const fs::path& to, std::string& why) {
+    bool notOurs = false, missing = false;
+    const int in = OpenRegular(from, why, notOurs, missing);
+    if (in < 0) return false;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0) {
+        why = "cannot create " + to.filename().string() + " (" + ErrnoText() + ")";
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) break;
+        if (n < 0 || !WriteAll(out, std::string_view(chunk, static_cast<size_t>(n)))) {
+            why = std::string(n < 0 ? "cannot read " + from.filename().string() : "cannot write " + to.filename().string()) +
+                  " (" + ErrnoText() + ")";
+            ok = false;
+            break;
+        }
+    }
+    if (ok && ::fsync(out) != 0) {
+        why = "cannot sync " + to.filename().string() + " (" + ErrnoText() + ")";
+        ok = false;
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        why = "cannot close " + to.filename().string() + " (" + ErrnoText() + ")";
+        ok = false;
+    }
+    // A copy cut short (a full disk) would pass for the whole file.
+    if (!ok) ::unlink(to.c_str());
+    return ok;
 }
 
-fs::path JsonFile::ResolveLinks(const fs::path& file, std::string& why) {
-    fs::path at = file;
-    std::error_code ec;
-    for (int hops = 0; hops < 32; ++hops) {
-        if (!fs::is_symlink(at, ec)) return at;
-        const fs::path target = fs::read_symlink(at, ec);
-        if (ec) {
-            why = "cannot read the link " + at.string() + ": " + ec.message();
-            return {};
-        }
-        at = target.is_absolute() ? target : at.parent_path() / target;
-    }
-    why = "follows too many links from " + file.string();
-    return {};
+fs::path JsonFile::BackupPath(const fs::path& file, int generation) {
+    return file.string() + (generation <= 1 ? std::string(".bak") : ".bak" + std::to_string(generation));
 }
 
 int JsonFile::Depth(const json& value) { return Survey(value).first; }
@@ -256,56 +394,86 @@ std::optional<std::string> JsonFile::Dump(const json& root, std::string_view fil
     return copy.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-bool JsonFile::WriteAtomically(const fs::path& link, std::string_view bytes, int backups, std::string& why,
+bool JsonFile::WriteAtomically(const fs::path& file, std::string_view bytes, int backups, std::string& why,
                                std::string* warnings) {
     auto warn = [&](const std::string& line) {
         if (warnings) *warnings += line + "\n";
     };
-    const fs::path file = ResolveLinks(link, why);
-    if (file.empty()) return false;
+    // The live name must hold nothing yet, or a file of ours that can be read (and so kept as
+    // the backup); anything else is the user's and stays as it is.
+    auto liveNameRefused = [&] {
+        const std::string refusal = Refusal(file);
+        if (refusal.empty()) return false;
+        why = refusal + "; it is left as it is and not written over";
+        return true;
+    };
+    if (liveNameRefused()) return false;
     const fs::path folder = file.parent_path();
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);  // a failure shows at the open
-    const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
 
-    auto fail = [&](const std::string& step, int fd) {
+    // A name of our own that nobody else holds: made exclusively, so a link or a file planted
+    // under it is never written through.
+    const std::string tempBase = file.string() + ".tmp-" + std::to_string(::getpid());
+    fs::path temp = tempBase;
+    int fd = -1;
+    for (int n = 2; n < 100; ++n) {
+        fd = InjectedFault("open") ? -1
+                                    : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) break;
+        temp = tempBase + "-" + std::to_string(n);
+    }
+    auto fail = [&](const std::string& step, int openFd) {
         why = step + " " + temp.filename().string() + ": " + ErrnoText();
-        if (fd >= 0) ::close(fd);
-        std::error_code removeEc;
-        fs::remove(temp, removeEc);
+        if (openFd >= 0) ::close(openFd);
+        ::unlink(temp.c_str());
         return false;
     };
-
-    int fd = InjectedFault("open") ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create", -1);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = InjectedFault("write") ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("cannot write", fd);
-        }
-        done += static_cast<size_t>(n);
+    if (fd < 0) {
+        why = "cannot create " + temp.filename().string() + ": " + ErrnoText();
+        return false;
     }
+    if (!WriteAll(fd, bytes)) return fail("cannot write", fd);
     if (InjectedFault("sync") || ::fsync(fd) != 0) return fail("cannot sync", fd);
     if (InjectedFault("close") || ::close(fd) != 0) return fail("cannot close", -1);
 
-    if (backups > 0 && fs::exists(file, ec)) {
+    if (backups > 0 && IsRegularFile(file)) {
         // Oldest first, so every step only moves a name that is already a copy; the live
-        // file is linked, never moved, and stays in place until the final rename.
+        // file is linked, never moved, and stays in place until the final rename. Names that
+        // hold something else than a regular file are left where they are.
         for (int g = backups; g >= 2; --g) {
-            const fs::path older = BackupPath(file, g - 1);
-            if (!fs::exists(older, ec)) continue;
-            fs::rename(older, BackupPath(file, g), ec);
+            const fs::path older = BackupPath(file, g - 1), newer = BackupPath(file, g);
+            if (!IsRegularFile(older)) continue;
+            std::string refusal = Refusal(older);
+            if (refusal.empty()) refusal = Refusal(newer);
+            if (!refusal.empty()) {
+                warn("could not rotate backup " + older.string() + ": " + refusal + " and is left as it is");
+                continue;
+            }
+            fs::rename(older, newer, ec);
             if (ec) warn("could not rotate backup " + older.string() + ": " + ec.message());
         }
         const fs::path bak = BackupPath(file, 1);
         const fs::path bakTemp = bak.string() + ".tmp";
-        fs::remove(bakTemp, ec);
-        fs::create_hard_link(file, bakTemp, ec);
-        if (ec) fs::copy_file(file, bakTemp, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(bakTemp, bak, ec);
-        if (ec) warn("could not refresh backup " + bak.string() + ": " + ec.message());
+        std::string bakWhy = Refusal(bak);
+        if (bakWhy.empty()) bakWhy = Refusal(bakTemp);
+        if (!bakWhy.empty()) {
+            bakWhy += " and is left as it is";
+        } else {
+            ::unlink(bakTemp.c_str());
+            fs::create_hard_link(file, bakTemp, ec);
+            if (ec && !CopyFile(file, bakTemp, bakWhy) && bakWhy.empty()) bakWhy = ec.message();
+            if (bakWhy.empty()) {
+                fs::rename(bakTemp, bak, ec);
+                if (ec) bakWhy = ec.message();
+            }
+        }
+        if (!bakWhy.empty()) warn("could not refresh backup " + bak.string() + ": " + bakWhy);
+    }
+    // Looked at again just before: a name swapped for a link meanwhile is not replaced.
+    if (liveNameRefused()) {
+        ::unlink(temp.c_str());
+        return false;
     }
     if (InjectedFault("rename")) return fail("cannot rename", -1);
     if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot rename", -1);

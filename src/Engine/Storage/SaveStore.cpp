@@ -23,20 +23,12 @@ SaveStore::SaveStore(fs::path folder)
 
 SaveStore::LoadResult SaveStore::LoadFile(const Validator& validate) {
     _values.clear();
-    std::string linkWhy;
-    fs::path main = JsonFile::ResolveLinks(FilePath(), linkWhy);
-    if (main.empty()) {
-        Log::Warning("save file " + FilePath().string() + " " + linkWhy + "; reading it as it is");
-        main = FilePath();
-    } else if (main != FilePath()) {
-        Log::Info("save file " + FilePath().string() + " is a link to " + main.string() + "; saves are written there");
-    }
-    RemoveStaleTemporaries(main);
+    RemoveStaleTemporaries(FilePath());
 
-    bool keptAside = false;
+    bool passedOver = false;
     auto keepAside = [&](const fs::path& file, const std::string& why) {
         const fs::path aside = JsonFile::SetAside(file);
-        keptAside = true;
+        passedOver = true;
         Log::Warning("save file " + file.string() + " " + why + "; kept aside as " +
                      (aside.empty() ? std::string("(rename failed, left in place)") : aside.string()));
     };
@@ -51,26 +43,30 @@ SaveStore::LoadResult SaveStore::LoadFile(const Validator& validate) {
     };
     std::vector<Candidate> damaged;  // newest first
     for (int generation = 0; generation <= JsonFile::BackupGenerations; ++generation) {
-        const fs::path file = generation == 0 ? main : JsonFile::BackupPath(main, generation);
-        std::error_code ec;
-        if (!fs::exists(file, ec)) continue;
-        std::string why;
-        std::optional<json> root = JsonFile::ReadObject(file, {}, why);
-        if (!root) {
-            keepAside(file, why);
+        const fs::path file = generation == 0 ? FilePath() : JsonFile::BackupPath(FilePath(), generation);
+        JsonFile::Reading read = JsonFile::ReadObject(file);
+        if (read.found == JsonFile::Found::Missing) continue;
+        if (read.found == JsonFile::Found::NotOurs) {
+            passedOver = true;
+            Log::Warning("save file " + file.string() + " " + read.why + "; it is left as it is and passed over");
             continue;
         }
-        const Verdict verdict = validate ? validate(*root, why) : Verdict::Usable;
+        if (read.found == JsonFile::Found::Broken) {
+            keepAside(file, read.why);
+            continue;
+        }
+        std::string why;
+        const Verdict verdict = validate ? validate(read.root, why) : Verdict::Usable;
         if (verdict == Verdict::Unusable) {
             keepAside(file, why.empty() ? "holds nothing usable" : why);
             continue;
         }
         if (verdict == Verdict::Damaged) {
-            damaged.push_back(Candidate{file, std::move(*root), why});
+            damaged.push_back(Candidate{file, std::move(read.root), why});
             continue;
         }
         for (const Candidate& newer : damaged) keepAside(newer.file, newer.why);  // this one is whole
-        take(*root);
+        take(read.root);
         if (generation == 0) return LoadResult::Loaded;
         Log::Warning("save restored from backup " + file.string());
         return LoadResult::LoadedBackup;
@@ -87,7 +83,7 @@ SaveStore::LoadResult SaveStore::LoadFile(const Validator& validate) {
         take(best.root);
         return LoadResult::LoadedDamaged;
     }
-    if (keptAside) {
+    if (passedOver) {
         Log::Warning("no readable save in " + _folder.string() + "; starting fresh");
         return LoadResult::RecoveredFresh;
     }
@@ -96,13 +92,15 @@ SaveStore::LoadResult SaveStore::LoadFile(const Validator& validate) {
 
 void SaveStore::RemoveStaleTemporaries(const fs::path& file) {
     // Left by a write that was cut off (the process was killed); the save itself is intact.
+    // Only regular files: a link or anything else under such a name is not ours to remove.
     std::error_code ec;
     const fs::path folder = file.parent_path();
     if (!fs::is_directory(folder, ec)) return;
     const std::string name = file.filename().string();
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string other = entry.path().filename().string();
-        if (other.rfind(name + ".tmp-", 0) == 0 || other == name + ".bak.tmp") fs::remove(entry.path(), ec);
+        if ((other.rfind(name + ".tmp-", 0) == 0 || other == name + ".bak.tmp") && JsonFile::IsRegularFile(entry.path()))
+            fs::remove(entry.path(), ec);
     }
 }
 

@@ -31,12 +31,14 @@ public:
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    // Reads save.json, else its backups newest first, into the cache. A file that cannot be
-    // read (not JSON, truncated, empty, random bytes, nested too deep) or that `validate`
-    // finds Unusable is renamed aside as "<name>.corrupt-<time>" with a warning naming it.
-    // The first Usable file is taken; a Damaged file newer than it is kept aside too. With
-    // no Usable file the newest Damaged one is taken as it is (a copy kept aside), else the
-    // cache starts empty. A save.json that is a symbolic link is read and written through.
+    // Reads save.json, else its backups newest first, into the cache. A file that does not
+    // read as a save (not JSON, truncated, empty, random bytes, nested too deep, too large) or
+    // that `validate` finds Unusable is renamed aside as "<name>.corrupt-<time>" with a warning
+    // naming it. A name that holds no regular file (a link, a FIFO, a device, a folder) or a
+    // file that cannot be read is passed over with a warning and left exactly as it is. The
+    // first Usable file is taken; a Damaged file newer than it is kept aside too. With no
+    // Usable file the newest Damaged one is taken as it is (a copy kept aside), else the cache
+    // starts empty.
     LoadResult LoadFile(const Validator& validate = {});
     // Later loads and saves work on the cache (it is the only location this store has; the
     // step is kept so the start-up reads as the game expects).

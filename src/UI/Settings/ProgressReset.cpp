@@ -2,8 +2,7 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "Engine/Core/Log.h"
@@ -35,24 +34,19 @@ std::string TimeStamp() {
 fs::path FreeBackupName(const fs::path& file, const std::string& stamp) {
     const std::string base = file.string() + ProgressReset::BackupMarker + stamp;
     fs::path target = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; Engine::JsonFile::Exists(target); ++n) target = base + "-" + std::to_string(n);
     return target;
 }
 
-// A durable copy of `file` (through links) under `target`; false with `why` set.
+// A durable copy of the game's own `file` under `target`; false with `why` set.
 bool CopyDurably(const fs::path& file, const fs::path& target, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "could not read " + file.string();
+    std::string readWhy;
+    const std::optional<std::string> bytes = Engine::JsonFile::ReadBytes(file, readWhy);
+    if (!bytes) {
+        why = "could not read " + file.string() + ": it " + readWhy;
         return false;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        why = "could not read " + file.string();
-        return false;
-    }
-    if (!Engine::JsonFile::WriteAtomically(target, bytes, 0, why)) {
+    if (!Engine::JsonFile::WriteAtomically(target, *bytes, 0, why)) {
         why = "could not write " + target.string() + ": " + why;
         return false;
     }
@@ -89,7 +83,8 @@ ProgressReset::Outcome ProgressReset::Run() {
     Engine::StoredSettings* settings = Engine::StoredSettings::Current();
     fs::path settingsBackup;
     std::error_code ec;
-    if (settings && fs::exists(settings->FilePath(), ec)) {
+    // Only a file of the game's own is kept; a link or the like under the name is left alone.
+    if (settings && Engine::JsonFile::IsRegularFile(settings->FilePath())) {
         settingsBackup = FreeBackupName(settings->FilePath(), stamp);
         if (!CopyDurably(settings->FilePath(), settingsBackup, outcome.why)) {
             fs::remove(saveBackup, ec);  // nothing changed, so nothing to keep

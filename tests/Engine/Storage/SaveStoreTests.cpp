@@ -323,35 +323,6 @@ TEST_F(SaveStoreTest, NonFiniteNumbersAndBadTextAreStoredSafely) {
     EXPECT_EQ(again.LoadValue("text").get<std::string>().substr(0, 2), "ok");
 }
 
-TEST_F(SaveStoreTest, ALinkedSaveFileIsWrittenThroughToItsTarget) {
-    struct Case {
-        const char* label;
-        bool targetExists;
-    };
-    for (const Case c : {Case{"existing target", true}, Case{"dangling link", false}}) {
-        SCOPED_TRACE(c.label);
-        TempFolder saves, elsewhere;
-        const fs::path target = elsewhere.path / "real-save.json";
-        if (c.targetExists) WriteBytes(target, R"({"n": 0})");
-        fs::create_symlink(target, saves.path / "save.json");
-
-        SaveStore store(saves.path);
-        EXPECT_EQ(store.LoadFile(), c.targetExists ? SaveStore::LoadResult::Loaded : SaveStore::LoadResult::NoFile);
-        for (int n = 1; n <= 2; ++n) {
-            store.SaveValue("n", n);
-            ASSERT_TRUE(store.WriteFile());
-        }
-        EXPECT_TRUE(fs::is_symlink(saves.path / "save.json")) << "the link is kept";
-        EXPECT_EQ(json::parse(ReadBytes(target))["n"], 2);
-        EXPECT_EQ(json::parse(ReadBytes(JsonFile::BackupPath(target, 1)))["n"], 1) << "backups sit beside the target";
-        EXPECT_FALSE(fs::exists(saves.path / "save.json.bak"));
-
-        SaveStore again(saves.path);
-        ASSERT_EQ(again.LoadFile(), SaveStore::LoadResult::Loaded);
-        EXPECT_EQ(again.LoadValue("n"), 2);
-    }
-}
-
 TEST_F(SaveStoreTest, RequestsReturnWhileTheDiskIsBusyAndTheNewestWaitingOneWins) {
     SaveStore store(dir.path);
     SlowDisk disk;
