@@ -74,8 +74,8 @@ int RunGame(const AppOptions& given) {
             return 3;
         }
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // A terminal closed under the game ends it like Ctrl+C or a kill: through the quit save.
+    for (int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, OnSignal);
 
     // Content first: a broken set is reported whole and nothing is built from it.
     Engine::TypeRegistry types;

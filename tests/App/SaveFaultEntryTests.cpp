@@ -102,4 +102,27 @@ TEST(SaveFaultEntry, TheGameStartsOnTheBackupAndLeavesTheEntryAsItWas) {
     }
 }
 
+// Ctrl+C, a kill and a closed terminal all end a run through the quit save, whenever they come.
+TEST(SaveFaultSignal, EachStopSignalEndsTheRunWithTheQuitSave) {
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        StorageTest::TempFolder root;
+        const fs::path saves = root.path / "saves";
+        const std::string script = "\"" CANNERY_BINARY "\" --headless --seconds 100000 --content \"" CANNERY_SOURCE_DIR
+                                   "/content\" --save-dir \"" + saves.string() + "\" > \"" +
+                                   (root.path / "log").string() + "\" 2>&1 & pid=$!; sleep 2; kill -" + signal +
+                                   " $pid; wait $pid; echo $?";
+        FILE* pipe = popen(("timeout -k 5 60 sh -c '" + script + "'").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[64] = {};
+        const size_t n = fread(buffer, 1, sizeof buffer - 1, pipe);
+        pclose(pipe);
+        const std::string log = StorageTest::ReadBytes(root.path / "log");
+        EXPECT_EQ(std::string(buffer, n), "0\n") << log.substr(0, 3000);
+        EXPECT_NE(log.find("Saving the game (quit)"), std::string::npos) << log.substr(0, 3000);
+        const json saved = json::parse(StorageTest::ReadBytes(saves / "save.json"), nullptr, false);
+        EXPECT_TRUE(saved.is_object() && saved.contains("SaveRecord")) << log.substr(0, 3000);
+    }
+}
+
 }  // namespace

@@ -18,7 +18,7 @@ public:
     // true when the app goes to the background (minimised, hidden, will-enter-background),
     // false when it comes back. Raised only on a change.
     static Event<bool>& PauseChanged();
-    // Raised once when the app quits (window closed, SIGINT/SIGTERM, end of a timed run).
+    // Raised once when the app quits (window closed, SIGINT/SIGTERM/SIGHUP, end of a timed run).
     static Event<>& Quitting();
 
     static bool IsPaused();
