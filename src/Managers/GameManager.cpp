@@ -1,6 +1,7 @@
 #include "Managers/GameManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -8,6 +9,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ESaveKey.h"
 #include "Stages/StageController.h"
@@ -132,15 +134,43 @@ void GameManager::LoadSaveRecordData() {
     StoreRecord();
 }
 
+void GameManager::SpentOnStoredSettings(int gold) {
+    if (gold <= 0) return;
+    const Engine::StoredSettings* settings = Engine::StoredSettings::Current();
+    if (!settings || !settings->HasUnwrittenChange()) return;  // already on disk
+    _goldAwaitingSettings = static_cast<int>(
+        std::min<long long>(static_cast<long long>(_goldAwaitingSettings) + gold, std::numeric_limits<int>::max()));
+}
+
+void GameManager::FlushSettings() {
+    Engine::StoredSettings* settings = Engine::StoredSettings::Current();
+    if (!settings) return;
+    if (settings->Flush()) {
+        _goldAwaitingSettings = 0;
+    } else if (_goldAwaitingSettings > 0) {
+        Engine::Log::Warning("the stored settings could not be written; the " + std::to_string(_goldAwaitingSettings) +
+                             " gold paid for them is saved as not spent until they are");
+    }
+}
+
 void GameManager::StoreRecord() {
     std::string text;
     text.reserve(_encodedSize + 256);
-    _saveRecord.EncodeJson(text);
+    if (_goldAwaitingSettings > 0) {
+        ::SaveRecord onDisk = _saveRecord;
+        onDisk.Gold = static_cast<int>(std::min<long long>(static_cast<long long>(onDisk.Gold) + _goldAwaitingSettings,
+                                                           std::numeric_limits<int>::max()));
+        onDisk.EncodeJson(text);
+    } else {
+        _saveRecord.EncodeJson(text);
+    }
     _encodedSize = text.size();
     _saveStore->SaveEncodedValue(SaveKeyText(ESaveKey::SaveRecord), std::move(text));
 }
 
 void GameManager::SaveData() {
+    // The settings first: what they keep decides the gold the record may show as spent.
+    FlushSettings();
     // Encoded here, so the file holds the record as it is at this moment; the store's writer
     // thread does the slow part.
     StoreRecord();

@@ -28,7 +28,11 @@ public:
     static GameManager* InstanceIfAny() { return s_running; }
 
     ::SaveRecord& SaveRecord() { return _saveRecord; }
-    void SetSaveRecord(::SaveRecord record) { _saveRecord = std::move(record); }
+    // A record started afresh owes nothing to the stored settings.
+    void SetSaveRecord(::SaveRecord record) {
+        _saveRecord = std::move(record);
+        _goldAwaitingSettings = 0;
+    }
     Engine::SaveStore* SaveStore() { return _saveStore.get(); }
     float SaveTimer() const { return _saveTimer; }
     // True from a save that could not be written until the next one that could (the heads-up
@@ -58,6 +62,12 @@ public:
     // half is kept outside the record (a hired worker's flag in the stored settings), so a
     // crash cannot keep the worker and give back the gold.
     void SaveSoon() { _saveTimer = _saveInterval; }
+    // `gold` was just spent on something the stored settings keep (a worker's flag). Until the
+    // settings are on disk, every save stores the record with that gold not spent: the gold and
+    // what it bought reach the disk together, or a restart gives the gold back. Each save first
+    // writes the settings again if a change of theirs is still unwritten.
+    void SpentOnStoredSettings(int gold);
+    int GoldAwaitingSettings() const { return _goldAwaitingSettings; }
 
 protected:
     void Awake() override;
@@ -71,6 +81,7 @@ private:
     void StartStage(StageController* stage, Engine::Joystick* stageJoystick);
     void LoadSaveRecordData();
     void StoreRecord();
+    void FlushSettings();
     void SaveData();
     void SaveAndWait(const char* when);
     void OnSaveOutcome(bool ok);
@@ -79,6 +90,7 @@ private:
     static constexpr float _saveInterval = 60.0f;
     float _saveTimer = 0.f;
     bool _saveFailing = false;
+    int _goldAwaitingSettings = 0;
     size_t _encodedSize = 0;
     ::SaveRecord _saveRecord;
     std::unique_ptr<Engine::SaveStore> _saveStore;

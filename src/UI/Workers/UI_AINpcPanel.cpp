@@ -102,7 +102,11 @@ void UI_AINpcPanel::Unlock(const char* key, void (*raise)()) {
         raise();
         // Whoever answers stores the flag; the panel makes sure the worker paid for is kept.
         if (settings->GetInt(key, 0) == 0) settings->SetInt(key, 1);
-        if (GameManager* game = GameManager::InstanceIfAny()) game->SaveSoon();
+        if (GameManager* game = GameManager::InstanceIfAny()) {
+            // A flag that did not reach the disk holds the gold back in the saves until it does.
+            game->SpentOnStoredSettings(Price);
+            game->SaveSoon();
+        }
         QuestReports::Report(EQuestGoalType::HireWorkers, 1);
     }
     Refresh();
