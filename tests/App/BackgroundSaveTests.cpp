@@ -1,5 +1,6 @@
 // The game root in the desktop window (SDL's dummy video driver, no display needed): the window
-// raises the trip to the background once, and the game root saves on it.
+// raises the trip to the background once, and the game root saves on it; the window's own
+// start-up saves nothing.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>  // the test builds SDL events itself
@@ -39,6 +40,17 @@ TEST(GameRootInAWindow, SavesOnceEachTimeTheWindowGoesToTheBackground) {
     };
     ASSERT_FALSE(std::filesystem::exists(saveFile));
 
+    // The window hidden and shown again as X11 makes it is no trip: nothing is saved.
+    for (Uint8 what : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = id;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    window->OnInput();
+    EXPECT_FALSE(std::filesystem::exists(saveFile)) << "the start saved as if the window went away";
+
     game->SaveRecord().Gold = 777;
     send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
     ASSERT_TRUE(std::filesystem::exists(saveFile));
@@ -51,6 +63,14 @@ TEST(GameRootInAWindow, SavesOnceEachTimeTheWindowGoesToTheBackground) {
 
     send(SDL_APP_WILLENTERBACKGROUND);
     EXPECT_EQ(storedGold(), 778);
+    send(SDL_APP_DIDENTERFOREGROUND);
+
+    // Another window taking the focus the game had is a trip away too.
+    game->SaveRecord().Gold = 779;
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(storedGold(), 778);
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(storedGold(), 779);
     GameManager::ConfigureSaveFolder(std::nullopt);
 }
 

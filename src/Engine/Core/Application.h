@@ -15,7 +15,7 @@ struct ApplicationState {
 
 class Application {
 public:
-    // true when the app goes to the background (minimised, hidden, will-enter-background),
+    // true when the app goes to the background (minimised, the focus lost, will-enter-background),
     // false when it comes back. Raised only on a change.
     static Event<bool>& PauseChanged();
     // Raised once when the app quits (window closed, SIGINT/SIGTERM/SIGHUP, end of a timed run).

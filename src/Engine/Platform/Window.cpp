@@ -72,9 +72,12 @@ Window::~Window() {
 }
 
 void Window::OnInput() {
+    _pumping = true;
     SDL_Event e;
     if (InBackground() && SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) HandleEvent(&e);
     while (SDL_PollEvent(&e)) HandleEvent(&e);
+    _pumping = false;
+    UpdateBackground();
 }
 
 void Window::OnRender() {
@@ -82,14 +85,15 @@ void Window::OnRender() {
 }
 
 void Window::UpdateBackground() {
+    if (_pumping) return;  // once the pump is over
     const bool background = InBackground();
-    if (background) {
+    if (background && !_renderer->Suspended()) {
         // Whatever was held is released somewhere we never hear of.
         CancelPointers();
         ReleaseKeys();
     }
     _renderer->SetSuspended(background);
-    Application::RaisePause(background);  // raised only on a change
+    Application::RaisePause(Away());  // raised only on a change
 }
 
 void Window::CancelPointers() {
@@ -209,20 +213,26 @@ void Window::HandleEvent(const void* raw) {
                     _loop.RequestQuit();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
                     _minimised = true;
                     UpdateBackground();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     _minimised = false;
+                    UpdateBackground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    _focused = true;
+                    _focusLost = false;
                     UpdateBackground();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // Keys and buttons released elsewhere never reach us.
                     CancelPointers();
                     ReleaseKeys();
+                    _focusLost = _focused;
+                    _focused = false;
+                    UpdateBackground();
                     break;
                 default:
                     break;

@@ -31,16 +31,22 @@ public:
     DebugOverlay& Overlay() { return _overlay; }
     // Game controllers open right now (plugged in and recognised).
     size_t ControllerCount() const { return _controllers.size(); }
-    // Minimised, hidden or sent to the background by the platform: nothing is drawn.
+    // Minimised or sent to the background by the platform: nothing is drawn.
     bool InBackground() const { return _minimised || _background; }
+    // A trip to the background as the game hears of it (Application's pause): the window
+    // minimised, sent to the background by the platform, or the focus lost after the window
+    // had it. Hidden and shown alone do not count: a window is hidden and shown again while it
+    // is made, and a minimise says so itself.
+    bool Away() const { return InBackground() || _focusLost; }
 
     // Pumps every pending event; while in the background it first waits a little for one,
-    // so a minimised game does not spin a whole core on frames it never draws.
+    // so a minimised game does not spin a whole core on frames it never draws. A trip that
+    // begins and ends within one pump (the flicker of a window being made) is no trip.
     void OnInput() override;
     void OnRender() override;
 
     // One platform event (an SDL_Event) as SDL delivers it from its queue; OnInput calls
-    // this for each pending event.
+    // this for each pending event. Outside a pump it raises a change of Away at once.
     void HandleEvent(const void* sdlEvent);
 
 private:
@@ -62,8 +68,11 @@ private:
     std::map<int, void*> _controllers;  // joystick instance id -> SDL_GameController
     std::set<int> _heldMoveKeys;        // scancodes; W and Up may be held together
     bool _mouseDown = false;            // the left button went down inside the layout
-    bool _minimised = false;            // minimised or hidden
+    bool _minimised = false;            // minimised
     bool _background = false;           // the platform's will-enter-background
+    bool _focused = false;              // the window has had the focus since it last lost it
+    bool _focusLost = false;            // lost the focus it had, and not given it back yet
+    bool _pumping = false;              // inside OnInput: changes are raised once, at its end
 };
 
 }  // namespace Engine

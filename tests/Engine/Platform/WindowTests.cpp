@@ -158,36 +158,57 @@ TEST_F(WindowTest, BackgroundAndForegroundAreRaisedOnceEachPerChange) {
         const char* name;
         std::vector<std::function<SDL_Event()>> events;
         std::vector<bool> expected;
-        bool backgroundAtEnd;
+        bool pausedAtEnd;
+        bool suspendedAtEnd;  // nothing drawn
     };
     auto win = [this](Uint8 what) { return [this, what] { return Win(what); }; };
     auto app = [](Uint32 type) { return [type] { return App(type); }; };
     const std::vector<Case> cases{
-        {"minimise, restore", {win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_RESTORED)}, {true, false}, false},
-        {"hide, show", {win(SDL_WINDOWEVENT_HIDDEN), win(SDL_WINDOWEVENT_SHOWN)}, {true, false}, false},
+        {"minimise, restore", {win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_RESTORED)}, {true, false}, false,
+         false},
         {"minimise and hide, show and restore (X11 sends both)",
          {win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_HIDDEN), win(SDL_WINDOWEVENT_SHOWN),
           win(SDL_WINDOWEVENT_RESTORED)},
          {true, false},
+         false,
          false},
         {"minimised, then maximised from the task bar",
          {win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_MAXIMIZED)},
          {true, false},
+         false,
          false},
         {"will and did enter background, then foreground",
          {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND)},
          {true, false},
+         false,
          false},
         {"restored while the platform still keeps the app in the background",
          {win(SDL_WINDOWEVENT_MINIMIZED), app(SDL_APP_WILLENTERBACKGROUND), win(SDL_WINDOWEVENT_RESTORED)},
          {true},
+         true,
          true},
         {"foreground while still minimised",
          {app(SDL_APP_WILLENTERBACKGROUND), win(SDL_WINDOWEVENT_MINIMIZED), app(SDL_APP_DIDENTERFOREGROUND)},
          {true},
+         true,
          true},
-        {"losing the focus is not the background", {win(SDL_WINDOWEVENT_FOCUS_LOST)}, {}, false},
-        {"a restore without a minimise raises nothing", {win(SDL_WINDOWEVENT_RESTORED)}, {}, false},
+        // The focus given to another window is a trip away, but the game stays on screen.
+        {"the focus lost and given back",
+         {win(SDL_WINDOWEVENT_FOCUS_GAINED), win(SDL_WINDOWEVENT_FOCUS_LOST), win(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         {true, false},
+         false,
+         false},
+        {"the focus lost", {win(SDL_WINDOWEVENT_FOCUS_GAINED), win(SDL_WINDOWEVENT_FOCUS_LOST)}, {true}, true, false},
+        {"minimised while the focus is elsewhere, then restored with it",
+         {win(SDL_WINDOWEVENT_FOCUS_GAINED), win(SDL_WINDOWEVENT_FOCUS_LOST), win(SDL_WINDOWEVENT_MINIMIZED),
+          win(SDL_WINDOWEVENT_RESTORED), win(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         {true, false},
+         false,
+         false},
+        {"a focus lost that the window never had raises nothing", {win(SDL_WINDOWEVENT_FOCUS_LOST)}, {}, false, false},
+        {"hidden and shown alone raise nothing", {win(SDL_WINDOWEVENT_HIDDEN), win(SDL_WINDOWEVENT_SHOWN)}, {}, false,
+         false},
+        {"a restore without a minimise raises nothing", {win(SDL_WINDOWEVENT_RESTORED)}, {}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,10 +216,34 @@ TEST_F(WindowTest, BackgroundAndForegroundAreRaisedOnceEachPerChange) {
         SetUp();
         for (const auto& make : c.events) Send(make());
         EXPECT_EQ(pauses, c.expected);
-        EXPECT_EQ(Application::IsPaused(), c.backgroundAtEnd);
-        EXPECT_EQ(window->InBackground(), c.backgroundAtEnd);
-        EXPECT_EQ(window->Renderer().Suspended(), c.backgroundAtEnd);
+        EXPECT_EQ(Application::IsPaused(), c.pausedAtEnd);
+        EXPECT_EQ(window->InBackground(), c.suspendedAtEnd);
+        EXPECT_EQ(window->Renderer().Suspended(), c.suspendedAtEnd);
     }
+}
+
+// What a window being made sends in its first frames (X11 hides and shows it again as the
+// renderer takes it over; a window manager may hand the focus over twice) is no trip away.
+TEST_F(WindowTest, TheFlickerOfAStartWithinOnePumpRaisesNothing) {
+    const std::vector<std::vector<Uint8>> starts{
+        {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+        {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+    };
+    for (const auto& start : starts) {
+        TearDown();
+        SetUp();
+        for (Uint8 what : start) {
+            SDL_Event e = Win(what);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        window->OnInput();
+        EXPECT_TRUE(pauses.empty()) << static_cast<int>(start[1]);
+        EXPECT_FALSE(Application::IsPaused());
+    }
+    // A trip that lasts past the pump is one.
+    Queue(Win(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_EQ(pauses, std::vector<bool>{true});
 }
 
 TEST_F(WindowTest, NothingIsDrawnWhileMinimised) {
