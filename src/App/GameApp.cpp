@@ -180,6 +180,7 @@ int RunGame(const AppOptions& given) {
         if (limit >= 0 && Engine::Time::Now() + 1e-9 >= limit) break;
         if (session.ReplayOver()) break;
         script.Apply(Engine::Time::Now(), sinks);
+        session.ApplyScripted(sinks);
         if (soak) {
             if (const auto bad = soak->BeforeFrame()) {
                 std::cerr << "cannery: soak check failed at frame " << Engine::Time::FrameCount() << ", "

@@ -14,29 +14,16 @@ namespace App {
 
 namespace {
 
-// Far beyond any stage, well inside what a float holds.
-constexpr double kMaxCoordinate = 1e6;
-
 bool IsPoint(const nlohmann::json& j) {
     if (!j.is_array() || j.size() != 2) return false;
     for (const auto& v : j)
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || std::fabs(v.get<double>()) > kMaxCoordinate)
+        if (!v.is_number() || !std::isfinite(v.get<double>()) ||
+            std::fabs(v.get<double>()) > InputScript::MaxCoordinate)
             return false;
     return true;
 }
 
 Engine::Vector2 ToPoint(const nlohmann::json& j) { return {j[0].get<float>(), j[1].get<float>()}; }
-
-// "<key>/<place>" with a key of letters, digits and underscores.
-bool IsPlace(const std::string& name) {
-    const size_t slash = name.find('/');
-    if (slash == 0 || slash == std::string::npos) return false;
-    for (size_t i = 0; i < slash; ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (!std::isalnum(c) && c != '_') return false;
-    }
-    return IsPlaceName(std::string_view(name).substr(slash + 1));
-}
 
 std::string PlaceList() {
     std::string out;
@@ -45,6 +32,16 @@ std::string PlaceList() {
 }
 
 }  // namespace
+
+bool InputScript::IsPlace(const std::string& name) {
+    const size_t slash = name.find('/');
+    if (slash == 0 || slash == std::string::npos) return false;
+    for (size_t i = 0; i < slash; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c) && c != '_') return false;
+    }
+    return IsPlaceName(std::string_view(name).substr(slash + 1));
+}
 
 bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
     const bool ok = ParseEvents(text, fileName, error);
@@ -132,6 +129,8 @@ bool InputScript::Load(const std::string& fileName, std::string& error) {
 }
 
 std::string InputScript::Where(const InputEvent& event, const char* field) const {
+    // A replay's walks come from the recording, not from a script file.
+    if (_fileName.empty()) return std::string("a replayed ") + field;
     return _fileName + ": /" + std::to_string(event.index) + "/" + field;
 }
 

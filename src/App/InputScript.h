@@ -25,6 +25,12 @@ struct InputEvent {
 
 class InputScript {
 public:
+    // Farthest a walk's point may lie from the origin on either axis: far beyond any stage,
+    // well inside what a float holds.
+    static constexpr double MaxCoordinate = 1e6;
+    // "<key>/<place>": a building or zone key of letters, digits and underscores, and a place name.
+    static bool IsPlace(const std::string& name);
+
     // Parses the script text; on failure returns false and sets `error` to one line naming
     // the file, the JSON path and what was expected.
     bool Parse(const std::string& text, const std::string& fileName, std::string& error);

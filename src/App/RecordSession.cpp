@@ -170,16 +170,29 @@ bool Recorder::Finish(const nlohmann::json& dump, const std::string& stoppedBy, 
 
 // ---- Replayer ----
 
+void Replayer::ApplyScripted(const InputScript::Sinks& sinks) {
+    if (_next >= _recording.frames.size() || _scriptedFor == _next + 1) return;
+    _scriptedFor = _next + 1;
+    for (const RecordedEvent& e : _recording.frames[_next].before) {
+        if (e.kind == RecordedEvent::Kind::Joystick && sinks.joystick) sinks.joystick(e.vector);
+        if (e.kind == RecordedEvent::Kind::Tap && sinks.tap) sinks.tap(e.path);
+        if (e.kind == RecordedEvent::Kind::WalkTo && sinks.walkTo) {
+            InputEvent walk;
+            walk.kind = InputEvent::Kind::WalkTo;
+            walk.point = e.vector;
+            walk.path = e.path;
+            sinks.walkTo(walk);
+        }
+    }
+}
+
 bool Replayer::BeginFrame(float& dt, const InputScript::Sinks& sinks) {
     if (_next >= _recording.frames.size()) {
         _current = nullptr;
         return false;
     }
+    ApplyScripted(sinks);
     _current = &_recording.frames[_next++];
-    for (const RecordedEvent& e : _current->before) {
-        if (e.kind == RecordedEvent::Kind::Joystick && sinks.joystick) sinks.joystick(e.vector);
-        if (e.kind == RecordedEvent::Kind::Tap && sinks.tap) sinks.tap(e.path);
-    }
     dt = _current->dt;
     return true;
 }
@@ -202,6 +215,7 @@ void Replayer::OnInput() {
                 break;
             case RecordedEvent::Kind::Joystick:
             case RecordedEvent::Kind::Tap:
+            case RecordedEvent::Kind::WalkTo:
                 break;  // scripted input comes in before the frame
         }
     }
@@ -322,7 +336,20 @@ InputScript::Sinks RecordSession::Wrap(InputScript::Sinks sinks) {
         recorder->Note(std::move(e));
         if (inner) inner(path);
     };
+    // A walk is noted as it was asked for; the replay plans it again from the same state.
+    wrapped.walkTo = [recorder, inner = std::move(sinks.walkTo)](const InputEvent& walk) {
+        RecordedEvent e;
+        e.kind = RecordedEvent::Kind::WalkTo;
+        e.vector = walk.point;
+        e.path = walk.path;
+        recorder->Note(std::move(e));
+        if (inner) inner(walk);
+    };
     return wrapped;
+}
+
+void RecordSession::ApplyScripted(const InputScript::Sinks& sinks) {
+    if (_replayer) _replayer->ApplyScripted(sinks);
 }
 
 bool RecordSession::BeginFrame(float& dt, const InputScript::Sinks& sinks) {

@@ -86,8 +86,11 @@ public:
 
     explicit Replayer(const Recording& recording) : _recording(recording) {}
 
-    // Applies what came before the next frame and gives its delta; false once every frame
-    // has been played.
+    // Applies the scripted input that came before the next frame, where the recorded run's
+    // script applied it (before a walk steers); once per frame.
+    void ApplyScripted(const InputScript::Sinks& sinks);
+    // Applies what came before the next frame (unless ApplyScripted did) and gives its delta;
+    // false once every frame has been played.
     bool BeginFrame(float& dt, const InputScript::Sinks& sinks);
     void OnInput() override;
     size_t FramesPlayed() const { return _next; }
@@ -97,6 +100,7 @@ private:
     const Recording& _recording;
     size_t _next = 0;
     const RecordedFrame* _current = nullptr;
+    size_t _scriptedFor = 0;  // 1 + the frame whose scripted input has been applied
 };
 
 // What GameApp calls; does nothing in a run with neither option.
@@ -118,6 +122,8 @@ public:
     void Attach(Engine::GameLoop& loop, Engine::World& world);
     // The scripted sinks, noting what they are asked to do.
     InputScript::Sinks Wrap(InputScript::Sinks sinks);
+    // Right after the script's own input of the frame: a replay applies the recorded one.
+    void ApplyScripted(const InputScript::Sinks& sinks);
     // Around each frame. A replay sets `dt` and returns false when the recording is over.
     bool BeginFrame(float& dt, const InputScript::Sinks& sinks);
     void EndFrame();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "App/InputScript.h"
 #include "Engine/Content/JsonValues.h"
 #include "Engine/Storage/JsonFile.h"
 
@@ -67,6 +68,9 @@ json EventJson(const RecordedEvent& e) {
             return json::array({"keys", e.keys[0], e.keys[1], e.keys[2], e.keys[3]});
         case Kind::Stick:
             return json::array({"stick", Float(e.vector.x), Float(e.vector.y)});
+        case Kind::WalkTo:
+            if (!e.path.empty()) return json::array({"walkTo", e.path});
+            return json::array({"walkTo", Float(e.vector.x), Float(e.vector.y)});
     }
     return json();
 }
@@ -79,14 +83,22 @@ bool ReadXY(const json& j, size_t at, Engine::Vector2& out) {
 bool ReadEvent(const json& j, RecordedEvent& e, std::string& what) {
     using Kind = RecordedEvent::Kind;
     what =
-        "an event: [\"joystick\", x, y], [\"tap\", path], [\"pointer\", id, phase, x, y], [\"pause\", bool], "
-        "[\"keys\", up, down, left, right] or [\"stick\", x, y]";
+        "an event: [\"joystick\", x, y], [\"tap\", path], [\"walkTo\", x, y], [\"walkTo\", place], "
+        "[\"pointer\", id, phase, x, y], [\"pause\", bool], [\"keys\", up, down, left, right] or [\"stick\", x, y]";
     if (!j.is_array() || j.empty() || !j[0].is_string()) return false;
     const std::string& kind = j[0].get_ref<const std::string&>();
     if (kind == "joystick" || kind == "stick") {
         e.kind = kind == "joystick" ? Kind::Joystick : Kind::Stick;
         what = "[\"" + kind + "\", x, y] with finite numbers";
         return j.size() == 3 && ReadXY(j, 1, e.vector);
+    }
+    if (kind == "walkTo") {
+        e.kind = Kind::WalkTo;
+        what = "[\"walkTo\", x, y] with numbers within a million, or [\"walkTo\", \"<key>/<place>\"]";
+        if (j.size() == 2)
+            return Engine::JsonValues::ReadString(j[1], e.path) && InputScript::IsPlace(e.path);
+        return j.size() == 3 && ReadXY(j, 1, e.vector) && std::fabs(e.vector.x) <= InputScript::MaxCoordinate &&
+               std::fabs(e.vector.y) <= InputScript::MaxCoordinate;
     }
     if (kind == "tap") {
         e.kind = Kind::Tap;

@@ -12,7 +12,8 @@
 //                                                         ("stop":"bot" or "soak" in it when the bot, or a
 //                                                         failed soak check, ended it)
 //
-// Events: ["joystick",x,y] and ["tap",path] (scripted), ["pointer",id,phase,x,y] (phase
+// Events: ["joystick",x,y], ["tap",path], ["walkTo",x,y] and ["walkTo",place] (scripted;
+// a walk is planned again in the replay, from the same state), ["pointer",id,phase,x,y] (phase
 // down, move, up or cancel; layout pixels), ["pause",bool], ["keys",up,down,left,right] and
 // ["stick",x,y] (the keyboard's and the gamepad's state after the input phase, on a change).
 #include <array>
@@ -32,10 +33,10 @@
 namespace App {
 
 struct RecordedEvent {
-    enum class Kind { Joystick, Tap, Pointer, Pause, Keys, Stick };
+    enum class Kind { Joystick, Tap, Pointer, Pause, Keys, Stick, WalkTo };
     Kind kind = Kind::Joystick;
-    Engine::Vector2 vector;  // joystick direction, pointer position, stick
-    std::string path;        // tap
+    Engine::Vector2 vector;  // joystick direction, pointer position, stick, a walk's point
+    std::string path;        // tap; a walk's place, empty when it walks to `vector`
     int pointerId = 0;
     Engine::PointerPhase phase = Engine::PointerPhase::Down;
     bool paused = false;

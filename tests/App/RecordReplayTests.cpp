@@ -59,7 +59,11 @@ TEST(RecordingFile, EveryEventKindAndEveryFloatReadsBackExactly) {
         RecordedEvent tap;
         tap.kind = RecordedEvent::Kind::Tap;
         tap.path = "UI_HUD/Canvas/Button \"quoted\" \xE9\x87\x91";
-        f.before = {joystick, tap};
+        RecordedEvent walk, walkToPlace;
+        walk.kind = walkToPlace.kind = RecordedEvent::Kind::WalkTo;
+        walk.vector = {std::fmod(v, 1e6f), -0.5f};
+        walkToPlace.path = "KitchenA_A/unlock";
+        f.before = {joystick, tap, walk, walkToPlace};
         RecordedEvent pause, keys, stick;
         pause.kind = RecordedEvent::Kind::Pause;
         pause.paused = true;
@@ -182,6 +186,8 @@ TEST(RecordingFile, WhatCannotBePlayedIsRefusedNamingTheLineAndTheField) {
         {head + "{\"dt\":0.1,\"before\":[[\"joystick\",1]]}\n", "/before/0: expected [\"joystick\", x, y]"},
         {head + "{\"dt\":0.1,\"before\":[[\"joystick\",1,1e300]]}\n", "/before/0: expected [\"joystick\", x, y]"},
         {head + "{\"dt\":0.1,\"before\":[[\"tap\",5]]}\n", "/before/0: expected [\"tap\", object path]"},
+        {head + "{\"dt\":0.1,\"before\":[[\"walkTo\",2e6,0]]}\n", "/before/0: expected [\"walkTo\", x, y]"},
+        {head + "{\"dt\":0.1,\"before\":[[\"walkTo\",\"../nowhere\"]]}\n", "/before/0: expected [\"walkTo\", x, y]"},
         {head + "{\"dt\":0.1,\"input\":[[\"pointer\",-1,\"down\",0,0]]}\n", "/input/0: expected [\"pointer\", id 0"},
         {head + "{\"dt\":0.1,\"input\":[[\"pointer\",0,\"hover\",0,0]]}\n", "/input/0: expected [\"pointer\""},
         {head + "{\"dt\":0.1,\"input\":[[\"pointer\",4294967296,\"down\",0,0]]}\n", "/input/0: expected [\"pointer\""},
@@ -381,6 +387,9 @@ protected:
         fs::create_directories(_dir / "save");
         std::ofstream(_dir / "input.json") << R"([{"t": 0, "joystick": [1, 0]}, {"t": 1.5, "joystick": [0.3, -1]},
             {"t": 2.2, "tap": "UI_HUD/NoSuchButton"}, {"t": 3, "joystick": [-1, 0.4]}, {"t": 4, "joystick": [0, 0]}])";
+        // Walks to a point and to a place, one cut short by the joystick, one replaced by the next.
+        std::ofstream(_dir / "walks.json") << R"([{"t": 0.2, "walkTo": [-8, -6]}, {"t": 1, "joystick": [1, 0]},
+            {"t": 2.5, "walkTo": "KitchenA_A/unlock"}, {"t": 4, "walkTo": [2, -3]}])";
     }
     void TearDown() override {
         ::unsetenv("SDL_VIDEODRIVER");
@@ -390,10 +399,11 @@ protected:
     static std::string Q(const fs::path& p) { return "\"" + p.string() + "\""; }
     static std::string Content() { return "--content " + Q(fs::path(CANNERY_SOURCE_DIR) / "content"); }
     // A run with the input script, or the bot's (which takes the stick alone).
-    TestSupport::ProcessResult Record(const std::string& how, const std::string& name = "run") {
+    TestSupport::ProcessResult Record(const std::string& how, const std::string& name = "run",
+                                      const std::string& input = "input.json") {
         const bool bot = how.find("--autoplay") != std::string::npos;
         return TestSupport::RunCannery(how + " " + Content() + " --save-dir " + Q(_dir / "save") +
-                                       (bot ? std::string() : " --input " + Q(_dir / "input.json")) + " --record " +
+                                       (bot ? std::string() : " --input " + Q(_dir / input)) + " --record " +
                                        Q(_dir / (name + ".rec")) + " --dump " + Q(_dir / (name + "-recorded.json")));
     }
     TestSupport::ProcessResult Replay(const std::string& name = "run", const std::string& extra = "") {
@@ -409,9 +419,11 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         const char* name;
         std::string how;
         bool window;
+        const char* input = "input.json";
     };
     const Case cases[] = {
         {"scripted-headless", "--headless --seconds 5", false},
+        {"scripted-walks", "--headless --seconds 7", false, "walks.json"},
         {"scripted-slow-frames", "--headless --seconds 5 --dt 0.1 --seed 77", false},
         // A window follows the wall clock: every frame's delta is its own.
         {"scripted-window", "--seconds 5", true},
@@ -432,7 +444,7 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         }
         fs::remove_all(_dir / "save");  // each from a fresh save
         fs::create_directories(_dir / "save");
-        auto recorded = Record(c.how, c.name);
+        auto recorded = Record(c.how, c.name, c.input);
         ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
         auto replayed = Replay(c.name);
         ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
@@ -442,6 +454,11 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         EXPECT_EQ(Bytes(std::string(c.name) + "-replayed.json"), dump);
         const json state = json::parse(dump);
         EXPECT_NE(state["player"]["position"][0], 4) << "the script should have moved the player";
+        if (std::string(c.input) == "walks.json") {
+            const std::string recording = Bytes(std::string(c.name) + ".rec");
+            EXPECT_NE(recording.find(R"(["walkTo","KitchenA_A/unlock"])"), std::string::npos) << "the walks are noted";
+            EXPECT_NE(recording.find(R"(["walkTo",2.0,-3.0])"), std::string::npos);
+        }
         if (c.how.find("--autoplay") != std::string::npos) {
             EXPECT_TRUE(state["autoplay"].is_object()) << "the bot's report is in both dumps";
             if (!c.window) {
