@@ -25,6 +25,7 @@ TEST_F(StaffRun, TheStoredUnlockBringsOneDeliveryManBackAtStart) {
         {"never unlocked", nlohmann::json::object(), 0},
         {"unlocked", {{"unlock_deliver", 1}}, 1},
         {"some other number", {{"unlock_deliver", 2}}, 0},
+        {"below zero", {{"unlock_deliver", -1}}, 0},
         {"not a number", {{"unlock_deliver", "yes"}}, 0},
     };
     for (const auto& c : cases) {
@@ -36,6 +37,8 @@ TEST_F(StaffRun, TheStoredUnlockBringsOneDeliveryManBackAtStart) {
         ASSERT_EQ(result.exitCode, 0) << result.output;
         ASSERT_TRUE(dump["deliveryMen"].is_array()) << dump.dump();
         ASSERT_EQ(dump["deliveryMen"].size(), c.men);
+        // What the worker panel shows is what came: a worker shown as hired is in the village.
+        EXPECT_EQ(dump["workers"]["deliveryMen"], c.men) << dump["workers"].dump();
         if (c.men == 0) continue;
         const nlohmann::json& man = dump["deliveryMen"][0];
         // Nothing to carry yet: parked at the waiting point under the first kitchen's key.

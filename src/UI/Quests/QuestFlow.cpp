@@ -6,7 +6,6 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Storage/StoredSettings.h"
 #include "Engine/UI/Button.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/DataManager.h"
@@ -21,6 +20,7 @@
 #include "UI/TutorialReports.h"
 #include "UI/UIManager.h"
 #include "UI/UI_Panel_Main.h"
+#include "UI/Workers/UI_AINpcPanel.h"
 
 namespace {
 
@@ -197,8 +197,7 @@ int QuestFlow::Measure(EQuestGoalType goal) const {
             count += key != kAlwaysOpen && status == EActiveStatus::Active;
         for (const auto& [key, status] : record->HuntingZoneActiveStatuses) count += status == EActiveStatus::Active;
     } else if (goal == EQuestGoalType::HireWorkers) {
-        if (const Engine::StoredSettings* settings = Engine::StoredSettings::Current())
-            count = (settings->GetInt(kUnlockSale, 0) != 0) + (settings->GetInt(kUnlockDeliver, 0) != 0);
+        count = UI_AINpcPanel::IsUnlocked(kUnlockSale) + UI_AINpcPanel::IsUnlocked(kUnlockDeliver);
     }
     return count;
 }

@@ -18,8 +18,11 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }  // namespace
 
 bool UI_AINpcPanel::IsUnlocked(const char* key) {
+    // 1 is hired, as the desk and the village zone read it when they bring the worker back;
+    // anything else stored there (2, -1) is read as not hired, with a warning, so the panel
+    // never shows a worker who does not come.
     const Engine::StoredSettings* settings = Engine::StoredSettings::Current();
-    return settings && settings->GetInt(key, 0) != 0;
+    return settings && settings->GetInt(key, 0, 0, 1) == 1;
 }
 
 void UI_AINpcPanel::Awake() {
@@ -101,7 +104,7 @@ void UI_AINpcPanel::Unlock(const char* key, void (*raise)()) {
         currency.RemoveCurrency(ECurrencyType::Gold, Price);
         raise();
         // Whoever answers stores the flag; the panel makes sure the worker paid for is kept.
-        if (settings->GetInt(key, 0) == 0) settings->SetInt(key, 1);
+        if (!IsUnlocked(key)) settings->SetInt(key, 1);
         if (GameManager* game = GameManager::InstanceIfAny()) {
             // A flag that did not reach the disk holds the gold back in the saves until it does.
             game->SpentOnStoredSettings(Price);

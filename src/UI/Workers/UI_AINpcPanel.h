@@ -44,7 +44,7 @@ public:
     // Prices, hired marks and which buttons can be pressed, from the balance and the flags.
     void Refresh();
 
-    // A worker bought in this or an earlier run.
+    // A worker bought in this or an earlier run: the stored flag is 1.
     static bool IsUnlocked(const char* key);
 
     void Awake() override;

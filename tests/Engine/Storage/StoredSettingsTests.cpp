@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Storage/JsonFile.h"
@@ -104,6 +106,21 @@ TEST_F(StoredSettingsTest, OnlyWholeNumbersWithinIntAreRead) {
     }
 }
 
+TEST_F(StoredSettingsTest, ASettingOutsideItsOwnRangeIsReadAsTheDefault) {
+    struct Case {
+        const char* stored;
+        int read;  // within 0..1, with a default of 0
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"1", 1}, Case{"2", 0}, Case{"-1", 0}, Case{"9223372036854775807", 0}}) {
+        WriteBytes(dir.path / "settings.json", std::string(R"({"unlock_sale": )") + c.stored + "}");
+        LogCapture log;
+        StoredSettings settings(dir.path);
+        EXPECT_EQ(settings.GetInt("unlock_sale", 0, 0, 1), c.read) << c.stored;
+        EXPECT_EQ(LogMentions(log, "outside the 0 to 1 this setting takes"), c.read != std::atoi(c.stored))
+            << c.stored;
+    }
+}
+
 TEST_F(StoredSettingsTest, FailedWriteKeepsTheValueAndTheOldFileThenRetries) {
     StoredSettings settings(dir.path);
     settings.SetInt("unlock_sale", 1);
@@ -115,8 +132,12 @@ TEST_F(StoredSettingsTest, FailedWriteKeepsTheValueAndTheOldFileThenRetries) {
     EXPECT_FALSE(StoredSettings(dir.path).HasKey("unlock_deliver"));
     EXPECT_EQ(StoredSettings(dir.path).GetInt("unlock_sale"), 1);
 
+    EXPECT_TRUE(settings.HasUnwrittenChange());
+    EXPECT_FALSE(settings.Flush()) << "the disk still fails";
+
     JsonFile::SetFaultHookForTests({});
-    settings.SetInt("unlock_sale", 1);
+    EXPECT_TRUE(settings.Flush()) << "a flush alone writes what is unwritten";
+    EXPECT_FALSE(settings.HasUnwrittenChange());
     EXPECT_EQ(StoredSettings(dir.path).GetInt("unlock_deliver"), 1);
 }
 
