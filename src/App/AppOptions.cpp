@@ -88,7 +88,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     CLI::Option* content =
         cli.add_option("--content", o.contentDir,
                        "Content folder (default: content here, else beside the executable or one folder up)");
-    cli.add_option("--save-dir", o.saveDir, "Folder of save.json and settings.json (default: the user's data folder)");
+    // An empty name would mean the user's own data folder, which a run that names a folder of
+    // its own must never touch.
+    cli.add_option("--save-dir", o.saveDir, "Folder of save.json and settings.json (default: the user's data folder)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string { return text.empty() ? "expected a folder, got an empty name" : ""; },
+            "FOLDER"));
     cli.add_option("--scene", o.scene, "Scene to open instead of the first stage (for example: showcase)");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (works without a display)");
     CLI::Option* input = cli.add_option("--input", o.input, "JSON array of timed input events to play");

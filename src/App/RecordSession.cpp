@@ -15,6 +15,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputDevices.h"
+#include "Engine/Storage/JsonFile.h"
 #include "Engine/Storage/SaveStore.h"
 
 namespace App {
@@ -32,6 +33,24 @@ nlohmann::json WithExtra(nlohmann::json dump, const nlohmann::json& extra) {
     if (extra.is_object())
         for (const auto& [key, value] : extra.items()) dump[key] = value;
     return dump;
+}
+
+// Whether writing `file` would write over a file of the game's own in the save folder: the
+// save, the settings, the preferences, their backups and the copies kept aside, by name or
+// through a link or a second name of one of them.
+bool IsAGameFile(const fs::path& file, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path where = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    const fs::path saves = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    for (const char* name : {"save.json", "settings.json", "preferences.json"}) {
+        if (where.parent_path() == saves && where.filename().string().rfind(name, 0) == 0) return true;
+        for (int g = 0; g <= Engine::JsonFile::BackupGenerations; ++g) {
+            const fs::path own = g == 0 ? folder / name : Engine::JsonFile::BackupPath(folder / name, g);
+            std::error_code missing;
+            if (fs::equivalent(file, own, missing)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -241,6 +260,12 @@ std::optional<int> RecordSession::Prepare(AppOptions& options) {
         if (options.autoplay) header.autoplay = RecordedBot{options.autoplayUnlocks, options.soak};
         const fs::path folder =
             options.saveDir.empty() ? Engine::SaveStore::DefaultFolder() : fs::path(options.saveDir);
+        if (IsAGameFile(options.record, folder)) {
+            std::cerr << "cannery: --record " << options.record
+                      << " would write over one of the game's own files in " << folder.string()
+                      << "; record to another file\n";
+            return 1;
+        }
         std::vector<std::string> problems;
         header.start = Recording::ReadStartFiles(folder, problems);
         for (const auto& p : problems) Engine::Log::Warning("recording: " + p);

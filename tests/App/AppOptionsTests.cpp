@@ -1,5 +1,5 @@
-// The command line takes only values the run can use: a finite run length and frame delta, and
-// a seed that is exactly the number written.
+// The command line takes only values the run can use: a finite run length and frame delta, a
+// seed that is exactly the number written, and a save folder with a name.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +54,9 @@ TEST(AppOptions, RunLengthFrameDeltaAndSeedMustBeUsable) {
         {{"--seed", "0x10"}, false},
         {{"--seed", "1e3"}, false},
         {{"--seed", ""}, false},
+        // A save folder of the run's own, never the user's by an empty name.
+        {{"--save-dir", "saves"}, true},
+        {{"--save-dir", ""}, false},
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.args[0] + " \"" + c.args[1] + "\"");

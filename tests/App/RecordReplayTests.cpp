@@ -537,6 +537,32 @@ TEST_F(RecordReplayRun, AReplayNeverWritesOverASave) {
     EXPECT_EQ(Bytes("save/save.json"), before);
 }
 
+// A recording aimed at one of the game's own files is refused before anything is written: the
+// live save, a backup, the preferences, or a link or second name of the save elsewhere.
+TEST_F(RecordReplayRun, ARecordingNeverWritesOverTheGamesOwnFiles) {
+    ASSERT_EQ(Record("--headless --seconds 1").exitCode, 0);
+    std::ofstream(_dir / "save" / "preferences.json") << R"({"mute": true})";
+    fs::create_symlink(_dir / "save" / "save.json", _dir / "link-to-the-save");
+    fs::create_hard_link(_dir / "save" / "save.json", _dir / "second-name-of-the-save");
+    const std::string save = Bytes("save/save.json"), preferences = Bytes("save/preferences.json");
+    for (const fs::path& target : {_dir / "save" / "save.json", _dir / "save" / "settings.json.bak2",
+                                   _dir / "save" / "preferences.json", _dir / "save" / ".." / "save" / "save.json",
+                                   _dir / "link-to-the-save", _dir / "second-name-of-the-save"}) {
+        SCOPED_TRACE(target.string());
+        const auto run = TestSupport::RunCannery("--headless --seconds 1 " + Content() + " --save-dir " +
+                                                 Q(_dir / "save") + " --record " + Q(target));
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("would write over one of the game's own files"), std::string::npos) << run.output;
+        EXPECT_EQ(Bytes("save/save.json"), save);
+        EXPECT_EQ(Bytes("save/preferences.json"), preferences);
+        EXPECT_FALSE(fs::exists(_dir / "save" / "settings.json.bak2"));
+    }
+    // Beside them, under a name of its own, it is written.
+    const auto beside = TestSupport::RunCannery("--headless --seconds 1 " + Content() + " --save-dir " +
+                                                Q(_dir / "save") + " --record " + Q(_dir / "save" / "bug.rec"));
+    EXPECT_EQ(beside.exitCode, 0) << beside.output;
+}
+
 TEST_F(RecordReplayRun, AReplayThatEndsElsewhereSaysWhereAndFails) {
     ASSERT_EQ(Record("--headless --seconds 5").exitCode, 0);
     // Another direction at 1.5 s: the same frames, other input.
