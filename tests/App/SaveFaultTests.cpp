@@ -155,6 +155,38 @@ TEST_F(SaveFault, OnAFullDiskADamagedSaveLeavesNoHalfCopyAside) {
     EXPECT_EQ(dump["save"]["noticeShown"], true);
 }
 
+// The screenshot onto a disk too small for it: the run says so and fails, and no cut-off image
+// is left to pass for the screenshot. Saves go elsewhere, so only the image meets the full disk.
+TEST_F(SaveFault, AScreenshotOntoAFullDiskFailsAndLeavesNoCutOffImage) {
+    const fs::path d = dir.path, shots = d / "shots";
+    fs::create_directories(shots);
+    struct Case {
+        const char* name;
+        const char* fill;  // what is written onto the 64 KiB disk first
+    };
+    for (const Case c : {Case{"not a byte free", "bs=4k"}, Case{"room for part of it", "bs=4k count=4"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string script =
+            "set -u\nmount -t tmpfs -o size=64k tmpfs " + Q(shots) +
+            " || exit 90\n"
+            "dd if=/dev/zero of=" +
+            Q(shots / "filler") + " " + c.fill +
+            " 2>/dev/null\n"
+            "\"" CANNERY_BINARY "\" --headless --seconds 0.2 --content " +
+            Q(fs::path(CANNERY_SOURCE_DIR) / "content") + " --save-dir " + Q(d / "disk") + " --screenshot " +
+            Q(shots / "shot.png") + " > " + Q(d / "out" / "log") + " 2>&1\necho $? > " + Q(d / "out" / "rc") +
+            "\nls -a " + Q(shots) + " > " + Q(d / "out" / "files") + "\nexit 0\n";
+        StorageTest::WriteBytes(d / "shot.sh", script);
+        ASSERT_EQ(std::system((*PrivateMounts() + " sh " + Q(d / "shot.sh")).c_str()), 0);
+        const std::string output = StorageTest::ReadBytes(d / "out" / "log");
+        EXPECT_EQ(std::atoi(StorageTest::ReadBytes(d / "out" / "rc").c_str()), 1) << output.substr(0, 3000);
+        EXPECT_NE(output.find("Screenshot cannot be written"), std::string::npos) << output.substr(0, 3000);
+        EXPECT_EQ(output.find("Wrote the screenshot"), std::string::npos) << output.substr(0, 3000);
+        EXPECT_EQ(StorageTest::ReadBytes(d / "out" / "files").find("shot.png"), std::string::npos)
+            << "a cut-off image was left";
+    }
+}
+
 TEST_F(SaveFault, InAReadOnlySaveFolderTheSaveStaysTheNoticeShowsAndTheGameRunsOn) {
     Run("mount -o remount,ro " + Q(dir.path / "disk") + " || exit 92");
     ExpectTheSaveKeptTheNoticeShownAndThePlayOn("Read-only file system");

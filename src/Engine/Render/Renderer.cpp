@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Sdl/Fonts.h"
@@ -249,9 +253,28 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     if (img.Empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("Screenshot cannot be written to " + path + ": " + IMG_GetError());
+    // Encoded in memory first (room for the pixels uncompressed, their filter bytes and the
+    // chunks around them), then written with every write and the close checked: a full disk
+    // fails the screenshot instead of leaving a cut-off image that passed for written.
+    std::vector<uint8_t> png(img.rgba.size() + static_cast<size_t>(img.height) * 2 + img.rgba.size() / 64 + 65536);
+    SDL_RWops* memory = s ? SDL_RWFromMem(png.data(), static_cast<int>(png.size())) : nullptr;
+    const bool encoded = memory && IMG_SavePNG_RW(s, memory, 0) == 0;
+    const Sint64 size = memory ? SDL_RWtell(memory) : -1;
+    if (memory) SDL_RWclose(memory);
     if (s) SDL_FreeSurface(s);
+    if (!encoded || size <= 0) {
+        Log::Error("Screenshot cannot be encoded: " + std::string(IMG_GetError()));
+        return false;
+    }
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool ok = out && std::fwrite(png.data(), 1, static_cast<size_t>(size), out) == static_cast<size_t>(size);
+    ok = ok && std::fflush(out) == 0;
+    const int writeError = errno;
+    if (out && std::fclose(out) != 0) ok = false;
+    if (!ok) {
+        Log::Error("Screenshot cannot be written to " + path + ": " + std::strerror(out ? writeError : errno));
+        if (out) std::remove(path.c_str());  // no part of an image is left to pass for it
+    }
     return ok;
 }
 
