@@ -10,6 +10,7 @@
 #include "Engine/Input/Joystick.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ESaveKey.h"
+#include "Managers/VolatileDataManager.h"
 #include "Stages/StageController.h"
 #include "Stages/StageTravel.h"
 
@@ -135,7 +136,16 @@ void GameManager::LoadSaveRecordData() {
 void GameManager::StoreRecord() {
     std::string text;
     text.reserve(_encodedSize + 256);
-    _saveRecord.EncodeJson(text);
+    // Goods in the air or carried by guests and delivery men are written where they belong;
+    // the live record keeps them unbooked until they land.
+    const UnbookedGoods& unbooked = VolatileDataManager::Instance().Unbooked;
+    if (unbooked.Empty()) {
+        _saveRecord.EncodeJson(text);
+    } else {
+        ::SaveRecord settled = _saveRecord;
+        unbooked.BookInto(settled);
+        settled.EncodeJson(text);
+    }
     _encodedSize = text.size();
     _saveStore->SaveEncodedValue(SaveKeyText(ESaveKey::SaveRecord), std::move(text));
 }
