@@ -155,6 +155,10 @@ void Guest::CheckNextDestination() {
     WalkTo(_destinationIndex);
 }
 
+void Guest::MarkPaid() {
+    if (_guestInventoryModule) _guestInventoryModule->MarkSold();
+}
+
 void Guest::Unregister() {
     if (_guestInventoryModule) _guestInventoryModule->RegisterItemReceiver(_currentTradeZone.Get(), false);
 }

@@ -60,6 +60,7 @@ public:
     void SetTargetPurchaseQuantity(int targetPurchaseQuantity) override;
     void SetDestinations(const Route& destinations) override;
     void CheckNextDestination() override;
+    void MarkPaid() override;
     void Unregister() override;
     std::optional<std::pair<std::string, int>> GetItem() const override;
     Engine::GameObject* WaitUi() const override { return waitUi.Get(); }

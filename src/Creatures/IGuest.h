@@ -28,6 +28,8 @@ public:
     virtual std::optional<std::pair<std::string, int>> GetItem() const = 0;
     // Moves on to the next stop of its route.
     virtual void CheckNextDestination() = 0;
+    // The desk has taken its payment: what it carries is sold, not the stand's any more.
+    virtual void MarkPaid() {}
     // Leaves the stand's zone it waits at.
     virtual void Unregister() = 0;
     // The progress display, hidden while the guest is not paying, and its bar (0 to 1).

@@ -55,7 +55,9 @@ void BezierCurveMover::Transfer() {
         // Taken out first: the callback may start the next flight, which brings its own.
         std::function<void()> onArrived = std::move(OnArrived);
         OnArrived = nullptr;
+        _landing = true;
         onArrived();
+        _landing = false;
     }
     if (_flight == landing) Reset();
 }

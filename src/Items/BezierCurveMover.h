@@ -32,6 +32,8 @@ public:
                                                          Engine::Vector2 b);
 
     bool IsRunning() const { return _isRunning; }
+    // True while the landing callback runs.
+    bool IsLanding() const { return _landing; }
     float MoveDuration() const { return _moveDuration; }
     Engine::Vector3 ControlPoint() const { return _controlPoint; }
     Engine::Vector3 PointA() const { return _pointA; }
@@ -57,4 +59,5 @@ private:
     // Bumped by every start and stop, so a landing can tell whether its callback began a new
     // flight (or sent the item back and out again) before the snap.
     std::uint64_t _flight = 0;
+    bool _landing = false;
 };

@@ -42,7 +42,13 @@ void Item::GetFromPool() {
     if (_bezierCurveMover) _bezierCurveMover->Stop();
 }
 
-void Item::ReturnToPool() { Reset(); }
+void Item::ReturnToPool() {
+    // An item called back in the air drops its flight (and what it carried with it) now, not
+    // when it is lent again; one returned by its own landing has already finished.
+    if (_bezierCurveMover && _bezierCurveMover->IsRunning() && !_bezierCurveMover->IsLanding())
+        _bezierCurveMover->Stop();
+    Reset();
+}
 
 void Item::Reset() {
     SetSprite("");

@@ -12,6 +12,7 @@
 #include "Engine/Storage/StoredSettings.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ESaveKey.h"
+#include "Managers/VolatileDataManager.h"
 #include "Stages/StageController.h"
 #include "Stages/StageTravel.h"
 
@@ -156,13 +157,18 @@ void GameManager::FlushSettings() {
 void GameManager::StoreRecord() {
     std::string text;
     text.reserve(_encodedSize + 256);
-    if (_goldAwaitingSettings > 0) {
-        ::SaveRecord onDisk = _saveRecord;
-        onDisk.Gold = static_cast<int>(std::min<long long>(static_cast<long long>(onDisk.Gold) + _goldAwaitingSettings,
-                                                           std::numeric_limits<int>::max()));
-        onDisk.EncodeJson(text);
-    } else {
+    // What the file holds differs from the live record only by what is not yet settled: goods
+    // in the air or carried by guests and delivery men are written where they belong, and gold
+    // paid for settings not yet on disk as not spent.
+    const UnbookedGoods& unbooked = VolatileDataManager::Instance().Unbooked;
+    if (unbooked.Empty() && _goldAwaitingSettings <= 0) {
         _saveRecord.EncodeJson(text);
+    } else {
+        ::SaveRecord onDisk = _saveRecord;
+        unbooked.BookInto(onDisk);
+        onDisk.Gold = static_cast<int>(std::min<long long>(
+            static_cast<long long>(onDisk.Gold) + std::max(0, _goldAwaitingSettings), std::numeric_limits<int>::max()));
+        onDisk.EncodeJson(text);
     }
     _encodedSize = text.size();
     _saveStore->SaveEncodedValue(SaveKeyText(ESaveKey::SaveRecord), std::move(text));

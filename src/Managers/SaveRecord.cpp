@@ -69,6 +69,25 @@ bool KeyToInt(const std::string& text, int& value) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+// A book of goods: counts by item key, entered in the stored order.
+bool ReadValue(const json& j, ItemBook& out, long long least, std::string& what) {
+    if (!j.is_object()) {
+        what = Shown(j) + " is not an object";
+        return false;
+    }
+    out.clear();
+    for (const auto& [key, stored] : j.items()) {
+        int count = 0;
+        std::string inner;
+        if (!ReadValue(stored, count, least, inner)) {
+            what = "/" + key + ": " + inner;
+            return false;
+        }
+        out.emplace(key, count);
+    }
+    return true;
+}
+
 template <class K, class V>
 bool ReadValue(const json& j, std::map<K, V>& out, long long least, std::string& what) {
     if (!j.is_object()) {
@@ -142,6 +161,19 @@ void PutValue(std::string& out, int v) {
 }
 
 void PutValue(std::string& out, EActiveStatus v) { PutString(out, Engine::EnumToString(v)); }
+
+void PutValue(std::string& out, const ItemBook& book) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, count] : book) {
+        if (!first) out += ',';
+        first = false;
+        PutString(out, key);
+        out += ':';
+        PutValue(out, count);
+    }
+    out += '}';
+}
 
 template <class K, class V>
 void PutValue(std::string& out, const std::map<K, V>& m) {

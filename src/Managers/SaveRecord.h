@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Buildings/EActiveStatus.h"
+#include "Managers/ItemBook.h"
 
 // A stored record that cannot be read back whole: a field missing, of the wrong JSON type or
 // outside its range; the message names the field.
@@ -20,7 +21,7 @@ public:
 
 class SaveRecord {
 public:
-    using ItemBook = std::map<std::string, int>;
+    using ItemBook = ::ItemBook;
 
     // A record as made for a first run ("New" values).
     SaveRecord() = default;

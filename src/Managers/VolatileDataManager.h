@@ -16,6 +16,7 @@
 #include "Items/EMaterialType.h"
 #include "Items/EStageMaterialType.h"
 #include "Managers/RunCounters.h"
+#include "Managers/UnbookedGoods.h"
 #include "Modules/DesignPatterns/Singletons/Singleton.h"
 
 class Player;
@@ -89,6 +90,8 @@ public:
     std::set<EMaterialType> CurrentActiveMaterials;
     // Totals of the whole run; a stage change keeps them.
     RunCounters Counters;
+    // Goods in the air or carried by guests and delivery men, which every save books.
+    UnbookedGoods Unbooked;
 
     bool CustomerTrigger() const { return _customerTrigger; }
     void SetCustomerTrigger(bool v) { _customerTrigger = v; }

@@ -373,7 +373,7 @@ TEST_F(CreatureInventoryTest, AWarehouseTakesWhateverComesFirstInTheBag) {
     player->Inventory() = {{"ProductB_C", 1}, {"Material_A", 1}};
     player->RegisterItemReceiver(zone, true);
     RunFor(0.15);
-    EXPECT_EQ(player->Inventory(), (InventoryModule::ItemBook{{"ProductB_C", 1}}))
+    EXPECT_EQ(player->Inventory(), (InventoryModule::ItemBook{{"Material_A", 1}}))
         << "the first entry of the book goes, whatever the zone's key";
 }
 

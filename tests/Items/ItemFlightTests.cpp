@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "ItemTestScene.h"
@@ -135,11 +136,17 @@ TEST_F(ItemFlightTest, AFlightStartedFromTheArrivalCallbackStillFliesItsWholeCou
 TEST_F(ItemFlightTest, AnItemSentBackMidFlightDoesNotFinishThatFlightWhenLentAgain) {
     Item* item = MakeItem();
     int staleArrivals = 0;
-    item->Transfer({0, 0, 0}, Vector3{4, 0, 0}, [&] { ++staleArrivals; });
+    // What the flight holds (the goods' place in the save) is let go with it.
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldByFlight = held;
+    item->Transfer({0, 0, 0}, Vector3{4, 0, 0}, [&, held] { ++staleArrivals; });
+    held.reset();
     Frames(1, 0.5f);
+    ASSERT_FALSE(heldByFlight.expired());
     item->ReturnToPool();
     EXPECT_FALSE(item->GameObject()->ActiveSelf());
     EXPECT_FALSE(item->IsInitialized());
+    EXPECT_TRUE(heldByFlight.expired()) << "the dropped flight let go of its callback at once";
 
     item->GetFromPool();
     item->Initialize("Money", 4, "coin", {9, 9, 0}, false);

@@ -70,18 +70,26 @@ void BuildingInventoryModule::SendItem() {
     if (_outputItemKey == MoneyKey()) {
         int& coins = Inventory()[_outputItemKey];
         const int chunk = std::min(coins, DataManager::GoldSendingMaximum());
-        head.receiver->ReceiveItemThroughTransfer(MoneyKey(), chunk, from);
+        SendTo(head.receiver, MoneyKey(), chunk, from);
         // The pile keeps its key at 0.
         coins -= chunk;
         OnUpdateStackedItem.Invoke(coins);
     } else {
         if (!head.receiver->CanReceiveItem()) return;
         if (!IsReadyToSend(false)) return;
-        head.receiver->ReceiveItemThroughTransfer(_outputItemKey, 1, from);
+        SendTo(head.receiver, _outputItemKey, 1, from);
         RemoveItem(_outputItemKey);
         OnUpdateStackedItem.Invoke(CurrentInventorySize());
     }
     SetLastSendTime();
+}
+
+void BuildingInventoryModule::SendTo(ICreatureItemReceiver* receiver, const std::string& key, int count,
+                                     Engine::Vector3 from) const {
+    if (const std::optional<SavedBookPlace> saved = SavedBook())
+        receiver->ReceiveItemFrom(*saved, key, count, from);
+    else
+        receiver->ReceiveItemThroughTransfer(key, count, from);
 }
 
 bool BuildingInventoryModule::RelayMoney(const std::string& inputItemKey, IItem* item,

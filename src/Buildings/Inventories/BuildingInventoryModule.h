@@ -47,6 +47,9 @@ public:
 
 protected:
     void SendItem() override;
+    // Hands `count` units to a queued creature, saying where they came from when the save keeps
+    // this store.
+    void SendTo(ICreatureItemReceiver* receiver, const std::string& key, int count, Engine::Vector3 from) const;
     // An arrival keyed by a currency name is not goods: coins ("Money") only settle what was
     // promised to this store and are reported through `onMoneyReceived`; any other currency
     // is dropped. Answers whether the key was a currency; the item goes back either way.

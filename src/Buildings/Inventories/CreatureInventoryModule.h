@@ -23,6 +23,10 @@ public:
     // The creature connects to (or leaves) a zone: it gives there if the zone's input side
     // admits it, and joins (or leaves) the building's queue if the output side does.
     void RegisterItemReceiver(ITradeZone* zone, bool isConnected) override;
+    void ReceiveItemFrom(const SavedBookPlace& giver, const std::string& inputItemKey, int count,
+                         Engine::Vector3 currentSenderPosition) override {
+        ReceiveFlying(inputItemKey, count, currentSenderPosition, giver);
+    }
 
     // The zones this creature gives to, in the order it connected to them.
     std::vector<ITradeZone*> InteractionTradeZones() const;

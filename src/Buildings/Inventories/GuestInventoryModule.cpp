@@ -17,7 +17,7 @@ std::optional<std::pair<std::string, int>> GuestInventoryModule::GetItem() const
 }
 
 void GuestInventoryModule::Reset() {
-    Inventory().clear();
+    ClearBook();
     // A guest carries one item; should it ever hold more, none may stay on it in the pool.
     while (IItem* carried = PopSpawnedItem())
         if (IItemFactory* factory = ItemFactory()) factory->ReturnItem(carried);

@@ -11,6 +11,7 @@
 #include "Items/IItemFactory.h"
 #include "Managers/ECurrencyType.h"
 #include "Managers/GameManager.h"
+#include "Managers/VolatileDataManager.h"
 
 InventoryModule::InventoryModule() = default;
 InventoryModule::~InventoryModule() = default;
@@ -49,20 +50,41 @@ bool InventoryModule::HasMatchingItem(const std::string& inventoryKey) const {
 
 void InventoryModule::ReceiveItemThroughTransfer(const std::string& inputItemKey, int count,
                                                  Engine::Vector3 currentSenderPosition) {
+    ReceiveFlying(inputItemKey, count, currentSenderPosition, std::nullopt);
+}
+
+std::optional<SavedBookPlace> InventoryModule::PlaceOnTheWay(const std::string& inputItemKey,
+                                                             const std::optional<SavedBookPlace>&) const {
+    // Coins flying to a pad already count as paid in what the pad keeps in the save.
+    if (IsCurrencyKey(inputItemKey)) return std::nullopt;
+    return SavedBook();
+}
+
+void InventoryModule::ReceiveFlying(const std::string& inputItemKey, int count, Engine::Vector3 currentSenderPosition,
+                                    const std::optional<SavedBookPlace>& giver) {
     // Coins are never booked as goods, so only goods take room while they fly.
     const int counted = IsCurrencyKey(inputItemKey) ? 0 : count;
     _unitsInFlight += counted;
     IItem* item = ItemFactory()->GetItem(inputItemKey, count, currentSenderPosition, true);
+    // Held by the flight: landing releases it, and so does a flight dropped on the way.
+    std::shared_ptr<UnbookedGoods::Ticket> onTheWay;
+    if (const std::optional<SavedBookPlace> place = PlaceOnTheWay(inputItemKey, giver))
+        onTheWay = std::make_shared<UnbookedGoods::Ticket>(
+            VolatileDataManager::Instance().Unbooked.Hold(*place, inputItemKey, count));
     std::weak_ptr<char> alive = _alive;
-    item->Transfer(currentSenderPosition, ReceiverTransform(), [this, alive, inputItemKey, item, counted] {
-        if (alive.expired()) return;
-        Land(inputItemKey, item, counted);
-    });
+    item->Transfer(currentSenderPosition, ReceiverTransform(),
+                   [this, alive, inputItemKey, item, counted, giver, onTheWay] {
+                       if (onTheWay) onTheWay->Release();
+                       if (alive.expired()) return;
+                       Land(inputItemKey, item, counted, giver);
+                   });
 }
 
-void InventoryModule::Land(const std::string& inputItemKey, IItem* item, int unitsCounted) {
+void InventoryModule::Land(const std::string& inputItemKey, IItem* item, int unitsCounted,
+                           const std::optional<SavedBookPlace>& giver) {
     _unitsInFlight = _unitsInFlight > unitsCounted ? _unitsInFlight - unitsCounted : 0;
     OnItemReceived(inputItemKey, item);
+    OnLandedFrom(inputItemKey, giver);
 }
 
 void InventoryModule::ReceiveItemNoThroughTransfer(const std::string& inputItemKey, int count) {

@@ -9,6 +9,7 @@
 // its own book at once, the receiver books them when the flying item lands, so goods in the
 // air are in nobody's book.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Managers/SaveRecord.h"
+#include "Managers/UnbookedGoods.h"
 
 class IItem;
 namespace Engine {
@@ -65,6 +67,9 @@ public:
     // the book does not hold changes nothing and raises nothing.
     virtual void RemoveItem(const std::string& itemKey);
 
+    // Where the save keeps this holder's book; none for a holder the save does not keep.
+    virtual std::optional<SavedBookPlace> SavedBook() const { return std::nullopt; }
+
     // Items this holder carries in sight, the last received on top.
     const std::vector<IItem*>& SpawnedItemStack() const { return _spawnedItemStack; }
 
@@ -77,6 +82,18 @@ protected:
     // A flying item has landed (or goods arrived at once): book it, then keep the item or give
     // it back to the factory.
     virtual void OnItemReceived(const std::string& inputItemKey, IItem* item) = 0;
+    // Where a save books goods flying here (`giver`: the store they left, when it is known):
+    // this holder's own book, for goods; coins only where they are not counted otherwise.
+    virtual std::optional<SavedBookPlace> PlaceOnTheWay(const std::string& inputItemKey,
+                                                        const std::optional<SavedBookPlace>& giver) const;
+    // After a landing from `giver` has been booked.
+    virtual void OnLandedFrom(const std::string& inputItemKey, const std::optional<SavedBookPlace>& giver) {
+        (void)inputItemKey;
+        (void)giver;
+    }
+    // One item flies here with `count` units; a save until it lands books them at PlaceOnTheWay.
+    void ReceiveFlying(const std::string& inputItemKey, int count, Engine::Vector3 currentSenderPosition,
+                       const std::optional<SavedBookPlace>& giver);
     virtual void SendItem() = 0;
 
     void AddItem(const std::string& itemKey, int count);
@@ -95,7 +112,7 @@ protected:
     void ReplaceStoredBook(BookShelf shelf, const std::string& key, ItemBook inventory);
 
 private:
-    void Land(const std::string& inputItemKey, IItem* item, int unitsCounted);
+    void Land(const std::string& inputItemKey, IItem* item, int unitsCounted, const std::optional<SavedBookPlace>& giver);
 
     std::vector<IItem*> _spawnedItemStack;
     int _tempMoney = 0;

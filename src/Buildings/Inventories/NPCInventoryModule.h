@@ -23,14 +23,23 @@ public:
 
     ItemBook& Inventory() override { return _inventory; }
     const ItemBook& Inventory() const override { return _inventory; }
-    void SetInventory(ItemBook inventory) override { _inventory = std::move(inventory); }
+    void SetInventory(ItemBook inventory) override;
 
     // Starts a new visit or job with an empty book.
-    void Initialize() override { _inventory.clear(); }
+    void Initialize() override;
+
+    // What it carries has been paid for: a save no longer gives it back.
+    void MarkSold();
 
 protected:
     bool AdmitsInput(ITradeZone* zone) const override;
     bool AdmitsOutput(ITradeZone* zone) const override;
+    // The save does not keep this holder: goods on their way here go back where they came from.
+    std::optional<SavedBookPlace> PlaceOnTheWay(const std::string& inputItemKey,
+                                                const std::optional<SavedBookPlace>& giver) const override;
+    void OnLandedFrom(const std::string& inputItemKey, const std::optional<SavedBookPlace>& giver) override;
+    // Empties the book; what was carried is nobody's to give back any more.
+    void ClearBook();
 
     const ENPCType _npcType;
 
@@ -40,4 +49,9 @@ private:
     Engine::Ref<IItemFactory> _itemFactory;
     const ECreatureType _creatureType;
     ItemBook _inventory;
+    // Where each carried key came from, and what a save gives back there.
+    std::map<std::string, SavedBookPlace> _returnTo;
+    std::map<std::string, UnbookedGoods::Ticket> _carried;
+    // Keeps _carried in step with the book.
+    void HoldCarried();
 };

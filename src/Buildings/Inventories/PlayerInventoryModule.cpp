@@ -87,6 +87,16 @@ bool PlayerInventoryModule::AdmitsOutput(ITradeZone* zone) const {
     return playerZone && playerZone->CheckOutputAccessorPlayer();
 }
 
+std::optional<SavedBookPlace> PlayerInventoryModule::SavedBook() const {
+    return SavedBookPlace::Shelf(&SaveRecord::CreatureItems, _bookName);
+}
+
+std::optional<SavedBookPlace> PlayerInventoryModule::PlaceOnTheWay(const std::string& inputItemKey,
+                                                                   const std::optional<SavedBookPlace>& giver) const {
+    if (inputItemKey == MoneyKey()) return SavedBookPlace::Gold();
+    return CreatureInventoryModule::PlaceOnTheWay(inputItemKey, giver);
+}
+
 void PlayerInventoryModule::OnItemReceived(const std::string& inputItemKey, IItem* item) {
     if (!IsCurrencyKey(inputItemKey)) {
         AddItem(inputItemKey, item->Count());

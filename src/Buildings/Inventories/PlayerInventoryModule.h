@@ -39,6 +39,7 @@ public:
     ItemBook& Inventory() override;
     const ItemBook& Inventory() const override;
     void SetInventory(ItemBook inventory) override;
+    std::optional<SavedBookPlace> SavedBook() const override;
 
     // Shows the saved bag on both displays.
     void Initialize() override;
@@ -53,6 +54,9 @@ protected:
     bool AdmitsInput(ITradeZone* zone) const override;
     bool AdmitsOutput(ITradeZone* zone) const override;
     void OnItemReceived(const std::string& inputItemKey, IItem* item) override;
+    // Coins flying to the player are gold as soon as a save comes.
+    std::optional<SavedBookPlace> PlaceOnTheWay(const std::string& inputItemKey,
+                                                const std::optional<SavedBookPlace>& giver) const override;
 
 private:
     void UpdateInventoryViewModel();

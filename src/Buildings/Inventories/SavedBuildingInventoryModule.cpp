@@ -18,6 +18,10 @@ InventoryModule::ItemBook& SavedBuildingInventoryModule::Inventory() {
 const InventoryModule::ItemBook& SavedBuildingInventoryModule::Inventory() const {
     return StoredBook(_shelf, buildingStatsModule->BuildingKey());
 }
+std::optional<SavedBookPlace> SavedBuildingInventoryModule::SavedBook() const {
+    return SavedBookPlace::Shelf(_shelf, buildingStatsModule->BuildingKey());
+}
+
 void SavedBuildingInventoryModule::SetInventory(ItemBook inventory) {
     ReplaceStoredBook(_shelf, buildingStatsModule->BuildingKey(), std::move(inventory));
 }

@@ -15,6 +15,7 @@ public:
     ItemBook& Inventory() override;
     const ItemBook& Inventory() const override;
     void SetInventory(ItemBook inventory) override;
+    std::optional<SavedBookPlace> SavedBook() const override;
 
 private:
     const BookShelf _shelf;

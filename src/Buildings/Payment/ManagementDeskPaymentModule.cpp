@@ -180,6 +180,7 @@ void ManagementDeskPaymentModule::ProcessPaymentForGuest(IGuest* guest) {
         total -= chunk;
     }
     if (GameManager* game = GameManager::InstanceIfAny()) game->SaveRecord().first_food_sales = true;
+    guest->MarkPaid();
     guest->CheckNextDestination();
     if (MusicManager* music = MusicManager::Instance()) music->PlayAudio(music->Clip(PaymentClip));
 }
