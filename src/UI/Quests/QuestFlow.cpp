@@ -232,7 +232,36 @@ void QuestFlow::OnTutorialReport(TutorialProcessState state) {
 }
 
 void QuestFlow::Update() {
-    if (_begun) FeedCounters();
+    if (!_begun) return;
+    WatchWindow();
+    FeedCounters();
+}
+
+void QuestFlow::WatchWindow() {
+    const UI_Panel_Quest* panel = _questPanel.Get();
+    const UI_QuestMain* window = panel ? panel->MainQuest() : nullptr;
+    const bool open = window && window->IsShown();
+    if (open == _windowOpen) return;
+    // Opened (or closed): the rows are sorted afresh, and kept so while it stays open.
+    _windowOpen = open;
+    _rowOrder.clear();
+    Refresh();
+}
+
+std::vector<UIQuestInfoItem> QuestFlow::RowsInKeptOrder(const std::vector<UIQuestInfoItem>& sorted) {
+    if (!_windowOpen) return sorted;
+    std::vector<UIQuestInfoItem> rows;
+    for (int index : _rowOrder) {
+        auto it = std::find_if(sorted.begin(), sorted.end(), [index](const auto& q) { return q.QuestIndex == index; });
+        if (it != sorted.end()) rows.push_back(*it);
+    }
+    if (rows.size() != sorted.size()) {
+        // Just opened, or the list is another one now: this order is kept from here on.
+        rows = sorted;
+        _rowOrder.clear();
+        for (const auto& q : rows) _rowOrder.push_back(q.QuestIndex);
+    }
+    return rows;
 }
 
 void QuestFlow::FeedCounters() {
@@ -364,5 +393,9 @@ void QuestFlow::Refresh() {
         OnStageQuestsCleared.Invoke();
         return;
     }
-    panel->UpdateQuestPanel(CurrentBundle());
+    UIListQuestInfoItem bundle = CurrentBundle();
+    panel->UpdateQuestPanel(bundle);
+    // The card shows the target quest; the open window keeps its rows where they were.
+    if (_windowOpen)
+        if (UI_QuestMain* window = panel->MainQuest()) window->UpdateQuestInfoItems(RowsInKeptOrder(bundle.UiQuestInfoItems));
 }

@@ -90,6 +90,10 @@ private:
     void OnListRewardPaid();
     void EnterList(int position);
     void Refresh();
+    // The window's rows: while it is open they keep the order they opened in, so a second tap
+    // at the same spot hits the same quest; each opening sorts them again.
+    std::vector<UIQuestInfoItem> RowsInKeptOrder(const std::vector<UIQuestInfoItem>& sorted);
+    void WatchWindow();
     void ConnectPanels();
     void Disconnect();
     UIQuestInfoItem ItemOf(const QuestDefinition& quest) const;
@@ -99,6 +103,8 @@ private:
     int _listPosition = 0;
     bool _begun = false;
     bool _awaitingListReward = false;
+    bool _windowOpen = false;
+    std::vector<int> _rowOrder;  // quest indexes, row by row, while the window is open
     RunCounters _seen;
     Engine::Ref<UI_Panel_Quest> _questPanel;
     Engine::Ref<UI_Panel_QuestClear> _rewardPanel;

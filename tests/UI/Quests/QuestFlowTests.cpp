@@ -156,6 +156,36 @@ TEST_F(QuestFlowTest, ARowPaysItsQuestOnceAndRecordsIt) {
     EXPECT_FALSE(flow->OpenListReward()) << "quest 0 is still open";
 }
 
+// Rows are sorted with a waiting reward first; a claim re-sorts them, but not under the
+// player's finger while the window is open.
+TEST_F(QuestFlowTest, TheOpenWindowKeepsItsRowsWhereTheyWereAndSortsThemWhenItOpensAgain) {
+    Flow();
+    QuestReports::Report(EQuestGoalType::SellCans, 5);
+    OpenPlaces(2);
+    ASSERT_TRUE(Tap(kCard));
+    Frames(1);
+    ASSERT_EQ(Row(0)->QuestIndex(), 0);
+    ASSERT_EQ(Row(1)->QuestIndex(), 1);
+
+    const int gold = Gold();
+    ASSERT_TRUE(Tap(kWindow + "Rows/Row0/Claim"));
+    EXPECT_EQ(Gold(), gold + 50);
+    EXPECT_EQ(Row(0)->QuestIndex(), 0) << "the claimed quest stays in its row";
+    EXPECT_TRUE(Shown(kWindow + "Rows/Row0/Claimed"));
+    EXPECT_FALSE(Tap(kWindow + "Rows/Row0/Claim")) << "a second tap at the same spot claims nothing else";
+    EXPECT_FALSE(Record().QuestClearStatuses[1][1]);
+    Frames(2);
+    EXPECT_EQ(Row(0)->QuestIndex(), 0) << "still open: still in place";
+
+    ASSERT_TRUE(Tap(kWindow + "Close"));
+    Frames(1);
+    ASSERT_TRUE(Tap(kCard));
+    Frames(1);
+    EXPECT_EQ(Row(0)->QuestIndex(), 1) << "opened again: the reward that waits comes first";
+    ASSERT_TRUE(Tap(kWindow + "Rows/Row0/Claim"));
+    EXPECT_TRUE(Record().QuestClearStatuses[1][1]);
+}
+
 TEST_F(QuestFlowTest, TheListRewardIsPaidThroughTheRewardPanelAndTheNextListComesUp) {
     QuestFlow* flow = Flow();
     ClearFirstList(flow);
