@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
@@ -66,7 +67,11 @@ void StageTravel::OnDestroy() {
 void StageTravel::Start() { ListenToQuests(); }
 
 void StageTravel::ListenToQuests() {
-    QuestFlow* flow = GameObject()->SceneManager()->FindObjectOfType<QuestFlow>(true);
+    // An interface on its way out (a later stage's copy, see QuestFlow::Begin) listens to nothing.
+    if (GameObject()->IsDestroyRequested()) return;
+    // The quests of this interface, else any in the scene.
+    QuestFlow* flow = Transform()->Root()->GameObject()->GetComponentInChildren<QuestFlow>(true);
+    if (!flow) flow = GameObject()->SceneManager()->FindObjectOfType<QuestFlow>(true);
     if (!flow) return;
     _questFlow = flow;
     flow->OnStageQuestsCleared.Subscribe(

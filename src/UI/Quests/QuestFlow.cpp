@@ -52,6 +52,11 @@ void QuestFlow::Start() { Begin(); }
 
 void QuestFlow::Begin() {
     if (_begun) return;
+    // A game saved on a later stage loads the first stage's scene, then its own: the interface
+    // that came with the later scene finds one already in place and leaves at the end of the
+    // frame, though its parts still start. Its flow begins nothing, or it would take the quest
+    // window's buttons from the flow that stays.
+    if (GameObject()->IsDestroyRequested()) return;
     SaveRecord* record = Record();
     if (!record) {
         Engine::Log::Warning("QuestFlow: no game root, so no quests in this scene");
@@ -66,12 +71,15 @@ void QuestFlow::Begin() {
         for (const auto& line : problems) Engine::Log::Warning("quest table: " + line + "; the row is left out");
     }
 
-    if (UIManager* ui = UIManager::Instance())
-        if (UI_Panel_Main* main = ui->UI_Panel_Main()) {
-            _questPanel = main->UI_Panel_Quest.Get();
-            _rewardPanel = main->UI_Panel_QuestClear.Get();
-            _popUps = main->UI_Panel_QuestClearThumbnail_PopUp.Get();
-        }
+    // The panels of the interface this flow belongs to, never another copy's.
+    UI_Panel_Main* main = GetComponentInParent<UI_Panel_Main>();
+    if (!main)
+        if (UIManager* ui = UIManager::Instance()) main = ui->UI_Panel_Main();
+    if (main) {
+        _questPanel = main->UI_Panel_Quest.Get();
+        _rewardPanel = main->UI_Panel_QuestClear.Get();
+        _popUps = main->UI_Panel_QuestClearThumbnail_PopUp.Get();
+    }
     if (UI_Panel_Quest* panel = _questPanel.Get()) panel->RegisterReference();
     if (UI_Panel_QuestClear* reward = _rewardPanel.Get()) reward->RegisterReference();
     if (UI_Panel_QuestClearThumbnail_PopUp* popUps = _popUps.Get()) popUps->RegisterReference();
