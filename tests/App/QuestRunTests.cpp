@@ -75,6 +75,10 @@ TEST_F(QuestRun, AListFinishedBeforeAQuitIsPaidAfterTheRestartOnEveryStage) {
         // What the first run left: the first list's quests done, their rewards still to take.
         const std::string stage = std::to_string(c.stage);
         EditSave([&](json& record) {
+            // The first list's three places (each stage's first trade) are open.
+            record["BuildingActiveStatuses"] = {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}};
+            record["HuntingZoneActiveStatuses"] = {{"HuntingZone_A", "Active"}};
+            record["ActiveStatusSettingIndex"] = 3;
             for (const auto& [index, goal] : c.firstList) record["QuestCurrentGoalCounts"][stage][std::to_string(index)] = goal;
         });
 
@@ -99,6 +103,29 @@ TEST_F(QuestRun, AListFinishedBeforeAQuitIsPaidAfterTheRestartOnEveryStage) {
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_EQ(third["quests"]["currentList"], 2);
         EXPECT_EQ(third["gold"], second["gold"]);
+    }
+}
+
+// Every place a shipped quest names is one its stage has: a misspelt key would leave the
+// quest unfinishable.
+TEST_F(QuestRun, TheShippedQuestsNamePlacesOfTheirOwnStage) {
+    for (const char* arguments : {"", "--scene stage2"}) {
+        SCOPED_TRACE(arguments);
+        fs::remove_all(Saves());
+        fs::create_directories(Saves());
+        const json dump = RunWith(arguments, json::array(), 0.2, "places");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_FALSE(dump["quests"]["quests"].empty());
+        int keyed = 0;
+        for (const auto& q : dump["quests"]["quests"]) {
+            keyed += !q["keys"].empty();
+            for (const auto& key : q["keys"]) {
+                const std::string k = key.get<std::string>();
+                EXPECT_TRUE(dump["buildings"].contains(k) || dump["huntingZones"].contains(k))
+                    << "quest " << q["index"] << " names " << k;
+            }
+        }
+        EXPECT_GT(keyed, 0);
     }
 }
 

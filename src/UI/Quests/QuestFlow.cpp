@@ -196,15 +196,25 @@ void QuestFlow::EnterList(int position) {
     MeasureGoals(false);
 }
 
-int QuestFlow::Measure(EQuestGoalType goal) const {
+int QuestFlow::Measure(const QuestDefinition& quest) const {
     const SaveRecord* record = Record();
     if (!record) return 0;
     int count = 0;
-    if (goal == EQuestGoalType::OpenBuildings) {
+    if (quest.goal == EQuestGoalType::OpenBuildings) {
+        const auto open = [](const auto& statuses, const std::string& key) {
+            const auto it = statuses.find(key);
+            return it != statuses.end() && it->second == EActiveStatus::Active;
+        };
+        if (!quest.keys.empty()) {
+            // Only the places it names.
+            for (const std::string& key : quest.keys)
+                count += open(record->BuildingActiveStatuses, key) || open(record->HuntingZoneActiveStatuses, key);
+            return count;
+        }
         for (const auto& [key, status] : record->BuildingActiveStatuses)
             count += key != kAlwaysOpen && status == EActiveStatus::Active;
         for (const auto& [key, status] : record->HuntingZoneActiveStatuses) count += status == EActiveStatus::Active;
-    } else if (goal == EQuestGoalType::HireWorkers) {
+    } else if (quest.goal == EQuestGoalType::HireWorkers) {
         if (const Engine::StoredSettings* settings = Engine::StoredSettings::Current())
             count = (settings->GetInt(kUnlockSale, 0) != 0) + (settings->GetInt(kUnlockDeliver, 0) != 0);
     }
@@ -215,7 +225,16 @@ void QuestFlow::MeasureGoals(bool announce) {
     const QuestListDefinition* list = CurrentList();
     if (!list) return;
     for (const auto& quest : list->quests)
-        if (Measured(quest.goal)) SetProgress(quest, std::max(Progress(quest.index), Measure(quest.goal)), announce);
+        if (Measured(quest.goal)) SetProgress(quest, MeasuredProgress(quest), announce);
+}
+
+int QuestFlow::MeasuredProgress(const QuestDefinition& quest) const {
+    // A paid quest stays as it was paid.
+    if (StateOf(quest, 0).claimed) return Progress(quest.index);
+    // The places open are the progress, whatever a record says it counted before; a hired
+    // worker stays hired, so what was counted is kept.
+    if (quest.goal == EQuestGoalType::OpenBuildings) return Measure(quest);
+    return std::max(Progress(quest.index), Measure(quest));
 }
 
 void QuestFlow::OnReport(EQuestGoalType goal, int amount) {
@@ -226,8 +245,7 @@ void QuestFlow::OnReport(EQuestGoalType goal, int amount) {
         if (quest.goal != goal) continue;
         const int before = Progress(quest.index);
         if (before >= quest.count) continue;
-        SetProgress(quest, Measured(goal) ? std::max(before, Measure(goal)) : ClampedSum(before, amount, quest.count),
-                    true);
+        SetProgress(quest, Measured(goal) ? MeasuredProgress(quest) : ClampedSum(before, amount, quest.count), true);
         changed |= Progress(quest.index) != before;
     }
     if (changed) Refresh();

@@ -10,7 +10,8 @@
 //
 // Progress comes in through QuestReports: the run counters' growth each frame (cans sold and
 // made, monsters killed, fruit picked up, gold collected), buildings and hunting zones opening
-// (the unlock reports), workers hired (the worker panel). Everything is in the save record, so
+// (the unlock reports; a quest that names places measures those alone), workers hired (the
+// worker panel). Everything is in the save record, so
 // it survives a restart; a complete quest announces itself with a pop-up.
 #include <map>
 #include <memory>
@@ -85,7 +86,8 @@ private:
     void OnReport(EQuestGoalType goal, int amount);
     void OnTutorialReport(TutorialProcessState state);
     void MeasureGoals(bool announce);
-    int Measure(EQuestGoalType goal) const;
+    int Measure(const QuestDefinition& quest) const;
+    int MeasuredProgress(const QuestDefinition& quest) const;
     void FeedCounters();
     void OnListRewardPaid();
     void EnterList(int position);

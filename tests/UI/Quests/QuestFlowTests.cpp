@@ -310,6 +310,85 @@ TEST_F(QuestFlowTest, StoredProgressIsKeptWithinItsGoal) {
     EXPECT_TRUE(flow->ClaimQuest(0));
 }
 
+// What each goal counts: one quest against a run of events. A quest counts the events of its
+// own kind only, and a quest that names places counts those places only.
+TEST_F(QuestFlowTest, AQuestCountsOnlyTheEventsItNamesWithTheirKeys) {
+    struct Event {
+        EQuestGoalType report = EQuestGoalType::None;  // a report of this many ...
+        int amount = 0;
+        const char* opened = nullptr;  // ... or this place opening
+    };
+    const auto open = [](const char* key) { return Event{EQuestGoalType::None, 0, key}; };
+    const auto report = [](EQuestGoalType goal, int amount) { return Event{goal, amount, nullptr}; };
+    using G = EQuestGoalType;
+    const char* apples = "KitchenA_A HuntingZone_A StandA_A";
+    const char* oranges = "KitchenB_B HuntingZone_B StandB_B";
+    struct Case {
+        const char* name;
+        const char* goal;
+        const char* keys;
+        std::vector<Event> events;
+        int progress;
+    };
+    const Case cases[] = {
+        {"the apple trade's places, not the orange kitchen", "OpenBuildings", apples,
+         {open("KitchenA_A"), open("HuntingZone_A"), open("KitchenB_B")}, 2},
+        {"the apple trade's three", "OpenBuildings", apples,
+         {open("StandA_A"), open("KitchenA_A"), open("HuntingZone_A")}, 3},
+        {"the orange trade's places, not the apple trade's", "OpenBuildings", oranges,
+         {open("KitchenA_A"), open("HuntingZone_A"), open("StandA_A"), open("StandB_B")}, 1},
+        {"no keys: every place but the desk", "OpenBuildings", "",
+         {open("ManagementDesk"), open("KitchenA_A"), open("HuntingZone_C")}, 2},
+        {"sales only", "SellCans", "",
+         {report(G::KillMonsters, 2), report(G::CookCans, 2), open("StandA_A"), report(G::SellCans, 1)}, 1},
+        {"kills only", "KillMonsters", "", {report(G::SellCans, 3), report(G::KillMonsters, 1)}, 1},
+        {"fruit picked up only", "PickUpFruit", "", {report(G::CookCans, 2), report(G::PickUpFruit, 2)}, 2},
+        {"cans cooked only", "CookCans", "", {report(G::SellCans, 2), report(G::CookCans, 1)}, 1},
+        {"gold collected only", "CollectGold", "", {report(G::SellCans, 2), report(G::CollectGold, 2)}, 2},
+    };
+    std::vector<std::string> columns = kColumns;
+    columns.push_back("Keys");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenes.DestroyImmediate(hud);
+        Record() = SaveRecord{};
+        Record().CurrentStageLevel = 1;
+        table.ApplyData(columns, {{"1", "1", "0", c.goal, "3", "Quest", "star", "5", "Gold", "", "", "One", "star", "5",
+                                   "Gold", c.keys}});
+        hud = scenes.Instantiate(*content->FindTemplate("UI_HUD"));
+        QuestFlow* flow = Flow();
+        ASSERT_EQ(flow->Lists().size(), 1u);
+        for (const Event& e : c.events) {
+            if (!e.opened) {
+                QuestReports::Report(e.report, e.amount);
+                continue;
+            }
+            const bool zone = std::string(e.opened).rfind("HuntingZone", 0) == 0;
+            (zone ? Record().HuntingZoneActiveStatuses : Record().BuildingActiveStatuses)[e.opened] =
+                EActiveStatus::Active;
+            TutorialReports::ComplateThing(zone ? TutorialProcessState::UnlockHuntingA
+                                                : TutorialProcessState::UnlockProduceA);
+        }
+        EXPECT_EQ(Progress(0), c.progress);
+    }
+}
+
+// A record that counted other places for a keyed quest (an earlier game counted any place)
+// is measured again: the places it names, no more.
+TEST_F(QuestFlowTest, AKeyedQuestIsMeasuredAgainFromThePlacesOpen) {
+    std::vector<std::string> columns = kColumns;
+    columns.push_back("Keys");
+    table.ApplyData(columns, {{"1", "1", "0", "OpenBuildings", "3", "Oranges", "orange", "5", "Gold", "", "", "One",
+                               "star", "5", "Gold", "KitchenB_B HuntingZone_B StandB_B"}});
+    Record().BuildingActiveStatuses = {{"KitchenA_A", EActiveStatus::Active}, {"StandA_A", EActiveStatus::Active},
+                                       {"KitchenB_B", EActiveStatus::Active}};
+    Record().QuestCurrentGoalCounts[1][0] = 3;
+    Record().QuestClearStatuses[1][0] = false;
+    QuestFlow* flow = Flow();
+    EXPECT_EQ(Progress(0), 1);
+    EXPECT_FALSE(flow->ClaimQuest(0)) << "not complete: its stand is still shut";
+}
+
 TEST_F(QuestFlowTest, AStageWithoutQuestsShowsNoCard) {
     Record().CurrentStageLevel = 3;
     QuestFlow* flow = Flow();
@@ -376,6 +455,50 @@ TEST(QuestTableTest, ListsAreFormedByNumberAndEveryBadRowIsNamed) {
     EXPECT_EQ(lists[1].reward, (QuestReward{ECurrencyType::RedGem, 7}));
     EXPECT_EQ(table.Lists(2).size(), 1u);
     EXPECT_TRUE(table.Lists(5).empty());
+}
+
+TEST(QuestTableTest, KeysNameThePlacesOfAnOpenBuildingsQuest) {
+    struct Case {
+        const char* goal;
+        const char* count;
+        const char* keys;
+        std::vector<std::string> read;  // the keys read; none when the row is refused
+        const char* problem;            // what the problem says, or nullptr
+    };
+    const Case cases[] = {
+        {"OpenBuildings", "3", "KitchenA_A  HuntingZone_A StandB_C", {"KitchenA_A", "HuntingZone_A", "StandB_C"},
+         nullptr},
+        {"OpenBuildings", "2", "KitchenA_A HuntingZone_A StandA_A", {"KitchenA_A", "HuntingZone_A", "StandA_A"},
+         nullptr},
+        {"OpenBuildings", "3", "", {}, nullptr},
+        {"OpenBuildings", "3", "KitchenA_A StandA_A", {}, "at least Count (3) keys"},
+        {"OpenBuildings", "1", "KitchenA_A KitchenA_A", {}, "each key once"},
+        {"OpenBuildings", "1", "ManagementDesk", {}, "not \"ManagementDesk\""},
+        {"OpenBuildings", "1", "Garden_A", {}, "not \"Garden_A\""},
+        {"OpenBuildings", "1", "KitchenA_Z", {}, "not \"KitchenA_Z\""},
+        {"OpenBuildings", "1", "HuntingZone_A_B", {}, "not \"HuntingZone_A_B\""},
+        {"SellCans", "1", "StandA_A", {}, "no keys (only OpenBuildings counts places by key)"},
+    };
+    std::vector<std::string> columns = kColumns;
+    columns.push_back("Keys");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        GameData data;
+        data.ApplyData(columns, {{"1", "1", "0", c.goal, c.count, "Quest", "star", "5", "Gold", "", "", "One", "star",
+                                  "5", "Gold", c.keys}});
+        std::vector<std::string> problems;
+        const QuestTable table = QuestTable::Read(data, problems);
+        if (c.problem) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0].rfind("row 1 after the header, Keys: expected ", 0), 0u) << problems[0];
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+            EXPECT_TRUE(table.Lists(1).empty()) << "the row is left out";
+        } else {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            ASSERT_EQ(table.Lists(1).size(), 1u);
+            EXPECT_EQ(table.Lists(1)[0].quests[0].keys, c.read);
+        }
+    }
 }
 
 TEST(QuestTableTest, ATableWithoutItsColumnsReadsNothing) {
