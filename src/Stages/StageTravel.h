@@ -2,8 +2,9 @@
 // The trip from one stage to the next, and which stage a game opens on.
 //
 // Once a stage's quests are all done the quest card offers the next stage ("Let's go to the
-// next stage!"); its tap calls GoToNextStage, which asks the player to confirm on this panel. Confirming loads the next
-// stage's scene ("stage<level>"). The record's stage part starts afresh when that stage
+// next stage!"); its tap calls GoToNextStage, which asks the player to confirm on this panel,
+// saying what the trip leaves behind and what comes along. Confirming loads the next stage's
+// scene ("stage<level>"). The record's stage part starts afresh when that stage
 // begins, from the game root (Arrive): ResetStageData (gold 300, no goods, levels, paid sums
 // or quests), and both status maps emptied, since the next stage's buildings and hunting zones
 // carry the same keys as this one's. Done then, and not at the tap, nothing of the stage being
@@ -38,6 +39,36 @@ public:
     Engine::Ref<Engine::GameObject> panel;  // shown while the question is asked
     Engine::Ref<Engine::Button> confirmButton;
     Engine::Ref<Engine::Button> cancelButton;
+    // What the trip leaves behind and what the player arrives with, one line each, from the
+    // texts below ({0}, {1}: the numbers). The left-behind lines name only what there is.
+    Engine::Ref<Engine::Text> leftBehindText;
+    Engine::Ref<Engine::Text> arrivalText;
+    std::string goldLeftFormat = "{0} gold above the {1} you start with";
+    std::string coinsLeftFormat = "{0} coins on the desk";
+    std::string goodsLeftFormat = "{0} fruit and cans";
+    std::string buildingsLeftText = "The buildings and their upgrades";
+    std::string arrivalFormat = "{0} gold, {1} red gems, {2} diamonds";
+    std::string bothWorkersText = "Your cashier and delivery man come along";
+    std::string cashierText = "Your cashier comes along";
+    std::string deliveryManText = "Your delivery man comes along";
+
+    // What a trip would leave behind and bring along from this record: gold above what the
+    // next stage starts with, coins on the desk, fruit and cans carried or in stock; the
+    // starting gold, gems and diamonds, and the workers hired.
+    struct Summary {
+        int goldLeft = 0;
+        int coinsLeft = 0;
+        int goodsLeft = 0;
+        int gold = 0;
+        int redGems = 0;
+        int diamonds = 0;
+        bool cashier = false;
+        bool deliveryMan = false;
+    };
+    static Summary Summarize(const SaveRecord& record, bool cashier, bool deliveryMan);
+    // The two texts the panel shows for it.
+    std::string LeftBehindLines(const Summary& summary) const;
+    std::string ArrivalLines(const Summary& summary) const;
 
     // "stage2" for level 2.
     static std::string SceneOfLevel(int level);
@@ -80,6 +111,8 @@ private:
     // Once the stage's quests are through, the quest card's tap asks about the trip.
     void ListenToQuests();
     void OfferTrip();
+    // The panel's two texts, from the record as it stands (coins may still be landing).
+    void ShowSummary();
 
     int _tripLevel = 0;
     bool _loadPending = false;
