@@ -76,9 +76,8 @@ TEST_F(AdsAndSettingsRun, AVideoLeftOpenPaysNothingUntilItIsClosed) {
 
 // A paid video rests the button for three minutes of play, and quitting does not cut it short.
 TEST_F(AdsAndSettingsRun, APaidVideoRestsTheButtonForItsCooldownEvenAcrossARestart) {
-    nlohmann::json dump = Run(nlohmann::json::array({{1.0, kAdButton}, {4.5, kVideoClose}, {6.0, kAdButton},
-                                                     {9.0, kAdButton}}),
-                              10);
+    nlohmann::json dump =
+        Run(nlohmann::json::array({{1.0, kAdButton}, {4.5, kVideoClose}, {6.0, kAdButton}, {9.0, kAdButton}}), 10);
     ASSERT_TRUE(dump.is_object()) << output;
     EXPECT_EQ(dump["ads"]["Add200Coin"], 1) << "the taps after the paid video asked for nothing";
     EXPECT_EQ(dump["saveRecord"]["Gold"], 400);

@@ -25,9 +25,9 @@ protected:
         const fs::path input = _dir / (tag + "-input.json"), dump = _dir / (tag + "-dump.json");
         std::ofstream(input) << script.dump();
         result = TestSupport::RunCannery("--headless --seconds " + std::to_string(seconds) + " " + arguments +
-                                         " --content \"" + std::string(CANNERY_SOURCE_DIR) + "/content\" --save-dir \"" +
-                                         Saves().string() + "\" --input \"" + input.string() + "\" --dump \"" +
-                                         dump.string() + "\"");
+                                         " --content \"" + std::string(CANNERY_SOURCE_DIR) +
+                                         "/content\" --save-dir \"" + Saves().string() + "\" --input \"" +
+                                         input.string() + "\" --dump \"" + dump.string() + "\"");
         std::ifstream in(dump);
         return in ? json::parse(in, nullptr, false) : json();
     }
@@ -79,12 +79,14 @@ TEST_F(QuestRun, AListFinishedBeforeAQuitIsPaidAfterTheRestartOnEveryStage) {
             record["BuildingActiveStatuses"] = {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}};
             record["HuntingZoneActiveStatuses"] = {{"HuntingZone_A", "Active"}};
             record["ActiveStatusSettingIndex"] = 3;
-            for (const auto& [index, goal] : c.firstList) record["QuestCurrentGoalCounts"][stage][std::to_string(index)] = goal;
+            for (const auto& [index, goal] : c.firstList)
+                record["QuestCurrentGoalCounts"][stage][std::to_string(index)] = goal;
         });
 
         std::vector<std::pair<double, std::string>> taps{{0.5, kMain + "Quest/Thumbnail"}};
         for (size_t row = 0; row < c.firstList.size(); ++row)
-            taps.push_back({0.7 + 0.2 * static_cast<double>(row), kWindow + "Rows/Row" + std::to_string(row) + "/Claim"});
+            taps.push_back(
+                {0.7 + 0.2 * static_cast<double>(row), kWindow + "Rows/Row" + std::to_string(row) + "/Claim"});
         taps.push_back({1.7, kWindow + "Reward/Button"});
         taps.push_back({2.0, kMain + "QuestReward/Tap"});
         const json second = RunWith("", Taps(taps), 2.5, "second");

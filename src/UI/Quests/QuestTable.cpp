@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "Engine/Core/Enum.h"
 #include "Buildings/EBuildingType.h"
+#include "Engine/Core/Enum.h"
 #include "Engine/Render/SpriteCatalog.h"
 #include "Items/EMaterialType.h"
 #include "Managers/DataAssets/GameData.h"
@@ -102,7 +102,8 @@ public:
         }
         for (const std::string& key : keys)
             if (!IsPlaceKey(key)) {
-                Problem(column, "building or hunting-zone keys such as KitchenA_A or HuntingZone_B, not \"" + key + "\"");
+                Problem(column,
+                        "building or hunting-zone keys such as KitchenA_A or HuntingZone_B, not \"" + key + "\"");
                 return {};
             }
         if (std::set<std::string>(keys.begin(), keys.end()).size() != keys.size()) {

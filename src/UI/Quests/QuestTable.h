@@ -36,7 +36,7 @@ struct QuestDefinition {
     std::string description;
     std::string icon;
     QuestReward reward1;
-    QuestReward reward2;  // an amount of 0: none
+    QuestReward reward2;            // an amount of 0: none
     std::vector<std::string> keys;  // the places it counts; empty: any
 };
 
