@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the building-upgrade panel and the next-stage question (content/templates/UI_Upgrade.json
-and UI_StageTravel.json). The heads-up display places both. Sizes are in layout units of the
+"""Writes the building-upgrade panel, the next-stage question and the stage banner
+(content/templates/UI_Upgrade.json, UI_StageTravel.json and UI_StageBanner.json). The heads-up
+display places all three. Sizes are in layout units of the
 720 x 1280 portrait screen; the pieces and colours are the settings panel's (ui_panels.py).
 
 Run from anywhere: python3 scripts/ui_stage_panels.py
@@ -122,6 +123,40 @@ def stage_travel():
     }
 
 
+# What the stage banner says on each stage; {0} is the stage's name. The arrival's camera starts
+# at cameraFrom from the player (the bay's: over the pier, where the desk stands).
+STAGE_MOMENTS = [
+    {"stageLevel": 1, "name": "Cannery Village", "arrivalText": "Open the apple kitchen to start your cannery!",
+     "clearedTitle": "Village complete!", "clearedText": "Every quest is done. Tap the quest card to sail on!",
+     "cameraFrom": [0, 6]},
+    {"stageLevel": 2, "name": "The Bay", "arrivalText": "Bananas, mangoes and pineapples. Open the banana grove first!",
+     "clearedTitle": "The bay is yours!", "clearedText": "Every quest of the bay is done. Well played!",
+     "cameraFrom": [8.5, -1]},
+]
+
+
+def stage_banner():
+    """The banner of a stage's big moments across the top of the screen; it takes no taps."""
+    banner = node("Banner", [rect((0.5, 1), None, (0.5, 1), (0, -392), (640, 176)), image(ORANGE, 36, ORANGE_EDGE, 6)], [
+        node("Shine", [rect((0, 1), (1, 1), (0.5, 1), (0, -8), (-24, 60)), image("#FFFFFF40", 28)]),
+        label("Title", "", 54, rect((0, 1), (1, 1), (0.5, 1), (0, -14), (-40, 76)), "#FFFFFF", outline=ORANGE_EDGE,
+              thickness=4),
+        label("Subtitle", "", 24, rect((0, 0), (1, 0), (0.5, 0), (0, 16), (-48, 72)), BROWN, wrap=True),
+    ], active=False)
+    return {
+        "name": "UI_StageBanner",
+        "components": [
+            fill_parent(),
+            {"type": "Canvas", "sortOrder": 35},
+            {"type": "StageBanner", "banner": "Banner", "titleText": "Banner/Title", "subtitleText": "Banner/Subtitle",
+             "showSeconds": 3.5, "effect": "confetti", "soundIndex": 17, "arrivalZoomOut": 3,
+             "arrivalZoomSeconds": 2.5, "stages": STAGE_MOMENTS},
+        ],
+        "children": [banner],
+    }
+
+
 write("templates/UI_Upgrade.json", upgrade_panel())
+write("templates/UI_StageBanner.json", stage_banner())
 write("templates/UI_StageTravel.json", stage_travel())
 print("written")

@@ -5,14 +5,16 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 #include "Engine/Storage/StoredSettings.h"
-#include "Engine/UI/Text.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 #include "UI/Quests/QuestFlow.h"
@@ -26,12 +28,19 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* go = object.Get(); go && go->ActiveSelf() != shown) go->SetActive(shown);
 }
 
+// The stage a trip has arrived at and nobody has greeted yet; one per run, with its world.
+struct PendingArrival {
+    int level = 0;
+};
+
 // The coins' item key in a store (the desk's).
 constexpr const char* kCoins = "Money";
 constexpr const char* kUnlockSale = "unlock_sale";
 constexpr const char* kUnlockDeliver = "unlock_deliver";
 
-int Clamped(std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max())); }
+int Clamped(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
+}
 
 // Goods and coins of a store map (holder -> item key -> count); a stored count below 0 is none.
 void Count(const std::map<std::string, std::map<std::string, int>>& stores, std::int64_t& goods, std::int64_t& coins) {
@@ -239,7 +248,13 @@ bool StageTravel::Arrive(SaveRecord& record, int stageLevel) {
     record.BuildingActiveStatuses.clear();
     record.HuntingZoneActiveStatuses.clear();
     record.CurrentStageLevel = stageLevel;
+    if (Engine::World* world = Engine::World::CurrentOrNull()) world->State<PendingArrival>().level = stageLevel;
     return true;
+}
+
+int StageTravel::TakeArrival() {
+    Engine::World* world = Engine::World::CurrentOrNull();
+    return world ? std::exchange(world->State<PendingArrival>().level, 0) : 0;
 }
 
 std::optional<std::string> StageTravel::RecordedStageScene(const SaveRecord& record, int loadedStageLevel,
@@ -250,8 +265,8 @@ std::optional<std::string> StageTravel::RecordedStageScene(const SaveRecord& rec
     if (level <= loadedStageLevel) return std::nullopt;
     const std::string scene = SceneOfLevel(level);
     if (!scenes.HasScene(scene)) {
-        Engine::Log::Warning("StageTravel: the save is on stage " + std::to_string(level) + ", which this game has not (" +
-                             scene + "); the loaded stage is played");
+        Engine::Log::Warning("StageTravel: the save is on stage " + std::to_string(level) +
+                             ", which this game has not (" + scene + "); the loaded stage is played");
         return std::nullopt;
     }
     return scene;

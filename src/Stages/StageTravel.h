@@ -94,6 +94,9 @@ public:
     // above the one the record names (and not a first game's, whose record names none) is
     // arrived at, and the record's stage part starts afresh. True when it did.
     static bool Arrive(SaveRecord& record, int stageLevel);
+    // The stage this run has just arrived at by a trip, once: the first call after Arrive
+    // answers its level, later ones 0 (the arrival is greeted once).
+    static int TakeArrival();
     // The stage scene the record names when it is a later stage than the loaded one's and the
     // game has it; nullopt when the loaded stage is the one to play.
     static std::optional<std::string> RecordedStageScene(const SaveRecord& record, int loadedStageLevel,

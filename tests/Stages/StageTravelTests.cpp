@@ -4,6 +4,7 @@
 // saved at once, and the way back by starting over).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,8 +16,10 @@
 #include "Buildings/Kitchen.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/Monster.h"
+#include "Creatures/Player.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
@@ -29,6 +32,7 @@
 #include "Stages/StageTravel.h"
 #include "Support/FirstStage.h"
 #include "UI/Settings/ProgressReset.h"
+#include "UI/StageBanner.h"
 
 namespace {
 
@@ -150,7 +154,8 @@ TEST(StageArrival, TheSummaryCountsWhatIsLeftBehindAndWhatComesAlong) {
              r.RedGem = -3;
          },
          {934, 0, 13, 300, 0, 2, false, false}},
-        {"huge stores stay within a number", [](SaveRecord& r) {
+        {"huge stores stay within a number",
+         [](SaveRecord& r) {
              r.BuildingOutputItems["StandA_A"]["ProductA_A"] = std::numeric_limits<int>::max();
              r.BuildingOutputItems["StandB_B"]["ProductB_B"] = std::numeric_limits<int>::max();
          },
@@ -320,10 +325,41 @@ TEST_F(StageTrip, TheQuestionSaysWhatIsLeftBehindAndWhatComesAlong) {
     // Coins landing while the question is open are counted as they land.
     Record().Gold += 16;
     RunFor(0.05);
-    EXPECT_EQ(travel->leftBehindText->GetText().rfind("<sprite=0> 950 gold", 0), 0u) << travel->leftBehindText->GetText();
+    EXPECT_EQ(travel->leftBehindText->GetText().rfind("<sprite=0> 950 gold", 0), 0u)
+        << travel->leftBehindText->GetText();
     stage->settings->SetInt("unlock_deliver", 1);
     RunFor(0.05);
-    EXPECT_EQ(travel->arrivalText->GetText(), "<sprite=0> 300   <sprite=4> 4   <sprite=2> 2\nYour cashier and delivery man come along");
+    EXPECT_EQ(travel->arrivalText->GetText(),
+              "<sprite=0> 300   <sprite=4> 4   <sprite=2> 2\nYour cashier and delivery man come along");
+}
+
+// Arriving is greeted: the banner names the bay, and the camera starts wide over the pier and
+// glides in to the player.
+TEST_F(StageTrip, TheArrivalNamesTheStageAndTheCameraGlidesInToThePlayer) {
+    Start(PlayedFirstStage());
+    RunFor(0.2);
+    const float size = Engine::Camera::Main()->OrthographicSize();
+    ASSERT_TRUE(StageTravel::GoToNextStage());
+    ASSERT_TRUE(StageTravel::Find()->confirmButton->Tap());
+    RunFor(0.3);
+    ASSERT_EQ(Scene(), "stage2");
+    StageBanner* banner = stage->scenes->FindObjectOfType<StageBanner>(true);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::Arrival);
+    EXPECT_EQ(banner->titleText->GetText(), "The Bay");
+    const Player* player = stage->scenes->FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    const auto distanceToPlayer = [&] {
+        const Engine::Vector3 c = Engine::Camera::Main()->Transform()->Position(), p = player->Transform()->Position();
+        return std::hypot(c.x - p.x, c.y - p.y);
+    };
+    EXPECT_GT(distanceToPlayer(), 3.f) << "the camera starts away from the player";
+    EXPECT_GT(Engine::Camera::Main()->OrthographicSize(), size + 1.f) << "and wider";
+
+    RunFor(6.0);
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "gone by itself";
+    EXPECT_LT(distanceToPlayer(), 0.2f);
+    EXPECT_FLOAT_EQ(Engine::Camera::Main()->OrthographicSize(), size) << "zoomed back in";
 }
 
 TEST_F(StageTrip, AGameSavedOnTheBayStartsThereAsItWasLeft) {
@@ -336,6 +372,8 @@ TEST_F(StageTrip, AGameSavedOnTheBayStartsThereAsItWasLeft) {
     RunFor(0.2);
     ASSERT_EQ(Scene(), "stage2");
     EXPECT_EQ(Record().Gold, 555) << "not a trip: nothing starts afresh";
+    for (const StageBanner* banner : stage->scenes->FindObjectsOfType<StageBanner>(true))
+        EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "and no arrival to greet";
     EXPECT_EQ(StatusOf("KitchenA_A"), "Active");
     EXPECT_EQ(TemplateOf("KitchenA_A"), "Kitchen2_A");
 }

@@ -356,6 +356,7 @@ void QuestFlow::OnListRewardPaid() {
     record->ListQuestClearStatuses[_stage][list->number] = true;
     EnterList(_listPosition + 1);
     Refresh();
+    if (StageQuestsCleared()) OnLastListPaid.Invoke();
 }
 
 UIQuestInfoItem QuestFlow::ItemOf(const QuestDefinition& quest) const {
@@ -423,5 +424,6 @@ void QuestFlow::Refresh() {
     panel->UpdateQuestPanel(bundle);
     // The card shows the target quest; the open window keeps its rows where they were.
     if (_windowOpen)
-        if (UI_QuestMain* window = panel->MainQuest()) window->UpdateQuestInfoItems(RowsInKeptOrder(bundle.UiQuestInfoItems));
+        if (UI_QuestMain* window = panel->MainQuest())
+            window->UpdateQuestInfoItems(RowsInKeptOrder(bundle.UiQuestInfoItems));
 }

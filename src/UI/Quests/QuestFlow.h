@@ -67,6 +67,9 @@ public:
     // stage already through, and when its last list is paid); the card's button has no
     // listener then, so whoever takes the player on adds one.
     Engine::Event<> OnStageQuestsCleared;
+    // Raised once, when the stage's last list has just been paid (not at the start of a stage
+    // already through): the moment to celebrate.
+    Engine::Event<> OnLastListPaid;
 
     // Pays a complete quest's rewards once and records them; false (nothing paid) otherwise.
     bool ClaimQuest(int questIndex);

@@ -8,6 +8,7 @@
 
 #include "Managers/VolatileDataManager.h"
 #include "UI/Quests/QuestFixture.h"
+#include "UI/StageBanner.h"
 #include "UI/TutorialReports.h"
 
 using namespace QuestTest;
@@ -242,6 +243,40 @@ TEST_F(QuestFlowTest, AfterTheLastListTheCardOffersTheNextStage) {
     EXPECT_FALSE(flow->OpenListReward());
 }
 
+// Paying the stage's last list is a moment: the banner comes up with the stage's words and
+// leaves by itself. A stage that starts already through is not celebrated again.
+TEST_F(QuestFlowTest, PayingTheLastListBringsUpTheStageBannerOnce) {
+    StageBanner* banner = scenes.FindObjectOfType<StageBanner>(true);
+    ASSERT_NE(banner, nullptr) << "the heads-up display places the banner";
+    QuestFlow* flow = Flow();
+    Frames(1);
+    ClearFirstList(flow);
+    ASSERT_TRUE(flow->OpenListReward());
+    ASSERT_TRUE(Tap(kReward));
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "only the last list is the stage's end";
+    settings->SetInt("unlock_deliver", 1);
+    QuestReports::Report(EQuestGoalType::HireWorkers, 1);
+    QuestReports::Report(EQuestGoalType::SellCans, 3);
+    ASSERT_TRUE(flow->ClaimQuest(2));
+    ASSERT_TRUE(flow->ClaimQuest(3));
+    ASSERT_TRUE(flow->OpenListReward());
+    ASSERT_TRUE(Tap(kReward));
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::Cleared);
+    EXPECT_TRUE(banner->banner->ActiveInHierarchy());
+    EXPECT_EQ(banner->titleText->GetText(), "Village complete!");
+    Frames(static_cast<int>(banner->showSeconds / Frame) + 2);
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::None);
+    EXPECT_FALSE(banner->banner->ActiveInHierarchy());
+
+    // The next run starts on a stage already through: no banner.
+    scenes.DestroyImmediate(hud);
+    hud = scenes.Instantiate(*content->FindTemplate("UI_HUD"));
+    QuestFlow* again = Flow();
+    Frames(2);
+    ASSERT_TRUE(again->StageQuestsCleared());
+    EXPECT_EQ(scenes.FindObjectOfType<StageBanner>(true)->Showing(), StageBanner::Moment::None);
+}
+
 TEST_F(QuestFlowTest, ARestartPicksUpFromTheStoredRecord) {
     QuestFlow* flow = Flow();
     OpenPlaces(2);
@@ -331,16 +366,31 @@ TEST_F(QuestFlowTest, AQuestCountsOnlyTheEventsItNamesWithTheirKeys) {
         int progress;
     };
     const Case cases[] = {
-        {"the apple trade's places, not the orange kitchen", "OpenBuildings", apples,
-         {open("KitchenA_A"), open("HuntingZone_A"), open("KitchenB_B")}, 2},
-        {"the apple trade's three", "OpenBuildings", apples,
-         {open("StandA_A"), open("KitchenA_A"), open("HuntingZone_A")}, 3},
-        {"the orange trade's places, not the apple trade's", "OpenBuildings", oranges,
-         {open("KitchenA_A"), open("HuntingZone_A"), open("StandA_A"), open("StandB_B")}, 1},
-        {"no keys: every place but the desk", "OpenBuildings", "",
-         {open("ManagementDesk"), open("KitchenA_A"), open("HuntingZone_C")}, 2},
-        {"sales only", "SellCans", "",
-         {report(G::KillMonsters, 2), report(G::CookCans, 2), open("StandA_A"), report(G::SellCans, 1)}, 1},
+        {"the apple trade's places, not the orange kitchen",
+         "OpenBuildings",
+         apples,
+         {open("KitchenA_A"), open("HuntingZone_A"), open("KitchenB_B")},
+         2},
+        {"the apple trade's three",
+         "OpenBuildings",
+         apples,
+         {open("StandA_A"), open("KitchenA_A"), open("HuntingZone_A")},
+         3},
+        {"the orange trade's places, not the apple trade's",
+         "OpenBuildings",
+         oranges,
+         {open("KitchenA_A"), open("HuntingZone_A"), open("StandA_A"), open("StandB_B")},
+         1},
+        {"no keys: every place but the desk",
+         "OpenBuildings",
+         "",
+         {open("ManagementDesk"), open("KitchenA_A"), open("HuntingZone_C")},
+         2},
+        {"sales only",
+         "SellCans",
+         "",
+         {report(G::KillMonsters, 2), report(G::CookCans, 2), open("StandA_A"), report(G::SellCans, 1)},
+         1},
         {"kills only", "KillMonsters", "", {report(G::SellCans, 3), report(G::KillMonsters, 1)}, 1},
         {"fruit picked up only", "PickUpFruit", "", {report(G::CookCans, 2), report(G::PickUpFruit, 2)}, 2},
         {"cans cooked only", "CookCans", "", {report(G::SellCans, 2), report(G::CookCans, 1)}, 1},
@@ -380,7 +430,8 @@ TEST_F(QuestFlowTest, AKeyedQuestIsMeasuredAgainFromThePlacesOpen) {
     columns.push_back("Keys");
     table.ApplyData(columns, {{"1", "1", "0", "OpenBuildings", "3", "Oranges", "orange", "5", "Gold", "", "", "One",
                                "star", "5", "Gold", "KitchenB_B HuntingZone_B StandB_B"}});
-    Record().BuildingActiveStatuses = {{"KitchenA_A", EActiveStatus::Active}, {"StandA_A", EActiveStatus::Active},
+    Record().BuildingActiveStatuses = {{"KitchenA_A", EActiveStatus::Active},
+                                       {"StandA_A", EActiveStatus::Active},
                                        {"KitchenB_B", EActiveStatus::Active}};
     Record().QuestCurrentGoalCounts[1][0] = 3;
     Record().QuestClearStatuses[1][0] = false;
@@ -466,9 +517,15 @@ TEST(QuestTableTest, KeysNameThePlacesOfAnOpenBuildingsQuest) {
         const char* problem;            // what the problem says, or nullptr
     };
     const Case cases[] = {
-        {"OpenBuildings", "3", "KitchenA_A  HuntingZone_A StandB_C", {"KitchenA_A", "HuntingZone_A", "StandB_C"},
+        {"OpenBuildings",
+         "3",
+         "KitchenA_A  HuntingZone_A StandB_C",
+         {"KitchenA_A", "HuntingZone_A", "StandB_C"},
          nullptr},
-        {"OpenBuildings", "2", "KitchenA_A HuntingZone_A StandA_A", {"KitchenA_A", "HuntingZone_A", "StandA_A"},
+        {"OpenBuildings",
+         "2",
+         "KitchenA_A HuntingZone_A StandA_A",
+         {"KitchenA_A", "HuntingZone_A", "StandA_A"},
          nullptr},
         {"OpenBuildings", "3", "", {}, nullptr},
         {"OpenBuildings", "3", "KitchenA_A StandA_A", {}, "at least Count (3) keys"},
