@@ -35,7 +35,7 @@ public:
     // that reads `readyText`, or `waitingText` with {0} the time left (m:ss) while it rests.
     float cooldownSeconds = 180.f;
     Engine::Ref<Engine::Text> label;
-    std::string readyText = "+200";
+    std::string readyText;
     std::string waitingText = "{0}";
 
     // Adds 200 gold (saved in the record, shown on the gold display) and begins the rest.

@@ -43,14 +43,15 @@ public:
     // texts below ({0}, {1}: the numbers). The left-behind lines name only what there is.
     Engine::Ref<Engine::Text> leftBehindText;
     Engine::Ref<Engine::Text> arrivalText;
-    std::string goldLeftFormat = "{0} gold above the {1} you start with";
-    std::string coinsLeftFormat = "{0} coins on the desk";
-    std::string goodsLeftFormat = "{0} fruit and cans";
-    std::string buildingsLeftText = "The buildings and their upgrades";
-    std::string arrivalFormat = "{0} gold, {1} red gems, {2} diamonds";
-    std::string bothWorkersText = "Your cashier and delivery man come along";
-    std::string cashierText = "Your cashier comes along";
-    std::string deliveryManText = "Your delivery man comes along";
+    // (The words are the template's, with the game's other texts.)
+    std::string goldLeftFormat;
+    std::string coinsLeftFormat;
+    std::string goodsLeftFormat;
+    std::string buildingsLeftText;
+    std::string arrivalFormat;
+    std::string bothWorkersText;
+    std::string cashierText;
+    std::string deliveryManText;
 
     // What a trip would leave behind and bring along from this record: gold above what the
     // next stage starts with, coins on the desk, fruit and cans carried or in stock; the

@@ -182,6 +182,7 @@ protected:
         auto* c = b->GameObject()->AddComponent<AD2AddCoin>();
         c->cooldownSeconds = cooldown;
         c->label = text;
+        c->readyText = "+200";
         return {b, c, text};
     }
     void TearDown() override {
