@@ -57,6 +57,14 @@ protected:
         ASSERT_TRUE(flow->ClaimQuest(0));
         ASSERT_TRUE(flow->ClaimQuest(1));
     }
+    // Completes and pays every quest of list 2, once list 1 is paid.
+    void ClearSecondList(QuestFlow* flow) {
+        settings->SetInt("unlock_deliver", 1);
+        QuestReports::Report(EQuestGoalType::HireWorkers, 1);
+        QuestReports::Report(EQuestGoalType::SellCans, 3);
+        ASSERT_TRUE(flow->ClaimQuest(2));
+        ASSERT_TRUE(flow->ClaimQuest(3));
+    }
     int PopUpsShown() { return PopUps()->ShownCount(); }
 };
 
@@ -223,11 +231,7 @@ TEST_F(QuestFlowTest, AfterTheLastListTheCardOffersTheNextStage) {
     ClearFirstList(flow);
     ASSERT_TRUE(flow->OpenListReward());
     ASSERT_TRUE(Tap(kReward));
-    settings->SetInt("unlock_deliver", 1);
-    QuestReports::Report(EQuestGoalType::HireWorkers, 1);
-    QuestReports::Report(EQuestGoalType::SellCans, 3);
-    ASSERT_TRUE(flow->ClaimQuest(2));
-    ASSERT_TRUE(flow->ClaimQuest(3));
+    ClearSecondList(flow);
     EXPECT_FALSE(flow->StageQuestsCleared());
     const int diamonds = CurrencyManager::Instance().Diamond();
     int through = 0;
@@ -254,11 +258,7 @@ TEST_F(QuestFlowTest, PayingTheLastListBringsUpTheStageBannerOnce) {
     ASSERT_TRUE(flow->OpenListReward());
     ASSERT_TRUE(Tap(kReward));
     EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "only the last list is the stage's end";
-    settings->SetInt("unlock_deliver", 1);
-    QuestReports::Report(EQuestGoalType::HireWorkers, 1);
-    QuestReports::Report(EQuestGoalType::SellCans, 3);
-    ASSERT_TRUE(flow->ClaimQuest(2));
-    ASSERT_TRUE(flow->ClaimQuest(3));
+    ClearSecondList(flow);
     ASSERT_TRUE(flow->OpenListReward());
     ASSERT_TRUE(Tap(kReward));
     EXPECT_EQ(banner->Showing(), StageBanner::Moment::Cleared);
