@@ -181,7 +181,9 @@ def ad_video():
             {"type": "Canvas", "sortOrder": 50},
             {"type": "AdVideoStandIn", "panel": "Panel", "countdownText": f"{card}/Countdown",
              "progress": f"{card}/Bar/Fill", "closeButton": f"{card}/Close",
-             "waitingText": "Reward in {0} s", "readyText": "Thanks for watching!"},
+             "waitingText": "Reward in {0} s", "readyText": "Thanks for watching!",
+             "hintText": f"{card}/Hint", "waitingHint": "Your 200 gold comes when the video ends.",
+             "readyHint": "Tap the button to collect your 200 gold."},
         ],
         "children": [panel],
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the building-upgrade panel and the next-stage question (content/templates/UI_Upgrade.json
-and UI_StageTravel.json). The heads-up display places both. Sizes are in layout units of the
+"""Writes the building-upgrade panel, the next-stage question and the stage banner
+(content/templates/UI_Upgrade.json, UI_StageTravel.json and UI_StageBanner.json). The heads-up
+display places all three. Sizes are in layout units of the
 720 x 1280 portrait screen; the pieces and colours are the settings panel's (ui_panels.py).
 
 Run from anywhere: python3 scripts/ui_stage_panels.py
@@ -83,15 +84,22 @@ def stage_travel():
         node("Picture", [rect((0.5, 1), None, (0.5, 0.5), (0, 0), (150, 150)), image("#FFFFFF", sprite="palm")]),
         label("Title", "On to the bay!", 46, rect((0, 1), (1, 1), (0.5, 1), (0, -88), (-60, 64))),
         label("Body", "Every quest of the village is done. Sail on to the bay: bananas, mangoes and "
-                      "pineapples, new buildings to open, and 300 gold to start with.",
-              28, rect((0, 1), (1, 1), (0.5, 1), (0, -162), (-80, 130)), BROWN, wrap=True),
-        label("Keep", "Your gems, diamonds and workers come along; this village's buildings stay behind.",
-              24, rect((0, 1), (1, 1), (0.5, 1), (0, -296), (-80, 72)), CARD_EDGE, wrap=True),
+                      "pineapples, and new buildings to open.",
+              25, rect((0, 1), (1, 1), (0.5, 1), (0, -160), (-80, 100)), BROWN, wrap=True),
+        # What stays and what comes along: StageTravel fills both boxes as the question opens.
+        node("Left", [rect((0, 1), (1, 1), (0.5, 1), (0, -274), (-64, 168)), image(ROW, 24, CARD_EDGE, 3)], [
+            label("Title", "Left behind", 26, rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-32, 34)), RED_EDGE),
+            label("Lines", "", 24, rect((0, 0), (1, 1), (0.5, 0), (0, 10), (-32, -52)), BROWN, wrap=True),
+        ]),
+        node("Arrive", [rect((0, 1), (1, 1), (0.5, 1), (0, -458), (-64, 128)), image(ROW, 24, CARD_EDGE, 3)], [
+            label("Title", "You arrive with", 26, rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-32, 34)), GREEN_EDGE),
+            label("Lines", "", 24, rect((0, 0), (1, 1), (0.5, 0), (0, 10), (-32, -52)), BROWN, wrap=True),
+        ]),
         button("Stay", rect((0, 0), None, (0, 0), (32, 32), (236, 88)), "Not yet", GREEN, GREEN_EDGE, 30),
         button("Go", rect((1, 0), None, (1, 0), (-32, 32), (236, 88)), "Let's go!", ORANGE, ORANGE_EDGE, 30),
     ]
     panel = node("Panel", [fill_parent(), image(DIM, 0, raycast=True)], [
-        node("Card", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -20), (600, 520)), image(CARD, 40, ORANGE_EDGE, 6, True)],
+        node("Card", [rect((0.5, 0.5), None, (0.5, 0.5), (0, -20), (600, 720)), image(CARD, 40, ORANGE_EDGE, 6, True)],
              card_children),
     ], active=False)
     return {
@@ -100,12 +108,55 @@ def stage_travel():
             fill_parent(),
             {"type": "Canvas", "sortOrder": 45},
             {"type": "StageTravel", "panel": "Panel", "confirmButton": f"{card}/Go",
-             "cancelButton": f"{card}/Stay"},
+             "cancelButton": f"{card}/Stay",
+             "leftBehindText": f"{card}/Left/Lines", "arrivalText": f"{card}/Arrive/Lines",
+             "goldLeftFormat": "<sprite=0> {0} gold above the {1} you start with",
+             "coinsLeftFormat": "<sprite=158> {0} coins on the desk",
+             "goodsLeftFormat": "{0} fruit and cans",
+             "buildingsLeftText": "The village's buildings and upgrades",
+             "arrivalFormat": "<sprite=0> {0}   <sprite=4> {1}   <sprite=2> {2}",
+             "bothWorkersText": "Your cashier and delivery man come along",
+             "cashierText": "Your cashier comes along",
+             "deliveryManText": "Your delivery man comes along"},
         ],
         "children": [panel],
     }
 
 
+# What the stage banner says on each stage; {0} is the stage's name. The arrival's camera starts
+# at cameraFrom from the player (the bay's: over the pier, where the desk stands).
+STAGE_MOMENTS = [
+    {"stageLevel": 1, "name": "Cannery Village", "arrivalText": "Open the apple kitchen to start your cannery!",
+     "clearedTitle": "Village complete!", "clearedText": "Every quest is done. Tap the quest card to sail on!",
+     "cameraFrom": [0, 6]},
+    {"stageLevel": 2, "name": "The Bay", "arrivalText": "Bananas, mangoes and pineapples. Open the banana grove first!",
+     "clearedTitle": "The bay is yours!", "clearedText": "Every quest of the bay is done. Well played!",
+     "cameraFrom": [8.5, -1]},
+]
+
+
+def stage_banner():
+    """The banner of a stage's big moments across the top of the screen; it takes no taps."""
+    banner = node("Banner", [rect((0.5, 1), None, (0.5, 1), (0, -392), (640, 176)), image(ORANGE, 36, ORANGE_EDGE, 6)], [
+        node("Shine", [rect((0, 1), (1, 1), (0.5, 1), (0, -8), (-24, 60)), image("#FFFFFF40", 28)]),
+        label("Title", "", 54, rect((0, 1), (1, 1), (0.5, 1), (0, -14), (-40, 76)), "#FFFFFF", outline=ORANGE_EDGE,
+              thickness=4),
+        label("Subtitle", "", 24, rect((0, 0), (1, 0), (0.5, 0), (0, 16), (-48, 72)), BROWN, wrap=True),
+    ], active=False)
+    return {
+        "name": "UI_StageBanner",
+        "components": [
+            fill_parent(),
+            {"type": "Canvas", "sortOrder": 35},
+            {"type": "StageBanner", "banner": "Banner", "titleText": "Banner/Title", "subtitleText": "Banner/Subtitle",
+             "showSeconds": 3.5, "effect": "confetti", "soundIndex": 17, "arrivalZoomOut": 3,
+             "arrivalZoomSeconds": 2.5, "stages": STAGE_MOMENTS},
+        ],
+        "children": [banner],
+    }
+
+
 write("templates/UI_Upgrade.json", upgrade_panel())
+write("templates/UI_StageBanner.json", stage_banner())
 write("templates/UI_StageTravel.json", stage_travel())
 print("written")

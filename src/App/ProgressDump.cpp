@@ -29,6 +29,7 @@ nlohmann::json QuestsDump(const Engine::SceneManager& scenes) {
                           {"list", q.list},
                           {"goal", q.quest->count},
                           {"goalType", Engine::EnumToString(q.quest->goal)},
+                          {"keys", q.quest->keys},
                           {"progress", q.progress},
                           {"complete", q.complete},
                           {"claimed", q.claimed}});

@@ -61,6 +61,7 @@
 #include "UI/SaveNotice.h"
 #include "UI/Settings/SettingsButton.h"
 #include "UI/Settings/UI_Panel_Settings.h"
+#include "UI/StageBanner.h"
 #include "UI/UIManager.h"
 #include "UI/UIPopup.h"
 #include "UI/Upgrade/UI_Panel_BuildingEnhancement.h"
@@ -168,6 +169,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<UpgradeZone>();
     types.AddComponent<UI_Panel_BuildingEnhancement>();
     types.AddComponent<StageTravel>();
+    types.AddComponent<StageBanner>();
 
     // Data assets.
     types.AddDataAsset<LevelTemplateSO>();

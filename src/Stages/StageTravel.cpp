@@ -1,11 +1,20 @@
 #include "Stages/StageTravel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 #include "UI/Quests/QuestFlow.h"
@@ -18,12 +27,103 @@ namespace {
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* go = object.Get(); go && go->ActiveSelf() != shown) go->SetActive(shown);
 }
+
+// The stage a trip has arrived at and nobody has greeted yet; one per run, with its world.
+struct PendingArrival {
+    int level = 0;
+};
+
+// The coins' item key in a store (the desk's).
+constexpr const char* kCoins = "Money";
+constexpr const char* kUnlockSale = "unlock_sale";
+constexpr const char* kUnlockDeliver = "unlock_deliver";
+
+int Clamped(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
+}
+
+// Goods and coins of a store map (holder -> item key -> count); a stored count below 0 is none.
+void Count(const std::map<std::string, std::map<std::string, int>>& stores, std::int64_t& goods, std::int64_t& coins) {
+    for (const auto& [holder, items] : stores)
+        for (const auto& [item, count] : items) (item == kCoins ? coins : goods) += std::max(count, 0);
+}
+
+std::string Filled(std::string format, std::initializer_list<int> values) {
+    int i = 0;
+    for (int value : values) {
+        const std::string mark = "{" + std::to_string(i++) + "}";
+        for (auto at = format.find(mark); at != std::string::npos; at = format.find(mark, at))
+            format.replace(at, mark.size(), std::to_string(value));
+    }
+    return format;
+}
 }  // namespace
 
 void StageTravel::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "panel", panel);
     Engine::Field(v, "confirmButton", confirmButton);
     Engine::Field(v, "cancelButton", cancelButton);
+    Engine::Field(v, "leftBehindText", leftBehindText);
+    Engine::Field(v, "arrivalText", arrivalText);
+    Engine::Field(v, "goldLeftFormat", goldLeftFormat);
+    Engine::Field(v, "coinsLeftFormat", coinsLeftFormat);
+    Engine::Field(v, "goodsLeftFormat", goodsLeftFormat);
+    Engine::Field(v, "buildingsLeftText", buildingsLeftText);
+    Engine::Field(v, "arrivalFormat", arrivalFormat);
+    Engine::Field(v, "bothWorkersText", bothWorkersText);
+    Engine::Field(v, "cashierText", cashierText);
+    Engine::Field(v, "deliveryManText", deliveryManText);
+}
+
+StageTravel::Summary StageTravel::Summarize(const SaveRecord& record, bool cashier, bool deliveryMan) {
+    // The next stage starts from what the reset leaves; asked of a copy, so the number lives
+    // in one place.
+    SaveRecord arrived = record;
+    arrived.ResetStageData();
+    std::int64_t goods = 0, coins = 0;
+    Count(record.CreatureItems, goods, coins);
+    Count(record.BuildingInputItems, goods, coins);
+    Count(record.BuildingOutputItems, goods, coins);
+    Summary s;
+    s.goldLeft = Clamped(static_cast<std::int64_t>(record.Gold) - arrived.Gold);
+    s.coinsLeft = Clamped(coins);
+    s.goodsLeft = Clamped(goods);
+    s.gold = arrived.Gold;
+    s.redGems = std::max(arrived.RedGem, 0);
+    s.diamonds = std::max(arrived.Diamond, 0);
+    s.cashier = cashier;
+    s.deliveryMan = deliveryMan;
+    return s;
+}
+
+std::string StageTravel::LeftBehindLines(const Summary& summary) const {
+    std::string lines;
+    const auto add = [&lines](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
+    if (summary.goldLeft > 0) add(Filled(goldLeftFormat, {summary.goldLeft, summary.gold}));
+    if (summary.coinsLeft > 0) add(Filled(coinsLeftFormat, {summary.coinsLeft}));
+    if (summary.goodsLeft > 0) add(Filled(goodsLeftFormat, {summary.goodsLeft}));
+    add(buildingsLeftText);
+    return lines;
+}
+
+std::string StageTravel::ArrivalLines(const Summary& summary) const {
+    std::string lines = Filled(arrivalFormat, {summary.gold, summary.redGems, summary.diamonds});
+    const std::string* workers = summary.cashier && summary.deliveryMan ? &bothWorkersText
+                                 : summary.cashier                      ? &cashierText
+                                 : summary.deliveryMan                  ? &deliveryManText
+                                                                        : nullptr;
+    if (workers) lines += "\n" + *workers;
+    return lines;
+}
+
+void StageTravel::ShowSummary() {
+    GameManager* game = GameManager::InstanceIfAny();
+    if (!game) return;
+    const Engine::StoredSettings* settings = Engine::StoredSettings::Current();
+    const Summary summary = Summarize(game->SaveRecord(), settings && settings->GetInt(kUnlockSale, 0) != 0,
+                                      settings && settings->GetInt(kUnlockDeliver, 0) != 0);
+    if (Engine::Text* text = leftBehindText.Get()) text->SetText(LeftBehindLines(summary));
+    if (Engine::Text* text = arrivalText.Get()) text->SetText(ArrivalLines(summary));
 }
 
 std::string StageTravel::SceneOfLevel(int level) { return SceneNamePrefix + std::to_string(level); }
@@ -66,7 +166,11 @@ void StageTravel::OnDestroy() {
 void StageTravel::Start() { ListenToQuests(); }
 
 void StageTravel::ListenToQuests() {
-    QuestFlow* flow = GameObject()->SceneManager()->FindObjectOfType<QuestFlow>(true);
+    // An interface on its way out (a later stage's copy, see QuestFlow::Begin) listens to nothing.
+    if (GameObject()->IsDestroyRequested()) return;
+    // The quests of this interface, else any in the scene.
+    QuestFlow* flow = Transform()->Root()->GameObject()->GetComponentInChildren<QuestFlow>(true);
+    if (!flow) flow = GameObject()->SceneManager()->FindObjectOfType<QuestFlow>(true);
     if (!flow) return;
     _questFlow = flow;
     flow->OnStageQuestsCleared.Subscribe(
@@ -101,6 +205,7 @@ bool StageTravel::AskToTravel() {
         Engine::Log::Info("StageTravel: this is the last stage; there is nowhere to go on to");
         return false;
     }
+    ShowSummary();
     Show(panel, true);
     return true;
 }
@@ -122,6 +227,7 @@ void StageTravel::ConfirmTravel() {
 }
 
 void StageTravel::Update() {
+    if (IsAsking()) ShowSummary();
     if (!_loadPending) return;
     _loadPending = false;
     const std::string scene = SceneOfLevel(_tripLevel);
@@ -142,7 +248,13 @@ bool StageTravel::Arrive(SaveRecord& record, int stageLevel) {
     record.BuildingActiveStatuses.clear();
     record.HuntingZoneActiveStatuses.clear();
     record.CurrentStageLevel = stageLevel;
+    if (Engine::World* world = Engine::World::CurrentOrNull()) world->State<PendingArrival>().level = stageLevel;
     return true;
+}
+
+int StageTravel::TakeArrival() {
+    Engine::World* world = Engine::World::CurrentOrNull();
+    return world ? std::exchange(world->State<PendingArrival>().level, 0) : 0;
 }
 
 std::optional<std::string> StageTravel::RecordedStageScene(const SaveRecord& record, int loadedStageLevel,
@@ -153,8 +265,8 @@ std::optional<std::string> StageTravel::RecordedStageScene(const SaveRecord& rec
     if (level <= loadedStageLevel) return std::nullopt;
     const std::string scene = SceneOfLevel(level);
     if (!scenes.HasScene(scene)) {
-        Engine::Log::Warning("StageTravel: the save is on stage " + std::to_string(level) + ", which this game has not (" +
-                             scene + "); the loaded stage is played");
+        Engine::Log::Warning("StageTravel: the save is on stage " + std::to_string(level) +
+                             ", which this game has not (" + scene + "); the loaded stage is played");
         return std::nullopt;
     }
     return scene;

@@ -8,8 +8,8 @@
 
 // What a quest's goal counts. The names are the quest table's Goal cells.
 // Most goals count events while their list is current; OpenBuildings and HireWorkers are
-// measured instead (the places open on the stage, the workers hired), so a building opened or a
-// worker hired before the list came up still counts.
+// measured instead (the places a quest names that are open on the stage, the workers hired), so
+// a building opened or a worker hired before the list came up still counts.
 CANNERY_ENUM(EQuestGoalType, None = 0, SellCans = 1, KillMonsters = 2, OpenBuildings = 3, CollectGold = 4,
              PickUpFruit = 5, CookCans = 6, HireWorkers = 7)
 

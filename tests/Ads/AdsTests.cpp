@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Ads/AD2AddCoin.h"
@@ -13,6 +15,7 @@
 #include "Ads/ButtonOpenAD.h"
 #include "Ads/OpenAD.h"
 #include "Engine/Content/ContentFixture.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/GameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -22,10 +25,12 @@
 #include "Engine/Platform/AdBridge.h"
 #include "Engine/Platform/DesktopAdBridge.h"
 #include "Engine/Platform/HostMessages.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/GameManager.h"
 #include "Support/ContentTypes.h"
@@ -164,10 +169,21 @@ protected:
     void SetUp() override {
         AdsTest::SetUp();
         GameManager::ConfigureSaveFolder(saves.path);
+        settings.emplace(saves.path);
+        world.SetSettings(&*settings);
         game = scenes.CreateGameObject("GameRoot")->AddComponent<GameManager>();
-        button = MakeButton("AdButton");
-        coin = button->GameObject()->AddComponent<AD2AddCoin>();
+        std::tie(button, coin, label) = MakeVideoButton("AdButton", 180.f);
         loop.RunFrame(0.f);  // Start: the component takes its button
+    }
+    // The button with its label, as the main panel holds it; it starts at the next frame.
+    std::tuple<Engine::Button*, AD2AddCoin*, Engine::Text*> MakeVideoButton(const std::string& name, float cooldown) {
+        Engine::Button* b = MakeButton(name);
+        auto* text = scenes.CreateGameObject("Label", b->Transform())->AddComponent<Engine::Text>();
+        auto* c = b->GameObject()->AddComponent<AD2AddCoin>();
+        c->cooldownSeconds = cooldown;
+        c->label = text;
+        c->readyText = "+200";
+        return {b, c, text};
     }
     void TearDown() override {
         AdsTest::TearDown();
@@ -176,9 +192,11 @@ protected:
     int Gold() const { return CurrencyManager::Instance().Gold(); }
 
     StorageTest::TempFolder saves;
+    std::optional<Engine::StoredSettings> settings;
     GameManager* game = nullptr;
     Engine::Button* button = nullptr;
     AD2AddCoin* coin = nullptr;
+    Engine::Text* label = nullptr;
 };
 
 TEST_F(RewardedVideoTest, EachTapAsksForAVideoNamingTheButtonAndPaysNothing) {
@@ -221,6 +239,72 @@ TEST_F(RewardedVideoTest, TheDesktopBridgeRewardsAWatchedVideoOnceThroughTheButt
     Run(5.f);
     EXPECT_EQ(Gold(), before + 200);
     EXPECT_EQ(desktop.Requests().at("Add200Coin"), 1);
+}
+
+// After a paid video the button rests: it cannot be pressed and counts the time down.
+TEST_F(RewardedVideoTest, APaidVideoRestsTheButtonForItsCooldownAndItsLabelCountsDown) {
+    EXPECT_EQ(label->GetText(), "+200");
+    ASSERT_TRUE(Engine::SendHostMessage(scenes, "AdButton", "AddCoin"));
+    struct Step {
+        float runFor;
+        const char* shown;
+        bool pressable;
+    };
+    // Frames of 0.1 s; each check sits clear of a whole second.
+    for (const Step& step : {Step{0.f, "3:00", false}, Step{0.55f, "3:00", false}, Step{1.f, "2:59", false},
+                             Step{118.f, "1:01", false}, Step{60.f, "0:01", false}, Step{0.6f, "+200", true}}) {
+        Run(step.runFor, 0.1f);
+        SCOPED_TRACE(step.shown);
+        EXPECT_EQ(label->GetText(), step.shown);
+        EXPECT_EQ(button->Interactable(), step.pressable);
+        if (!step.pressable) {
+            EXPECT_FALSE(button->Tap());
+        }
+    }
+    EXPECT_TRUE(bridge.calls.empty()) << "nothing is asked while it rests";
+    ASSERT_TRUE(button->Tap());
+    EXPECT_EQ(bridge.Count(AD2AddCoin::RequestTag), 1u);
+}
+
+TEST_F(RewardedVideoTest, TheRestIsAsLongAsContentSays) {
+    struct Case {
+        float cooldown;
+        const char* shown;  // just after a paid video
+        bool pressable;
+    };
+    for (const Case& c : {Case{75.f, "1:15", false}, Case{600.f, "10:00", false}, Case{0.f, "+200", true}}) {
+        SCOPED_TRACE(c.shown);
+        auto [b, video, text] = MakeVideoButton("Video" + std::to_string(c.cooldown), c.cooldown);
+        loop.RunFrame(0.f);
+        video->AddCoin();
+        EXPECT_EQ(video->CooldownLeft(), c.cooldown);
+        EXPECT_EQ(text->GetText(), c.shown);
+        EXPECT_EQ(b->Tap(), c.pressable);
+    }
+}
+
+// The rest left is stored when the game goes to the background (or quits), and a button of
+// the next run takes it up, held to its own rest whatever the stored number says.
+TEST_F(RewardedVideoTest, ARestGoesOnInTheNextRunWithinTheButtonsOwnRest) {
+    coin->AddCoin();
+    EXPECT_EQ(settings->GetInt(AD2AddCoin::CooldownSetting), 180) << "stored as it begins";
+    Run(30.f, 0.1f);
+    Engine::Application::RaisePause(true);
+    Engine::Application::RaisePause(false);
+    EXPECT_EQ(settings->GetInt(AD2AddCoin::CooldownSetting), 150);
+
+    struct Case {
+        int stored;
+        float left;
+    };
+    for (const Case& c : {Case{150, 150.f}, Case{999999, 180.f}, Case{-40, 0.f}, Case{0, 0.f}}) {
+        SCOPED_TRACE(c.stored);
+        settings->SetInt(AD2AddCoin::CooldownSetting, c.stored);
+        auto [b, next, text] = MakeVideoButton("Next" + std::to_string(c.stored), 180.f);
+        loop.RunFrame(0.f);
+        EXPECT_EQ(next->CooldownLeft(), c.left);
+        EXPECT_EQ(b->Interactable(), c.left == 0.f);
+    }
 }
 
 TEST_F(RewardedVideoTest, AButtonThatIsGoneNoLongerAsks) {

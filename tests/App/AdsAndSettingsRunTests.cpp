@@ -74,6 +74,23 @@ TEST_F(AdsAndSettingsRun, AVideoLeftOpenPaysNothingUntilItIsClosed) {
     EXPECT_EQ(dump["ads"]["Add200Coin"], 1);
 }
 
+// A paid video rests the button for three minutes of play, and quitting does not cut it short.
+TEST_F(AdsAndSettingsRun, APaidVideoRestsTheButtonForItsCooldownEvenAcrossARestart) {
+    nlohmann::json dump =
+        Run(nlohmann::json::array({{1.0, kAdButton}, {4.5, kVideoClose}, {6.0, kAdButton}, {9.0, kAdButton}}), 10);
+    ASSERT_TRUE(dump.is_object()) << output;
+    EXPECT_EQ(dump["ads"]["Add200Coin"], 1) << "the taps after the paid video asked for nothing";
+    EXPECT_EQ(dump["saveRecord"]["Gold"], 400);
+    std::ifstream in(_dir / "save" / "settings.json");
+    const auto settings = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(settings["rewarded_video_cooldown"], 175) << "paid at 4.5 s, quit at 10 s: 174.5 s left";
+
+    // The next run: still resting at 173 s, free again at 176 s.
+    dump = Run(nlohmann::json::array({{1.0, kAdButton}, {173.0, kAdButton}, {176.5, kAdButton}}), 177);
+    ASSERT_TRUE(dump.is_object()) << output;
+    EXPECT_EQ(dump["ads"]["Add200Coin"], 1);
+}
+
 TEST_F(AdsAndSettingsRun, TheMuteSwitchHoldsAcrossRuns) {
     Run(nlohmann::json::array({{0.5, kSettings}, {0.7, kCard + "Mute"}, {0.9, kCard + "Done"}}), 1.5);
     std::ifstream in(_dir / "save" / "preferences.json");

@@ -84,10 +84,11 @@ TEST_F(ProgressRun, AFreshSavePlayedThroughTheTutorialsStepsReachesItsEndAndTheP
     walk(75, "StandA_A/unlock");
     walk(90, "StandA_A/playerTrade");
     walk(105, "ManagementDesk/payment");
-    // Then the quest window: the first row is always a quest whose reward waits.
+    // Then the quest window: every row's reward (the rows stay where they are while it is open).
     const std::string window = "UI_HUD/BranchCanvasGame/UI_Panel_Main/Quest/";
     tap(150, window + "Thumbnail");
-    for (int i = 0; i < 4; ++i) tap(150.5 + 0.2 * i, window + "MainWindow/Window/Rows/Row0/Claim");
+    for (int i = 0; i < 4; ++i)
+        tap(150.5 + 0.2 * i, window + "MainWindow/Window/Rows/Row" + std::to_string(i) + "/Claim");
     tap(151.5, window + "MainWindow/Window/Reward/Button");
     tap(152, "UI_HUD/BranchCanvasGame/UI_Panel_Main/QuestReward/Tap");
     const nlohmann::json dump = Run(script, 153, "tutorial");

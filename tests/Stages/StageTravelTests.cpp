@@ -4,9 +4,11 @@
 // saved at once, and the way back by starting over).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,9 +16,12 @@
 #include "Buildings/Kitchen.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/Monster.h"
+#include "Creatures/Player.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/DataManager.h"
 #include "Managers/GameManager.h"
@@ -27,6 +32,7 @@
 #include "Stages/StageTravel.h"
 #include "Support/FirstStage.h"
 #include "UI/Settings/ProgressReset.h"
+#include "UI/StageBanner.h"
 
 namespace {
 
@@ -117,6 +123,56 @@ TEST(StageArrival, TheStagePartStartsAfreshAndTheRestComesAlong) {
     EXPECT_EQ(r.PopUpTutorialClear.size(), 1u);
     EXPECT_EQ(r.CurrentPlayerLevel, 3);
     EXPECT_EQ(r.CurrentStageLevel, 2);
+}
+
+// What the question tells before the trip: what stays behind and what comes along.
+TEST(StageArrival, TheSummaryCountsWhatIsLeftBehindAndWhatComesAlong) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveRecord&)> edit;
+        StageTravel::Summary expected;
+    };
+    const Case cases[] = {
+        {"a played village: gold above 300, coins on the desk, goods carried and in stock",
+         [](SaveRecord& r) { r.BuildingOutputItems["ManagementDesk"]["Money"] = 130; },
+         {934, 130, 18, 300, 4, 2, false, false}},
+        {"less gold than the bay starts with leaves none behind",
+         [](SaveRecord& r) {
+             r.Gold = 120;
+             r.CreatureItems.clear();
+             r.BuildingInputItems.clear();
+             r.BuildingOutputItems.clear();
+         },
+         {0, 0, 0, 300, 4, 2, false, false}},
+        {"fruit left on a hunting ground is left behind too",
+         [](SaveRecord& r) { r.BuildingOutputItems["HuntingZone_B"]["Material_B"] = 3; },
+         {934, 0, 21, 300, 4, 2, false, false}},
+        {"a stored count below 0 (a broken save) counts as none",
+         [](SaveRecord& r) {
+             r.BuildingOutputItems["ManagementDesk"]["Money"] = -50;
+             r.CreatureItems["Player"]["Material_A"] = -9;
+             r.RedGem = -3;
+         },
+         {934, 0, 13, 300, 0, 2, false, false}},
+        {"huge stores stay within a number",
+         [](SaveRecord& r) {
+             r.BuildingOutputItems["StandA_A"]["ProductA_A"] = std::numeric_limits<int>::max();
+             r.BuildingOutputItems["StandB_B"]["ProductB_B"] = std::numeric_limits<int>::max();
+         },
+         {934, 0, std::numeric_limits<int>::max(), 300, 4, 2, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveRecord r = PlayedFirstStage();
+        c.edit(r);
+        const StageTravel::Summary s = StageTravel::Summarize(r, false, false);
+        EXPECT_EQ(s.goldLeft, c.expected.goldLeft);
+        EXPECT_EQ(s.coinsLeft, c.expected.coinsLeft);
+        EXPECT_EQ(s.goodsLeft, c.expected.goodsLeft);
+        EXPECT_EQ(s.gold, c.expected.gold);
+        EXPECT_EQ(s.redGems, c.expected.redGems);
+        EXPECT_EQ(s.diamonds, c.expected.diamonds);
+    }
 }
 
 TEST(StageArrival, ASavedGameOpensOnTheLaterStageItNames) {
@@ -251,6 +307,61 @@ TEST_F(StageTrip, TheQuestionLeadsToTheBayWhichStartsAfreshFromTheRootThatStayed
     EXPECT_FALSE(StageTravel::Find()->IsAsking());
 }
 
+TEST_F(StageTrip, TheQuestionSaysWhatIsLeftBehindAndWhatComesAlong) {
+    SaveRecord r = PlayedFirstStage();
+    r.BuildingOutputItems["ManagementDesk"]["Money"] = 130;
+    Start(r);
+    stage->settings->SetInt("unlock_sale", 1);
+    StageTravel* travel = StageTravel::Find();
+    ASSERT_NE(travel, nullptr);
+    ASSERT_TRUE(StageTravel::GoToNextStage());
+    ASSERT_NE(travel->leftBehindText.Get(), nullptr) << "the template names both texts";
+    ASSERT_NE(travel->arrivalText.Get(), nullptr);
+    EXPECT_EQ(travel->leftBehindText->GetText(),
+              "<sprite=0> 934 gold above the 300 you start with\n<sprite=158> 130 coins on the desk\n"
+              "18 fruit and cans\nThe village's buildings and upgrades");
+    EXPECT_EQ(travel->arrivalText->GetText(), "<sprite=0> 300   <sprite=4> 4   <sprite=2> 2\nYour cashier comes along");
+
+    // Coins landing while the question is open are counted as they land.
+    Record().Gold += 16;
+    RunFor(0.05);
+    EXPECT_EQ(travel->leftBehindText->GetText().rfind("<sprite=0> 950 gold", 0), 0u)
+        << travel->leftBehindText->GetText();
+    stage->settings->SetInt("unlock_deliver", 1);
+    RunFor(0.05);
+    EXPECT_EQ(travel->arrivalText->GetText(),
+              "<sprite=0> 300   <sprite=4> 4   <sprite=2> 2\nYour cashier and delivery man come along");
+}
+
+// Arriving is greeted: the banner names the bay, and the camera starts wide over the pier and
+// glides in to the player.
+TEST_F(StageTrip, TheArrivalNamesTheStageAndTheCameraGlidesInToThePlayer) {
+    Start(PlayedFirstStage());
+    RunFor(0.2);
+    const float size = Engine::Camera::Main()->OrthographicSize();
+    ASSERT_TRUE(StageTravel::GoToNextStage());
+    ASSERT_TRUE(StageTravel::Find()->confirmButton->Tap());
+    RunFor(0.3);
+    ASSERT_EQ(Scene(), "stage2");
+    StageBanner* banner = stage->scenes->FindObjectOfType<StageBanner>(true);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::Arrival);
+    EXPECT_EQ(banner->titleText->GetText(), "The Bay");
+    const Player* player = stage->scenes->FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    const auto distanceToPlayer = [&] {
+        const Engine::Vector3 c = Engine::Camera::Main()->Transform()->Position(), p = player->Transform()->Position();
+        return std::hypot(c.x - p.x, c.y - p.y);
+    };
+    EXPECT_GT(distanceToPlayer(), 3.f) << "the camera starts away from the player";
+    EXPECT_GT(Engine::Camera::Main()->OrthographicSize(), size + 1.f) << "and wider";
+
+    RunFor(6.0);
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "gone by itself";
+    EXPECT_LT(distanceToPlayer(), 0.2f);
+    EXPECT_FLOAT_EQ(Engine::Camera::Main()->OrthographicSize(), size) << "zoomed back in";
+}
+
 TEST_F(StageTrip, AGameSavedOnTheBayStartsThereAsItWasLeft) {
     SaveRecord r;
     r.CurrentStageLevel = 2;
@@ -261,6 +372,8 @@ TEST_F(StageTrip, AGameSavedOnTheBayStartsThereAsItWasLeft) {
     RunFor(0.2);
     ASSERT_EQ(Scene(), "stage2");
     EXPECT_EQ(Record().Gold, 555) << "not a trip: nothing starts afresh";
+    for (const StageBanner* banner : stage->scenes->FindObjectsOfType<StageBanner>(true))
+        EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "and no arrival to greet";
     EXPECT_EQ(StatusOf("KitchenA_A"), "Active");
     EXPECT_EQ(TemplateOf("KitchenA_A"), "Kitchen2_A");
 }

@@ -25,6 +25,9 @@ void AdVideoStandIn::Reflect(FieldVisitor& v) {
     Field(v, "closeButton", closeButton);
     Field(v, "waitingText", waitingText);
     Field(v, "readyText", readyText);
+    Field(v, "hintText", hintText);
+    Field(v, "waitingHint", waitingHint);
+    Field(v, "readyHint", readyHint);
 }
 
 void AdVideoStandIn::Start() {
@@ -57,6 +60,8 @@ void AdVideoStandIn::Update() {
     const bool ready = bridge->CanClose();
     if (Text* text = countdownText.Get())
         text->SetText(ready ? readyText : Filled(waitingText, static_cast<int>(std::ceil(video.secondsLeft))));
+    // What the video still asks of the player, not what it asked before it ended.
+    if (Text* hint = hintText.Get()) hint->SetText(ready ? readyHint : waitingHint);
     if (Image* bar = progress.Get())
         bar->SetFillAmount(video.seconds > 0.f ? 1.f - video.secondsLeft / video.seconds : 1.f);
     if (Button* close = closeButton.Get(); close && close->GameObject()->ActiveSelf() != ready)

@@ -18,14 +18,18 @@ class Text;
 class AdVideoStandIn : public Component {
 public:
     // Set in the template. `panel` is shown while a video plays; `countdownText` reads
-    // `waitingText` with {0} the whole seconds left, then `readyText`; `progress` (a filled
-    // image) fills as the video runs; `closeButton` appears once it may be tapped.
+    // `waitingText` with {0} the whole seconds left, then `readyText`; `hintText` reads
+    // `waitingHint` while the video runs, then `readyHint`; `progress` (a filled image) fills as
+    // the video runs; `closeButton` appears once it may be tapped.
     Ref<Engine::GameObject> panel;
     Ref<Text> countdownText;
+    Ref<Text> hintText;
     Ref<Image> progress;
     Ref<Button> closeButton;
     std::string waitingText = "Reward in {0} s";
     std::string readyText = "Reward ready!";
+    std::string waitingHint;
+    std::string readyHint;
 
     void Reflect(FieldVisitor& v) override;
 

@@ -52,6 +52,11 @@ void QuestFlow::Start() { Begin(); }
 
 void QuestFlow::Begin() {
     if (_begun) return;
+    // A game saved on a later stage loads the first stage's scene, then its own: the interface
+    // that came with the later scene finds one already in place and leaves at the end of the
+    // frame, though its parts still start. Its flow begins nothing, or it would take the quest
+    // window's buttons from the flow that stays.
+    if (GameObject()->IsDestroyRequested()) return;
     SaveRecord* record = Record();
     if (!record) {
         Engine::Log::Warning("QuestFlow: no game root, so no quests in this scene");
@@ -66,12 +71,15 @@ void QuestFlow::Begin() {
         for (const auto& line : problems) Engine::Log::Warning("quest table: " + line + "; the row is left out");
     }
 
-    if (UIManager* ui = UIManager::Instance())
-        if (UI_Panel_Main* main = ui->UI_Panel_Main()) {
-            _questPanel = main->UI_Panel_Quest.Get();
-            _rewardPanel = main->UI_Panel_QuestClear.Get();
-            _popUps = main->UI_Panel_QuestClearThumbnail_PopUp.Get();
-        }
+    // The panels of the interface this flow belongs to, never another copy's.
+    UI_Panel_Main* main = GetComponentInParent<UI_Panel_Main>();
+    if (!main)
+        if (UIManager* ui = UIManager::Instance()) main = ui->UI_Panel_Main();
+    if (main) {
+        _questPanel = main->UI_Panel_Quest.Get();
+        _rewardPanel = main->UI_Panel_QuestClear.Get();
+        _popUps = main->UI_Panel_QuestClearThumbnail_PopUp.Get();
+    }
     if (UI_Panel_Quest* panel = _questPanel.Get()) panel->RegisterReference();
     if (UI_Panel_QuestClear* reward = _rewardPanel.Get()) reward->RegisterReference();
     if (UI_Panel_QuestClearThumbnail_PopUp* popUps = _popUps.Get()) popUps->RegisterReference();
@@ -188,15 +196,25 @@ void QuestFlow::EnterList(int position) {
     MeasureGoals(false);
 }
 
-int QuestFlow::Measure(EQuestGoalType goal) const {
+int QuestFlow::Measure(const QuestDefinition& quest) const {
     const SaveRecord* record = Record();
     if (!record) return 0;
     int count = 0;
-    if (goal == EQuestGoalType::OpenBuildings) {
+    if (quest.goal == EQuestGoalType::OpenBuildings) {
+        const auto open = [](const auto& statuses, const std::string& key) {
+            const auto it = statuses.find(key);
+            return it != statuses.end() && it->second == EActiveStatus::Active;
+        };
+        if (!quest.keys.empty()) {
+            // Only the places it names.
+            for (const std::string& key : quest.keys)
+                count += open(record->BuildingActiveStatuses, key) || open(record->HuntingZoneActiveStatuses, key);
+            return count;
+        }
         for (const auto& [key, status] : record->BuildingActiveStatuses)
             count += key != kAlwaysOpen && status == EActiveStatus::Active;
         for (const auto& [key, status] : record->HuntingZoneActiveStatuses) count += status == EActiveStatus::Active;
-    } else if (goal == EQuestGoalType::HireWorkers) {
+    } else if (quest.goal == EQuestGoalType::HireWorkers) {
         count = UI_AINpcPanel::IsUnlocked(kUnlockSale) + UI_AINpcPanel::IsUnlocked(kUnlockDeliver);
     }
     return count;
@@ -206,7 +224,16 @@ void QuestFlow::MeasureGoals(bool announce) {
     const QuestListDefinition* list = CurrentList();
     if (!list) return;
     for (const auto& quest : list->quests)
-        if (Measured(quest.goal)) SetProgress(quest, std::max(Progress(quest.index), Measure(quest.goal)), announce);
+        if (Measured(quest.goal)) SetProgress(quest, MeasuredProgress(quest), announce);
+}
+
+int QuestFlow::MeasuredProgress(const QuestDefinition& quest) const {
+    // A paid quest stays as it was paid.
+    if (StateOf(quest, 0).claimed) return Progress(quest.index);
+    // The places open are the progress, whatever a record says it counted before; a hired
+    // worker stays hired, so what was counted is kept.
+    if (quest.goal == EQuestGoalType::OpenBuildings) return Measure(quest);
+    return std::max(Progress(quest.index), Measure(quest));
 }
 
 void QuestFlow::OnReport(EQuestGoalType goal, int amount) {
@@ -217,8 +244,7 @@ void QuestFlow::OnReport(EQuestGoalType goal, int amount) {
         if (quest.goal != goal) continue;
         const int before = Progress(quest.index);
         if (before >= quest.count) continue;
-        SetProgress(quest, Measured(goal) ? std::max(before, Measure(goal)) : ClampedSum(before, amount, quest.count),
-                    true);
+        SetProgress(quest, Measured(goal) ? MeasuredProgress(quest) : ClampedSum(before, amount, quest.count), true);
         changed |= Progress(quest.index) != before;
     }
     if (changed) Refresh();
@@ -231,7 +257,36 @@ void QuestFlow::OnTutorialReport(TutorialProcessState state) {
 }
 
 void QuestFlow::Update() {
-    if (_begun) FeedCounters();
+    if (!_begun) return;
+    WatchWindow();
+    FeedCounters();
+}
+
+void QuestFlow::WatchWindow() {
+    const UI_Panel_Quest* panel = _questPanel.Get();
+    const UI_QuestMain* window = panel ? panel->MainQuest() : nullptr;
+    const bool open = window && window->IsShown();
+    if (open == _windowOpen) return;
+    // Opened (or closed): the rows are sorted afresh, and kept so while it stays open.
+    _windowOpen = open;
+    _rowOrder.clear();
+    Refresh();
+}
+
+std::vector<UIQuestInfoItem> QuestFlow::RowsInKeptOrder(const std::vector<UIQuestInfoItem>& sorted) {
+    if (!_windowOpen) return sorted;
+    std::vector<UIQuestInfoItem> rows;
+    for (int index : _rowOrder) {
+        auto it = std::find_if(sorted.begin(), sorted.end(), [index](const auto& q) { return q.QuestIndex == index; });
+        if (it != sorted.end()) rows.push_back(*it);
+    }
+    if (rows.size() != sorted.size()) {
+        // Just opened, or the list is another one now: this order is kept from here on.
+        rows = sorted;
+        _rowOrder.clear();
+        for (const auto& q : rows) _rowOrder.push_back(q.QuestIndex);
+    }
+    return rows;
 }
 
 void QuestFlow::FeedCounters() {
@@ -300,6 +355,7 @@ void QuestFlow::OnListRewardPaid() {
     record->ListQuestClearStatuses[_stage][list->number] = true;
     EnterList(_listPosition + 1);
     Refresh();
+    if (StageQuestsCleared()) OnLastListPaid.Invoke();
 }
 
 UIQuestInfoItem QuestFlow::ItemOf(const QuestDefinition& quest) const {
@@ -363,5 +419,10 @@ void QuestFlow::Refresh() {
         OnStageQuestsCleared.Invoke();
         return;
     }
-    panel->UpdateQuestPanel(CurrentBundle());
+    UIListQuestInfoItem bundle = CurrentBundle();
+    panel->UpdateQuestPanel(bundle);
+    // The card shows the target quest; the open window keeps its rows where they were.
+    if (_windowOpen)
+        if (UI_QuestMain* window = panel->MainQuest())
+            window->UpdateQuestInfoItems(RowsInKeptOrder(bundle.UiQuestInfoItems));
 }

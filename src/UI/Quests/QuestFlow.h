@@ -10,7 +10,8 @@
 //
 // Progress comes in through QuestReports: the run counters' growth each frame (cans sold and
 // made, monsters killed, fruit picked up, gold collected), buildings and hunting zones opening
-// (the unlock reports), workers hired (the worker panel). Everything is in the save record, so
+// (the unlock reports; a quest that names places measures those alone), workers hired (the
+// worker panel). Everything is in the save record, so
 // it survives a restart; a complete quest announces itself with a pop-up.
 #include <map>
 #include <memory>
@@ -66,6 +67,9 @@ public:
     // stage already through, and when its last list is paid); the card's button has no
     // listener then, so whoever takes the player on adds one.
     Engine::Event<> OnStageQuestsCleared;
+    // Raised once, when the stage's last list has just been paid (not at the start of a stage
+    // already through): the moment to celebrate.
+    Engine::Event<> OnLastListPaid;
 
     // Pays a complete quest's rewards once and records them; false (nothing paid) otherwise.
     bool ClaimQuest(int questIndex);
@@ -85,11 +89,16 @@ private:
     void OnReport(EQuestGoalType goal, int amount);
     void OnTutorialReport(TutorialProcessState state);
     void MeasureGoals(bool announce);
-    int Measure(EQuestGoalType goal) const;
+    int Measure(const QuestDefinition& quest) const;
+    int MeasuredProgress(const QuestDefinition& quest) const;
     void FeedCounters();
     void OnListRewardPaid();
     void EnterList(int position);
     void Refresh();
+    // The window's rows: while it is open they keep the order they opened in, so a second tap
+    // at the same spot hits the same quest; each opening sorts them again.
+    std::vector<UIQuestInfoItem> RowsInKeptOrder(const std::vector<UIQuestInfoItem>& sorted);
+    void WatchWindow();
     void ConnectPanels();
     void Disconnect();
     UIQuestInfoItem ItemOf(const QuestDefinition& quest) const;
@@ -99,6 +108,8 @@ private:
     int _listPosition = 0;
     bool _begun = false;
     bool _awaitingListReward = false;
+    bool _windowOpen = false;
+    std::vector<int> _rowOrder;  // quest indexes, row by row, while the window is open
     RunCounters _seen;
     Engine::Ref<UI_Panel_Quest> _questPanel;
     Engine::Ref<UI_Panel_QuestClear> _rewardPanel;

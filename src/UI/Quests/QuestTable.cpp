@@ -4,10 +4,14 @@
 #include <charconv>
 #include <optional>
 #include <set>
+#include <sstream>
 
+#include "Buildings/EBuildingType.h"
 #include "Engine/Core/Enum.h"
 #include "Engine/Render/SpriteCatalog.h"
+#include "Items/EMaterialType.h"
 #include "Managers/DataAssets/GameData.h"
+#include "Modules/DesignPatterns/Keys/ParserModule.h"
 
 namespace {
 
@@ -29,6 +33,16 @@ std::optional<ECurrencyType> RewardCurrency(const std::string& cell) {
     auto type = Engine::EnumFromString<ECurrencyType>(cell);
     if (type == ECurrencyType::Gold || type == ECurrencyType::RedGem || type == ECurrencyType::Diamond) return type;
     return std::nullopt;
+}
+
+// A kitchen's or a stand's key (KitchenA_A, StandB_C) or a hunting zone's (HuntingZone_A); the
+// desk is open from the start and no place the player opens.
+bool IsPlaceKey(const std::string& key) {
+    const auto parts = ParserModule::Split(key);
+    if (parts.size() != 2 || !Engine::EnumFromString<EMaterialType>(parts[1])) return false;
+    if (parts[0] == "HuntingZone") return true;
+    const auto type = Engine::EnumFromString<EBuildingType>(parts[0]);
+    return type && *type != EBuildingType::ManagementDesk;
 }
 
 // One data row, read cell by cell; a cell that cannot be used is one problem and spoils the row.
@@ -75,6 +89,32 @@ public:
     QuestReward OptionalReward(const std::string& amountColumn, const std::string& typeColumn) {
         if (Cell(amountColumn).empty() && Cell(typeColumn).empty()) return {};
         return {Currency(typeColumn), Whole(amountColumn, 1)};
+    }
+    // Space-separated place keys for an OpenBuildings goal of `count` places.
+    std::vector<std::string> Places(const std::string& column, EQuestGoalType goal, int count) {
+        std::vector<std::string> keys;
+        std::istringstream words(Cell(column));
+        for (std::string key; words >> key;) keys.push_back(key);
+        if (keys.empty()) return keys;
+        if (goal != EQuestGoalType::OpenBuildings) {
+            Problem(column, "no keys (only OpenBuildings counts places by key)");
+            return {};
+        }
+        for (const std::string& key : keys)
+            if (!IsPlaceKey(key)) {
+                Problem(column,
+                        "building or hunting-zone keys such as KitchenA_A or HuntingZone_B, not \"" + key + "\"");
+                return {};
+            }
+        if (std::set<std::string>(keys.begin(), keys.end()).size() != keys.size()) {
+            Problem(column, "each key once");
+            return {};
+        }
+        if (static_cast<int>(keys.size()) < count) {
+            Problem(column, "at least Count (" + std::to_string(count) + ") keys");
+            return {};
+        }
+        return keys;
     }
     bool Empty(const std::string& column) const { return Cell(column).empty(); }
     void Problem(const std::string& column, const std::string& expected) {
@@ -133,6 +173,7 @@ QuestTable QuestTable::Read(const GameData& data, std::vector<std::string>& prob
         quest.icon = row.Text("Icon");
         quest.reward1 = {row.Currency("RewardType"), row.Whole("Reward", 0)};
         quest.reward2 = row.OptionalReward("Reward2", "Reward2Type");
+        quest.keys = row.Places("Keys", quest.goal, quest.count);
         if (row.Spoiled()) continue;
         if (!indexes[stage].insert(quest.index).second) {
             row.Problem("Index", "an index not used before in stage " + std::to_string(stage));

@@ -2,7 +2,7 @@
 // The quests of every stage as the quest table lists them, one row per quest:
 //
 //   Stage, List, Index, Goal, Count, Description, Icon, Reward, RewardType
-//   [, Reward2, Reward2Type] [, ListTitle, ListIcon, ListReward, ListRewardType]
+//   [, Reward2, Reward2Type] [, ListTitle, ListIcon, ListReward, ListRewardType] [, Keys]
 //
 // Stage: the stage level (from 1). List: the quest list within the stage (from 1); a stage's
 // lists are played in the order of their numbers. Index: the quest's number within its stage
@@ -10,7 +10,10 @@
 // Goal: what it counts (an EQuestGoalType name), Count: how many (from 1). Icon: a sprite.
 // Reward / RewardType: the first reward (an amount from 0 and Gold, RedGem or Diamond);
 // Reward2 / Reward2Type: a second one, or both empty. The list's own title, icon and reward
-// stand on the list's first row; its later rows leave those cells empty.
+// stand on the list's first row; its later rows leave those cells empty. Keys: the places an
+// OpenBuildings quest counts, building and hunting-zone keys apart by spaces ("KitchenA_A
+// HuntingZone_A StandA_A"), at least Count of them; empty, it counts every place the player
+// opens. Other goals count every event of their kind and take no keys.
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +36,8 @@ struct QuestDefinition {
     std::string description;
     std::string icon;
     QuestReward reward1;
-    QuestReward reward2;  // an amount of 0: none
+    QuestReward reward2;            // an amount of 0: none
+    std::vector<std::string> keys;  // the places it counts; empty: any
 };
 
 struct QuestListDefinition {

@@ -218,6 +218,7 @@ protected:
             GameObject* panel = scenes.CreateGameObject("Panel", root->Transform());
             countdown = scenes.CreateGameObject("Countdown", panel->Transform())->AddComponent<Text>();
             bar = scenes.CreateGameObject("Bar", panel->Transform())->AddComponent<Image>();
+            hint = scenes.CreateGameObject("Hint", panel->Transform())->AddComponent<Text>();
             GameObject* close = scenes.CreateGameObject("Close", panel->Transform());
             close->AddComponent<Image>();
             closeButton = close->AddComponent<Button>();
@@ -225,6 +226,9 @@ protected:
             standIn->countdownText = countdown;
             standIn->progress = bar;
             standIn->closeButton = closeButton;
+            standIn->hintText = hint;
+            standIn->waitingHint = "Wait for it";
+            standIn->readyHint = "Collect it";
         }
         loop.RunFrame(1.f / 60.f);
     }
@@ -234,6 +238,7 @@ protected:
     AdVideoStandIn* standIn = nullptr;
     Text* countdown = nullptr;
     Image* bar = nullptr;
+    Text* hint = nullptr;
     Button* closeButton = nullptr;
 };
 
@@ -247,6 +252,7 @@ TEST_F(AdVideoStandInTest, CountsDownThenOffersItsCloseButtonWhichPaysOnce) {
     loop.RunFrame(1.f / 60.f);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(countdown->GetText(), "Reward in 3 s");
+    EXPECT_EQ(hint->GetText(), "Wait for it");
     EXPECT_FALSE(CloseShown());
     Run(1.5f);
     EXPECT_EQ(countdown->GetText(), "Reward in 2 s");
@@ -255,6 +261,7 @@ TEST_F(AdVideoStandInTest, CountsDownThenOffersItsCloseButtonWhichPaysOnce) {
 
     Run(1.6f);
     EXPECT_EQ(countdown->GetText(), "Reward ready!");
+    EXPECT_EQ(hint->GetText(), "Collect it") << "the hint says what is left to do, not what was";
     EXPECT_FLOAT_EQ(bar->FillAmount(), 1.f);
     EXPECT_TRUE(CloseShown());
     Run(5.f);

@@ -8,6 +8,7 @@
 
 #include "Managers/VolatileDataManager.h"
 #include "UI/Quests/QuestFixture.h"
+#include "UI/StageBanner.h"
 #include "UI/TutorialReports.h"
 
 using namespace QuestTest;
@@ -55,6 +56,14 @@ protected:
         OpenPlaces(2);
         ASSERT_TRUE(flow->ClaimQuest(0));
         ASSERT_TRUE(flow->ClaimQuest(1));
+    }
+    // Completes and pays every quest of list 2, once list 1 is paid.
+    void ClearSecondList(QuestFlow* flow) {
+        settings->SetInt("unlock_deliver", 1);
+        QuestReports::Report(EQuestGoalType::HireWorkers, 1);
+        QuestReports::Report(EQuestGoalType::SellCans, 3);
+        ASSERT_TRUE(flow->ClaimQuest(2));
+        ASSERT_TRUE(flow->ClaimQuest(3));
     }
     int PopUpsShown() { return PopUps()->ShownCount(); }
 };
@@ -156,6 +165,36 @@ TEST_F(QuestFlowTest, ARowPaysItsQuestOnceAndRecordsIt) {
     EXPECT_FALSE(flow->OpenListReward()) << "quest 0 is still open";
 }
 
+// Rows are sorted with a waiting reward first; a claim re-sorts them, but not under the
+// player's finger while the window is open.
+TEST_F(QuestFlowTest, TheOpenWindowKeepsItsRowsWhereTheyWereAndSortsThemWhenItOpensAgain) {
+    Flow();
+    QuestReports::Report(EQuestGoalType::SellCans, 5);
+    OpenPlaces(2);
+    ASSERT_TRUE(Tap(kCard));
+    Frames(1);
+    ASSERT_EQ(Row(0)->QuestIndex(), 0);
+    ASSERT_EQ(Row(1)->QuestIndex(), 1);
+
+    const int gold = Gold();
+    ASSERT_TRUE(Tap(kWindow + "Rows/Row0/Claim"));
+    EXPECT_EQ(Gold(), gold + 50);
+    EXPECT_EQ(Row(0)->QuestIndex(), 0) << "the claimed quest stays in its row";
+    EXPECT_TRUE(Shown(kWindow + "Rows/Row0/Claimed"));
+    EXPECT_FALSE(Tap(kWindow + "Rows/Row0/Claim")) << "a second tap at the same spot claims nothing else";
+    EXPECT_FALSE(Record().QuestClearStatuses[1][1]);
+    Frames(2);
+    EXPECT_EQ(Row(0)->QuestIndex(), 0) << "still open: still in place";
+
+    ASSERT_TRUE(Tap(kWindow + "Close"));
+    Frames(1);
+    ASSERT_TRUE(Tap(kCard));
+    Frames(1);
+    EXPECT_EQ(Row(0)->QuestIndex(), 1) << "opened again: the reward that waits comes first";
+    ASSERT_TRUE(Tap(kWindow + "Rows/Row0/Claim"));
+    EXPECT_TRUE(Record().QuestClearStatuses[1][1]);
+}
+
 TEST_F(QuestFlowTest, TheListRewardIsPaidThroughTheRewardPanelAndTheNextListComesUp) {
     QuestFlow* flow = Flow();
     ClearFirstList(flow);
@@ -192,11 +231,7 @@ TEST_F(QuestFlowTest, AfterTheLastListTheCardOffersTheNextStage) {
     ClearFirstList(flow);
     ASSERT_TRUE(flow->OpenListReward());
     ASSERT_TRUE(Tap(kReward));
-    settings->SetInt("unlock_deliver", 1);
-    QuestReports::Report(EQuestGoalType::HireWorkers, 1);
-    QuestReports::Report(EQuestGoalType::SellCans, 3);
-    ASSERT_TRUE(flow->ClaimQuest(2));
-    ASSERT_TRUE(flow->ClaimQuest(3));
+    ClearSecondList(flow);
     EXPECT_FALSE(flow->StageQuestsCleared());
     const int diamonds = CurrencyManager::Instance().Diamond();
     int through = 0;
@@ -210,6 +245,36 @@ TEST_F(QuestFlowTest, AfterTheLastListTheCardOffersTheNextStage) {
     EXPECT_EQ(TextAt(kCard + "/ClearText"), "Let's go to the next stage!");
     EXPECT_FALSE(Tap(kCard) && Window()->IsShown());
     EXPECT_FALSE(flow->OpenListReward());
+}
+
+// Paying the stage's last list is a moment: the banner comes up with the stage's words and
+// leaves by itself. A stage that starts already through is not celebrated again.
+TEST_F(QuestFlowTest, PayingTheLastListBringsUpTheStageBannerOnce) {
+    StageBanner* banner = scenes.FindObjectOfType<StageBanner>(true);
+    ASSERT_NE(banner, nullptr) << "the heads-up display places the banner";
+    QuestFlow* flow = Flow();
+    Frames(1);
+    ClearFirstList(flow);
+    ASSERT_TRUE(flow->OpenListReward());
+    ASSERT_TRUE(Tap(kReward));
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "only the last list is the stage's end";
+    ClearSecondList(flow);
+    ASSERT_TRUE(flow->OpenListReward());
+    ASSERT_TRUE(Tap(kReward));
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::Cleared);
+    EXPECT_TRUE(banner->banner->ActiveInHierarchy());
+    EXPECT_EQ(banner->titleText->GetText(), "Village complete!");
+    Frames(static_cast<int>(banner->showSeconds / Frame) + 2);
+    EXPECT_EQ(banner->Showing(), StageBanner::Moment::None);
+    EXPECT_FALSE(banner->banner->ActiveInHierarchy());
+
+    // The next run starts on a stage already through: no banner.
+    scenes.DestroyImmediate(hud);
+    hud = scenes.Instantiate(*content->FindTemplate("UI_HUD"));
+    QuestFlow* again = Flow();
+    Frames(2);
+    ASSERT_TRUE(again->StageQuestsCleared());
+    EXPECT_EQ(scenes.FindObjectOfType<StageBanner>(true)->Showing(), StageBanner::Moment::None);
 }
 
 TEST_F(QuestFlowTest, ARestartPicksUpFromTheStoredRecord) {
@@ -280,6 +345,101 @@ TEST_F(QuestFlowTest, StoredProgressIsKeptWithinItsGoal) {
     EXPECT_TRUE(flow->ClaimQuest(0));
 }
 
+// What each goal counts: one quest against a run of events. A quest counts the events of its
+// own kind only, and a quest that names places counts those places only.
+TEST_F(QuestFlowTest, AQuestCountsOnlyTheEventsItNamesWithTheirKeys) {
+    struct Event {
+        EQuestGoalType report = EQuestGoalType::None;  // a report of this many ...
+        int amount = 0;
+        const char* opened = nullptr;  // ... or this place opening
+    };
+    const auto open = [](const char* key) { return Event{EQuestGoalType::None, 0, key}; };
+    const auto report = [](EQuestGoalType goal, int amount) { return Event{goal, amount, nullptr}; };
+    using G = EQuestGoalType;
+    const char* apples = "KitchenA_A HuntingZone_A StandA_A";
+    const char* oranges = "KitchenB_B HuntingZone_B StandB_B";
+    struct Case {
+        const char* name;
+        const char* goal;
+        const char* keys;
+        std::vector<Event> events;
+        int progress;
+    };
+    const Case cases[] = {
+        {"the apple trade's places, not the orange kitchen",
+         "OpenBuildings",
+         apples,
+         {open("KitchenA_A"), open("HuntingZone_A"), open("KitchenB_B")},
+         2},
+        {"the apple trade's three",
+         "OpenBuildings",
+         apples,
+         {open("StandA_A"), open("KitchenA_A"), open("HuntingZone_A")},
+         3},
+        {"the orange trade's places, not the apple trade's",
+         "OpenBuildings",
+         oranges,
+         {open("KitchenA_A"), open("HuntingZone_A"), open("StandA_A"), open("StandB_B")},
+         1},
+        {"no keys: every place but the desk",
+         "OpenBuildings",
+         "",
+         {open("ManagementDesk"), open("KitchenA_A"), open("HuntingZone_C")},
+         2},
+        {"sales only",
+         "SellCans",
+         "",
+         {report(G::KillMonsters, 2), report(G::CookCans, 2), open("StandA_A"), report(G::SellCans, 1)},
+         1},
+        {"kills only", "KillMonsters", "", {report(G::SellCans, 3), report(G::KillMonsters, 1)}, 1},
+        {"fruit picked up only", "PickUpFruit", "", {report(G::CookCans, 2), report(G::PickUpFruit, 2)}, 2},
+        {"cans cooked only", "CookCans", "", {report(G::SellCans, 2), report(G::CookCans, 1)}, 1},
+        {"gold collected only", "CollectGold", "", {report(G::SellCans, 2), report(G::CollectGold, 2)}, 2},
+    };
+    std::vector<std::string> columns = kColumns;
+    columns.push_back("Keys");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenes.DestroyImmediate(hud);
+        Record() = SaveRecord{};
+        Record().CurrentStageLevel = 1;
+        table.ApplyData(columns, {{"1", "1", "0", c.goal, "3", "Quest", "star", "5", "Gold", "", "", "One", "star", "5",
+                                   "Gold", c.keys}});
+        hud = scenes.Instantiate(*content->FindTemplate("UI_HUD"));
+        QuestFlow* flow = Flow();
+        ASSERT_EQ(flow->Lists().size(), 1u);
+        for (const Event& e : c.events) {
+            if (!e.opened) {
+                QuestReports::Report(e.report, e.amount);
+                continue;
+            }
+            const bool zone = std::string(e.opened).rfind("HuntingZone", 0) == 0;
+            (zone ? Record().HuntingZoneActiveStatuses : Record().BuildingActiveStatuses)[e.opened] =
+                EActiveStatus::Active;
+            TutorialReports::ComplateThing(zone ? TutorialProcessState::UnlockHuntingA
+                                                : TutorialProcessState::UnlockProduceA);
+        }
+        EXPECT_EQ(Progress(0), c.progress);
+    }
+}
+
+// A record that counted other places for a keyed quest (an earlier game counted any place)
+// is measured again: the places it names, no more.
+TEST_F(QuestFlowTest, AKeyedQuestIsMeasuredAgainFromThePlacesOpen) {
+    std::vector<std::string> columns = kColumns;
+    columns.push_back("Keys");
+    table.ApplyData(columns, {{"1", "1", "0", "OpenBuildings", "3", "Oranges", "orange", "5", "Gold", "", "", "One",
+                               "star", "5", "Gold", "KitchenB_B HuntingZone_B StandB_B"}});
+    Record().BuildingActiveStatuses = {{"KitchenA_A", EActiveStatus::Active},
+                                       {"StandA_A", EActiveStatus::Active},
+                                       {"KitchenB_B", EActiveStatus::Active}};
+    Record().QuestCurrentGoalCounts[1][0] = 3;
+    Record().QuestClearStatuses[1][0] = false;
+    QuestFlow* flow = Flow();
+    EXPECT_EQ(Progress(0), 1);
+    EXPECT_FALSE(flow->ClaimQuest(0)) << "not complete: its stand is still shut";
+}
+
 TEST_F(QuestFlowTest, AStageWithoutQuestsShowsNoCard) {
     Record().CurrentStageLevel = 3;
     QuestFlow* flow = Flow();
@@ -346,6 +506,56 @@ TEST(QuestTableTest, ListsAreFormedByNumberAndEveryBadRowIsNamed) {
     EXPECT_EQ(lists[1].reward, (QuestReward{ECurrencyType::RedGem, 7}));
     EXPECT_EQ(table.Lists(2).size(), 1u);
     EXPECT_TRUE(table.Lists(5).empty());
+}
+
+TEST(QuestTableTest, KeysNameThePlacesOfAnOpenBuildingsQuest) {
+    struct Case {
+        const char* goal;
+        const char* count;
+        const char* keys;
+        std::vector<std::string> read;  // the keys read; none when the row is refused
+        const char* problem;            // what the problem says, or nullptr
+    };
+    const Case cases[] = {
+        {"OpenBuildings",
+         "3",
+         "KitchenA_A  HuntingZone_A StandB_C",
+         {"KitchenA_A", "HuntingZone_A", "StandB_C"},
+         nullptr},
+        {"OpenBuildings",
+         "2",
+         "KitchenA_A HuntingZone_A StandA_A",
+         {"KitchenA_A", "HuntingZone_A", "StandA_A"},
+         nullptr},
+        {"OpenBuildings", "3", "", {}, nullptr},
+        {"OpenBuildings", "3", "KitchenA_A StandA_A", {}, "at least Count (3) keys"},
+        {"OpenBuildings", "1", "KitchenA_A KitchenA_A", {}, "each key once"},
+        {"OpenBuildings", "1", "ManagementDesk", {}, "not \"ManagementDesk\""},
+        {"OpenBuildings", "1", "Garden_A", {}, "not \"Garden_A\""},
+        {"OpenBuildings", "1", "KitchenA_Z", {}, "not \"KitchenA_Z\""},
+        {"OpenBuildings", "1", "HuntingZone_A_B", {}, "not \"HuntingZone_A_B\""},
+        {"SellCans", "1", "StandA_A", {}, "no keys (only OpenBuildings counts places by key)"},
+    };
+    std::vector<std::string> columns = kColumns;
+    columns.push_back("Keys");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        GameData data;
+        data.ApplyData(columns, {{"1", "1", "0", c.goal, c.count, "Quest", "star", "5", "Gold", "", "", "One", "star",
+                                  "5", "Gold", c.keys}});
+        std::vector<std::string> problems;
+        const QuestTable table = QuestTable::Read(data, problems);
+        if (c.problem) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0].rfind("row 1 after the header, Keys: expected ", 0), 0u) << problems[0];
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+            EXPECT_TRUE(table.Lists(1).empty()) << "the row is left out";
+        } else {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            ASSERT_EQ(table.Lists(1).size(), 1u);
+            EXPECT_EQ(table.Lists(1)[0].quests[0].keys, c.read);
+        }
+    }
 }
 
 TEST(QuestTableTest, ATableWithoutItsColumnsReadsNothing) {
