@@ -43,7 +43,7 @@ int Clamped(std::int64_t n) {
 }
 
 // Goods and coins of a store map (holder -> item key -> count); a stored count below 0 is none.
-void Count(const std::map<std::string, std::map<std::string, int>>& stores, std::int64_t& goods, std::int64_t& coins) {
+void Count(const std::map<std::string, SaveRecord::ItemBook>& stores, std::int64_t& goods, std::int64_t& coins) {
     for (const auto& [holder, items] : stores)
         for (const auto& [item, count] : items) (item == kCoins ? coins : goods) += std::max(count, 0);
 }
