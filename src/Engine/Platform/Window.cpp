@@ -1,6 +1,7 @@
 #include "Engine/Platform/Window.h"
 
 #include <algorithm>
+#include <thread>
 
 #include <SDL.h>
 
@@ -65,7 +66,12 @@ std::unique_ptr<Window> Window::Create(GameLoop& loop, const WindowSettings& set
 }
 
 Window::Window(GameLoop& loop, std::unique_ptr<Engine::Renderer> renderer)
-    : _loop(loop), _renderer(std::move(renderer)), _overlay(_renderer.get()) {}
+    : _loop(loop), _renderer(std::move(renderer)), _overlay(_renderer.get()) {
+    SDL_DisplayMode mode{};
+    const int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    _shortestFrame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(0.9 / std::clamp(refresh, 30, 360)));
+}
 
 Window::~Window() {
     for (auto& [id, c] : _controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
@@ -82,6 +88,13 @@ void Window::OnInput() {
 
 void Window::OnRender() {
     if (!InBackground()) _renderer->RenderFrame();
+    PaceFrame();
+}
+
+void Window::PaceFrame() {
+    const auto due = _lastFrameEnd + _shortestFrame;
+    if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
+    _lastFrameEnd = std::chrono::steady_clock::now();
 }
 
 void Window::UpdateBackground() {

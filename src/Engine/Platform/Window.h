@@ -8,6 +8,7 @@
 // finger positions while they are queued (mouse in layout pixels, fingers as fractions of
 // the layout). Presses in the bars around the layout are dropped; a drag that leaves the
 // layout still moves and releases.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +44,9 @@ public:
     // so a minimised game does not spin a whole core on frames it never draws. A trip that
     // begins and ends within one pump (the flicker of a window being made) is no trip.
     void OnInput() override;
+    // Draws the frame, then waits out what is left of a display refresh: where vsync works the
+    // present has already waited, and where it does not (a software renderer, a display that
+    // ignores it) frames would otherwise come as fast as a core can make them.
     void OnRender() override;
 
     // One platform event (an SDL_Event) as SDL delivers it from its queue; OnInput calls
@@ -60,6 +64,7 @@ private:
     void DispatchFinger(PointerPhase phase, long long fingerId, Vector2 layoutFraction);
     void OpenController(int deviceIndex);
     void CloseController(int instanceId);
+    void PaceFrame();
 
     GameLoop& _loop;
     std::unique_ptr<Engine::Renderer> _renderer;
@@ -73,6 +78,10 @@ private:
     bool _focused = false;              // the window has had the focus since it last lost it
     bool _focusLost = false;            // lost the focus it had, and not given it back yet
     bool _pumping = false;              // inside OnInput: changes are raised once, at its end
+    // A little shorter than one refresh of the window's display, so a vsynced present is
+    // never waited on twice; and when the last frame ended.
+    std::chrono::steady_clock::duration _shortestFrame{};
+    std::chrono::steady_clock::time_point _lastFrameEnd{};
 };
 
 }  // namespace Engine
