@@ -12,6 +12,12 @@ ROOT = None  # the repository root, from the command line (the second stage's sc
 MATERIAL = {"A": "apple", "B": "orange", "C": "kiwifruit"}  # sprite names
 MATERIAL_MAPPING = [("A", "Apple"), ("B", "Orange"), ("C", "Kiwifruit")]
 CAMERA_SIZE = 9.0
+# How the camera frames the player (CameraFraming): the heads-up display's band at the top
+# (HUD_BAND of scripts/ui_panels.py) and the tutorial's speech bubble at the foot stay clear of
+# what the player works with: the player a little below the middle, the building they stand at
+# (a kitchen with its roof panel, the desk) and the pad on offer once the gold covers it.
+CAMERA_FRAMING = {"topInset": 264, "bottomInset": 220, "sideInset": 12, "playerScreenY": 0.56, "playerSide": 1.0,
+                  "playerBelow": 0.8, "playerAbove": 2.4, "workReach": 1.6, "pointMargin": 1.1, "maxZoomOut": 1.45}
 GRASS = [0.55, 0.80, 0.42, 1]  # the lawn is the camera's clear colour: no full-screen fill to draw  # half the visible height in world units: a portrait screen shows ~9.5 x 17
 
 
@@ -601,7 +607,7 @@ def stage_objects(preview):
         start = (PLAYER_START[0], PLAYER_START[1])
         objs.append(obj("Main Camera", start, components=[
             {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": GRASS},
-            {"type": "CameraController"}]))
+            {"type": "CameraController", "framing": True, "frame": CAMERA_FRAMING}]))
         objs.append(obj("Joystick", components=[{"type": "Joystick"}]))
         objs.append(obj("SeeThrough", components=[{"type": "OcclusionFader", "revealTag": "Player"}]))
         objs.append({"template": "UI_HUD", "name": "UI_HUD"})
