@@ -109,7 +109,7 @@ def unlock_pad(pos, active=None):
                        {"type": "UnlockZoneView", "MaxGoldText": "UnlockZone_Player/UnlockZoneView/MaxGoldText",
                         "GoldSlider": "UnlockZone_Player/UnlockZoneView/GoldSlider"}], children=[
                        obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Overlay", 21)]),
-                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22)]),
+                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22, width=1.3)]),
                    ]),
                ])
 
@@ -139,8 +139,10 @@ def npc_zone(give=(), take=()):
     return {"type": "NPCTradeZone", "_inputAccessNPCTypes": list(give), "_outAccessNPCTypes": list(take)}
 
 
-def text(size, layer="Overlay", order=0, color="#FFFFFF", outline="#4A2E12"):
-    return {"type": "WorldText", "text": "", "fontSize": size, "color": color, "outlineWidth": 3,
+def text(size, layer="Overlay", order=0, color="#FFFFFF", outline="#4A2E12", width=0):
+    """A world label; `width` is what it may take across (the pad or panel it sits on), beyond
+    which its text is drawn smaller."""
+    return {"type": "WorldText", "text": "", "fontSize": size, "maxWidth": width, "color": color, "outlineWidth": 3,
             "outlineColor": outline, "sortingLayer": layer, "sortingOrder": order}
 
 
@@ -213,7 +215,7 @@ def kitchen(letter):
              "elapsedTimeSlider": "Building/KitchenView/elapsedTimeSlider"}], children=[
             visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.5, 0.8)),
             visual("MaterialIcon", fruit, (-0.38, 0.12), "Overlay", 1, scale=0.45),
-            obj("remainedMaterialCountText", (0.22, 0.12), components=[text(0.42, "Overlay", 3)]),
+            obj("remainedMaterialCountText", (0.22, 0.12), components=[text(0.42, "Overlay", 3, width=0.8)]),
             obj("elapsedTimeSlider", (0, -0.2), components=[bar((1.2, 0.2), "Overlay", 2, "#7BD35A")]),
         ]),
         # Cans wait on the front counter, above the two pads.
@@ -268,7 +270,7 @@ def stand(letter):
             children=[
             visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.3, 0.6)),
             visual("ProductIcon", f"can_{fruit}", (-0.3, 0), "Overlay", 1, scale=0.45),
-            obj("remainedProductCountText", (0.22, 0), components=[text(0.42, "Overlay", 3)]),
+            obj("remainedProductCountText", (0.22, 0), components=[text(0.42, "Overlay", 3, width=0.7)]),
         ]),
         # The player fills the shelf from behind; guests take from the front, where delivery
         # men also bring cans.

@@ -285,7 +285,7 @@ def hud():
         node("AdButton", [top_right(MARGIN, ROW2, (136, 60)), image(PILL, 24, "#FFB23E", 4, raycast=True),
                           {"type": "Button"}, {"type": "AD2AddCoin"}], [
             node("Icon", [rect((0, 0.5), None, (0, 0.5), (8, 2), (46, 46)), image("#FFFFFF", sprite="clapper")]),
-            label("Label", "+200", 30, rect((0, 0), (1, 1), (0, 0.5), (56, 0), (-60, 0)), "#FFE58A",
+            label("Label", "+200", 28, rect((0, 0), (1, 1), (0, 0.5), (56, 0), (-60, 0)), "#FFE58A",
                   outline="#3B2A14", thickness=3),
         ]),
         {"template": "UI_Quest", "name": "Quest"},

@@ -129,9 +129,9 @@ def thumbnail():
                     label("Tag", rect((0, 1), (1, 1), (0, 1), (116, -8), (-128, 26)), "QUEST", 18,
                           color=GOLD_LINE, align="MiddleLeft", thickness=2),
                     # Two lines above the progress, which has a row of its own.
-                    label("Description", rect((0, 1), (1, 1), (0, 1), (116, -30), (-128, 48)), "", 23,
+                    label("Description", rect((0, 1), (1, 1), (0, 1), (116, -28), (-128, 50)), "", 23,
                           align="UpperLeft", thickness=2),
-                    label("Progress", rect((1, 0), (1, 0), (1, 0), (-14, 6), (150, 24)), "( 0 / 1 )", 22,
+                    label("Progress", rect((1, 0), (1, 0), (1, 0), (-14, 4), (150, 24)), "( 0 / 1 )", 20,
                           color="#FFE58A", align="MiddleRight", thickness=2),
                     label("ClearText", rect((0, 0), (1, 1), (0, 0.5), (116, 0), (-128, -16)),
                           "Get your work reward!", 27, color="#B7F59A", align="MiddleLeft"),

@@ -1,6 +1,8 @@
 #pragma once
 // The balances on the main panel: gold, and the red gems and diamonds that upgrades and the
 // gem exchange spend.
+#include <string>
+
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 #include "Managers/CurrencyViewModel.h"
@@ -16,6 +18,10 @@ public:
     Engine::Ref<Engine::Text> GoldText;
     Engine::Ref<Engine::Text> RedGemText;
     Engine::Ref<Engine::Text> DiamondText;
+
+    // A balance as the pills show it: whole up to 9,999,999, then in millions or billions
+    // (12.3M, 2.14B), so the largest still fits its pill.
+    static std::string BalanceText(int balance);
 
     void Reflect(Engine::FieldVisitor& v) override;
 

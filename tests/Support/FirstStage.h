@@ -32,8 +32,9 @@ class FirstStage {
 public:
     // `saveFolder` empty: a fresh save of its own.
     explicit FirstStage(unsigned seed = 1, const std::filesystem::path& saveFolder = {},
-                        const std::string& scene = "stage1") {
-        errors = WithoutShowcase(content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"));
+                        const std::string& scene = "stage1",
+                        const std::string& contentFolder = std::string(CANNERY_SOURCE_DIR) + "/content") {
+        errors = WithoutShowcase(content.Load(contentFolder));
         if (!errors.empty()) return;
         AssetsManager::Instance().SetLoader([this](const std::string& path) { return content.FindAsset(path); });
         const std::filesystem::path& folder = saveFolder.empty() ? saves.path : saveFolder;

@@ -92,6 +92,13 @@ TEST_F(HudTemplateTest, EveryBalanceThatCanBeSpentShowsWithItsIcon) {
     }
 }
 
+TEST(BalanceText, WholeUpToTenMillionThenCutToMillionsOrBillionsNeverRoundedUp) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"},           {9'999'999, "9999999"},   {10'000'000, "10.0M"},        {12'399'999, "12.3M"},
+        {999'999'999, "999.9M"}, {1'000'000'000, "1.00B"}, {1'009'999'999, "1.00B"}, {2'147'483'647, "2.14B"}};
+    for (const auto& [balance, shown] : cases) EXPECT_EQ(CurrencyView::BalanceText(balance), shown) << balance;
+}
+
 TEST_F(HudTemplateTest, TheDiamondsOpenTheExchangeWhichTradesOneForRedGemsWhileThereIsOne) {
     auto& currency = CurrencyManager::Instance();
     currency.RegisterReference();
