@@ -13,10 +13,12 @@ MATERIAL = {"A": "apple", "B": "orange", "C": "kiwifruit"}  # sprite names
 MATERIAL_MAPPING = [("A", "Apple"), ("B", "Orange"), ("C", "Kiwifruit")]
 CAMERA_SIZE = 9.0
 # How the camera frames the player (CameraFraming): the heads-up display's band at the top
-# (HUD_BAND of scripts/ui_panels.py) and the tutorial's speech bubble at the foot stay clear of
+# (HUD_BAND of scripts/ui_panels.py), the tutorial's speech bubble at the foot (and the upgrade
+# panel's card, while it is up: scripts/ui_stage_panels.py) stay clear of
 # what the player works with: the player a little below the middle, the building they stand at
 # (a kitchen with its roof panel, the desk) and the pad on offer once the gold covers it.
-CAMERA_FRAMING = {"topInset": 264, "bottomInset": 220, "sideInset": 12, "playerScreenY": 0.56, "playerSide": 1.0,
+CAMERA_FRAMING = {"topInset": 264, "bottomInset": 220, "upgradePanelInset": 630, "sideInset": 12,
+                  "playerScreenY": 0.56, "playerSide": 1.0,
                   "playerBelow": 0.8, "playerAbove": 2.4, "workReach": 1.6, "pointMargin": 1.1, "maxZoomOut": 1.45}
 GRASS = [0.55, 0.80, 0.42, 1]  # the lawn is the camera's clear colour: no full-screen fill to draw  # half the visible height in world units: a portrait screen shows ~9.5 x 17
 

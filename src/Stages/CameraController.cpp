@@ -12,6 +12,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Routines/RoutineScheduler.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
+#include "Buildings/Upgrade/UpgradeZone.h"
 #include "Engine/Core/SceneManager.h"
 #include "Managers/CurrencyManager.h"
 #include "Stages/BuildingController.h"
@@ -77,22 +78,28 @@ void CameraController::FollowFramed(Engine::Vector2 player) {
         _stage = Engine::FindObjectOfType<StageController>();
         _unlockZones.clear();
         _buildingLooks.clear();
+        _upgradePads.clear();
     }
     const Engine::Rect keep = _frame.Surroundings(player, WorkedAt(player));
-    const PadOnOffer pad = NextPayablePad();
+    // The upgrade panel covers the foot of the screen while it is up: the building is kept
+    // above it, and no pad is shown meanwhile.
+    const bool upgrading = OnUpgradePad();
+    CameraFraming frame = _frame;
+    if (upgrading) frame.bottomInset = std::max(frame.bottomInset, frame.upgradePanelInset);
+    const PadOnOffer pad = upgrading ? PadOnOffer{} : NextPayablePad();
     if (pad.zone != _framedPad.Get()) {
         // A new pad on offer (or newly covered by the gold): framed if it fits from here.
         _framedPad = pad.zone;
-        _framedPadEngaged = pad.zone && _frame.Reaches(keep, pad.position, _baseSize);
+        _framedPadEngaged = pad.zone && frame.Reaches(keep, pad.position, _baseSize);
     } else if (_framedPadEngaged && pad.zone &&
-               _frame.SizeFor(keep, pad.position, _baseSize) > _baseSize * _frame.maxZoomOut * letGoAbove) {
+               frame.SizeFor(keep, pad.position, _baseSize) > _baseSize * frame.maxZoomOut * letGoAbove) {
         _framedPadEngaged = false;
     }
     const bool framed = _framedPadEngaged && pad.zone;
     const float size =
-        framed ? std::min(_frame.SizeFor(keep, pad.position, _baseSize), _baseSize * _frame.maxZoomOut) : _baseSize;
+        framed ? std::min(frame.SizeFor(keep, pad.position, _baseSize), _baseSize * frame.maxZoomOut) : _baseSize;
     const CameraFraming::Shot shot =
-        _frame.Frame(player, keep, framed ? std::optional<Engine::Vector2>(pad.position) : std::nullopt, size);
+        frame.Frame(player, keep, framed ? std::optional<Engine::Vector2>(pad.position) : std::nullopt, size);
     Engine::Transform* t = CameraTransform();
     const Engine::Vector3 goal{shot.position.x, shot.position.y, t->Position().z};
     if (!_framedOnce) {
@@ -116,7 +123,11 @@ std::optional<Engine::Rect> CameraController::WorkedAt(Engine::Vector2 player) {
         // Taken once the buildings stand: their sprites above the ground (body, cook, counter,
         // roof panel; not the pads and lots on it) do not move.
         _buildingLooks.clear();
+        _upgradePads.clear();
         for (const auto& [key, building] : buildings->Buildings()) {
+            if (building)
+                for (UpgradeZone* pad : building->GameObject()->GetComponentsInChildren<UpgradeZone>(true))
+                    _upgradePads.emplace_back(pad);
             std::optional<Engine::Rect> look;
             if (building)
                 for (const Engine::SpriteRenderer* sprite :
@@ -146,6 +157,11 @@ std::optional<Engine::Rect> CameraController::WorkedAt(Engine::Vector2 player) {
         }
     }
     return nearest;
+}
+
+bool CameraController::OnUpgradePad() const {
+    return std::any_of(_upgradePads.begin(), _upgradePads.end(),
+                       [](const auto& pad) { return pad && pad->PlayerOnPad(); });
 }
 
 CameraController::PadOnOffer CameraController::NextPayablePad() {

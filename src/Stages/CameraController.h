@@ -8,7 +8,8 @@
 // of centring the player: the player a little below the middle of the screen that the heads-up
 // display leaves free, with the building they work at (a kitchen and the panel over its roof,
 // the desk) in that free part; and the next pad of the stage's unlock list, once the gold
-// covers it, there too (zooming out as far as the framing allows). A pad that comes on offer, or into reach of the gold, is
+// covers it, there too (zooming out as far as the framing allows). On an upgrade pad the
+// building is kept above the upgrade panel instead, and no pad is framed. A pad that comes on offer, or into reach of the gold, is
 // framed if it fits from where the player is then; walked away from beyond the limit, it is let
 // go until the next one.
 #include <array>
@@ -30,6 +31,7 @@ class Transform;
 }  // namespace Engine
 class StageController;
 class UnlockZoneModule;
+class UpgradeZone;
 
 class CameraController : public Engine::Component,
                          public Modules::DesignPatterns::Singletons::IRegisterReference<Engine::Transform*> {
@@ -77,6 +79,7 @@ private:
     PadOnOffer NextPayablePad();
     // Where the building the player works at is drawn; none away from every building.
     std::optional<Engine::Rect> WorkedAt(Engine::Vector2 player);
+    bool OnUpgradePad() const;
     Engine::Transform* CameraTransform() const;
     void ShakeStep(float deltaTime);
     void MoveToward(Engine::Vector3 goal, float smoothTime);
@@ -107,6 +110,7 @@ private:
     Engine::Ref<StageController> _stage;
     std::vector<Engine::Ref<UnlockZoneModule>> _unlockZones;  // the stage's unlock list, in order
     std::vector<Engine::Rect> _buildingLooks;                  // where each building is drawn
+    std::vector<Engine::Ref<UpgradeZone>> _upgradePads;
     Engine::Ref<UnlockZoneModule> _framedPad;
     bool _framedPadEngaged = false;
 };

@@ -71,6 +71,7 @@ CameraFraming::Shot CameraFraming::Frame(Engine::Vector2 player, const Engine::R
 void CameraFraming::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "topInset", topInset, Engine::Between(0, Engine::LogicalHeight));
     Engine::Field(v, "bottomInset", bottomInset, Engine::Between(0, Engine::LogicalHeight));
+    Engine::Field(v, "upgradePanelInset", upgradePanelInset, Engine::Between(0, Engine::LogicalHeight));
     Engine::Field(v, "sideInset", sideInset, Engine::Between(0, Engine::LogicalWidth / 2));
     Engine::Field(v, "playerScreenY", playerScreenY, Engine::Between(0, 1));
     Engine::Field(v, "playerSide", playerSide, Engine::Between(0, 100));

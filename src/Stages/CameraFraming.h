@@ -13,6 +13,7 @@
 struct CameraFraming {
     float topInset = 0.f;     // covered at the top (the heads-up display's band)
     float bottomInset = 0.f;  // covered at the foot (the tutorial's bubble, the stick's place)
+    float upgradePanelInset = 0.f;  // covered at the foot while the upgrade panel is up
     float sideInset = 0.f;
     float playerScreenY = .5f;  // where the player's feet are drawn, a share of the height from the top
     float playerSide = 1.f;     // the player's own box: so far to either side,

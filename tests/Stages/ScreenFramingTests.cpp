@@ -1,6 +1,7 @@
 // What the player works with stays in view on both shipped stages, under the heads-up display
 // as the game draws it: the next pads of the unlock list from where a start puts the player,
-// a kitchen's roof panel over the pad the player cooks at, the desk from its pads. Each is on
+// a kitchen's roof panel over the pad the player cooks at, the desk from its pads, a building
+// above its upgrade panel. Each is on
 // screen and under no panel of the interface (the tutorial's pointing hand and stick hint point
 // at the world, so they do not count).
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST_P(ScreenFraming, EachOfTheFirstThreePadsIsInViewWhenItIsNext) {
     }
 }
 
-TEST_P(ScreenFraming, AKitchensRoofPanelAndTheDeskStayInViewFromTheirPads) {
+TEST_P(ScreenFraming, AKitchensRoofPanelTheDeskAndABuildingOverItsUpgradePanelStayInViewFromTheirPads) {
     SaveRecord record = StageRecord(GetParam());
     for (const char* kitchen : {"KitchenA_A", "KitchenB_B", "KitchenC_C"})
         record.BuildingActiveStatuses[kitchen] = EActiveStatus::Active;
@@ -195,7 +196,11 @@ TEST_P(ScreenFraming, AKitchensRoofPanelAndTheDeskStayInViewFromTheirPads) {
                              Look{"KitchenB_B", ZonePlaces::PlayerTrade, "Building/KitchenView/Panel"},
                              Look{"KitchenC_C", ZonePlaces::PlayerTrade, "Building/KitchenView/Panel"},
                              Look{"ManagementDesk", ZonePlaces::PlayerTrade, "Desk"},
-                             Look{"ManagementDesk", ZonePlaces::Payment, "Desk"}}) {
+                             Look{"ManagementDesk", ZonePlaces::Payment, "Desk"},
+                             // Above the upgrade panel while it is up.
+                             Look{"KitchenA_A", ZonePlaces::Upgrade, "Building"},
+                             Look{"KitchenC_C", ZonePlaces::Upgrade, "Building/KitchenView/Panel"},
+                             Look{"ManagementDesk", ZonePlaces::Upgrade, "Desk"}}) {
         SCOPED_TRACE(std::string(look.building) + " from " + std::string(look.place));
         const auto found = buildings->Buildings().find(look.building);
         ASSERT_NE(found, buildings->Buildings().end());
