@@ -121,7 +121,7 @@ std::optional<Engine::Rect> CameraController::WorkedAt(Engine::Vector2 player) {
     if (!buildings) return std::nullopt;
     if (_buildingLooks.size() != buildings->Buildings().size()) {
         // Taken once the buildings stand: their sprites above the ground (body, cook, counter,
-        // roof panel; not the pads and lots on it) do not move.
+        // roof panel; not the pads and lots on it) do not move, bought or not.
         _buildingLooks.clear();
         _upgradePads.clear();
         for (const auto& [key, building] : buildings->Buildings()) {
@@ -142,17 +142,20 @@ std::optional<Engine::Rect> CameraController::WorkedAt(Engine::Vector2 player) {
                     look = Engine::Rect{x0, y0, std::max(look->x + look->width, r.x + r.width) - x0,
                                         std::max(look->y + look->height, r.y + r.height) - y0};
                 }
-            _buildingLooks.push_back(look.value_or(Engine::Rect{}));
+            UnlockZoneModule* lock = building ? building->GameObject()->GetComponent<UnlockZoneModule>() : nullptr;
+            _buildingLooks.push_back({look.value_or(Engine::Rect{}), lock, lock != nullptr});
         }
     }
     // The nearest of those within reach (stands stand in a row).
     std::optional<Engine::Rect> nearest;
     float nearestDistance = 0.f;
-    for (const Engine::Rect& look : _buildingLooks) {
-        if (look.width <= 0.f || !_frame.WorksAt(player, look)) continue;
-        const float d = Engine::Vector2::Distance(player, look.Center());
+    for (const BuildingLook& look : _buildingLooks) {
+        // A building not bought yet is only its lot and pad: nothing of it to keep in view.
+        const bool open = !look.lockable || (look.lock && look.lock->ActiveStatus() == EActiveStatus::Active);
+        if (!open || look.rect.width <= 0.f || !_frame.WorksAt(player, look.rect)) continue;
+        const float d = Engine::Vector2::Distance(player, look.rect.Center());
         if (!nearest || d < nearestDistance) {
-            nearest = look;
+            nearest = look.rect;
             nearestDistance = d;
         }
     }

@@ -109,7 +109,12 @@ private:
     bool _framedOnce = false;
     Engine::Ref<StageController> _stage;
     std::vector<Engine::Ref<UnlockZoneModule>> _unlockZones;  // the stage's unlock list, in order
-    std::vector<Engine::Rect> _buildingLooks;                  // where each building is drawn
+    struct BuildingLook {
+        Engine::Rect rect;                   // where the building is drawn, once open
+        Engine::Ref<UnlockZoneModule> lock;  // its unlock pad; none for the desk, always open
+        bool lockable = false;
+    };
+    std::vector<BuildingLook> _buildingLooks;
     std::vector<Engine::Ref<UpgradeZone>> _upgradePads;
     Engine::Ref<UnlockZoneModule> _framedPad;
     bool _framedPadEngaged = false;
