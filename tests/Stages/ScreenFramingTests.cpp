@@ -28,17 +28,11 @@
 #include "Stages/BuildingController.h"
 #include "Stages/StageController.h"
 #include "Support/FirstStage.h"
+#include "Support/SceneWalk.h"
 
 namespace {
 
 using Engine::ScreenRect;
-
-std::string PathOf(const Engine::GameObject& go) {
-    std::string path = go.Name();
-    for (const Engine::Transform* t = go.Transform()->Parent(); t; t = t->Parent())
-        path = t->GameObject()->Name() + "/" + path;
-    return path;
-}
 
 // Every graphic the interface shows now, with where it is on screen; the tutorial's pointers
 // are left out (they point at what must stay visible).
@@ -47,7 +41,7 @@ std::vector<std::pair<std::string, ScreenRect>> ShownPanels(Engine::SceneManager
     for (Engine::Graphic* graphic : scenes.FindObjectsOfType<Engine::Graphic>()) {
         const Engine::GameObject& go = *graphic->GameObject();
         if (!graphic->IsActiveAndEnabled() || graphic->Color().a <= 0.f) continue;
-        const std::string path = PathOf(go);
+        const std::string path = TestSupport::PathOf(&go);
         if (path.find("UI_Tutorial/Hand") != std::string::npos ||
             path.find("UI_Tutorial/JoystickHint") != std::string::npos)
             continue;
@@ -139,23 +133,13 @@ struct StageCase {
 };
 void PrintTo(const StageCase& c, std::ostream* os) { *os << c.scene; }
 
-// A record of the stage as a player starts it: the village afresh, the bay as the trip leaves it.
-SaveRecord StageRecord(const StageCase& c) {
-    SaveRecord record;
-    record.CurrentStageLevel = c.level;
-    if (c.level > 1) {
-        record.InitialTutorialClear = true;
-        record.ResetStageData();
-    }
-    return record;
-}
 
 class ScreenFraming : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(ScreenFraming, EachOfTheFirstThreePadsIsInViewWhenItIsNext) {
     const std::vector<UnlockEntry> list = UnlockList(GetParam().scene);
     ASSERT_GE(list.size(), 3u);
-    SaveRecord record = StageRecord(GetParam());
+    SaveRecord record = TestSupport::StageStartRecord(GetParam().level);
     for (size_t next = 0; next < 3; ++next) {
         SCOPED_TRACE(list[next].key);
         // The pads before it are bought, with the gold they cost; the game puts the player at
@@ -179,7 +163,7 @@ TEST_P(ScreenFraming, EachOfTheFirstThreePadsIsInViewWhenItIsNext) {
 }
 
 TEST_P(ScreenFraming, AKitchensRoofPanelTheDeskAndABuildingOverItsUpgradePanelStayInViewFromTheirPads) {
-    SaveRecord record = StageRecord(GetParam());
+    SaveRecord record = TestSupport::StageStartRecord(GetParam().level);
     for (const char* kitchen : {"KitchenA_A", "KitchenB_B", "KitchenC_C"})
         record.BuildingActiveStatuses[kitchen] = EActiveStatus::Active;
     StartedStage started(record, GetParam().scene);

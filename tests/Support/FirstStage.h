@@ -23,10 +23,23 @@
 #include "Engine/Storage/TempFolder.h"
 #include "Managers/AssetsManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
 #include "Support/ContentTypes.h"
 
 namespace TestSupport {
+
+// A record of a stage as a player starts it: the village afresh, a later stage as the trip
+// leaves the record (the tutorial behind, the stage's part afresh).
+inline SaveRecord StageStartRecord(int level) {
+    SaveRecord record;
+    record.CurrentStageLevel = level;
+    if (level > 1) {
+        record.InitialTutorialClear = true;
+        record.ResetStageData();
+    }
+    return record;
+}
 
 class FirstStage {
 public:

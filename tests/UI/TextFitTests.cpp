@@ -38,6 +38,7 @@
 #include "Managers/SaveRecord.h"
 #include "Stages/BuildingController.h"
 #include "Support/FirstStage.h"
+#include "Support/SceneWalk.h"
 #include "UI/Quests/QuestFlow.h"
 #include "UI/Quests/UI_Panel_QuestClearThumbnail_PopUp.h"
 #include "UI/Tutorial/TutorialMoudle.h"
@@ -58,13 +59,6 @@ void PrintTo(const TextSet& set, std::ostream* os) { *os << set.name; }
 const std::vector<TextSet> kTextSets{{"shipped", std::string(CANNERY_SOURCE_DIR) + "/content"}};
 
 const std::string kMain = "UI_HUD/BranchCanvasGame/UI_Panel_Main/";
-
-std::string PathOf(const Engine::GameObject& go) {
-    std::string path = go.Name();
-    for (const Engine::Transform* t = go.Transform()->Parent(); t; t = t->Parent())
-        path = t->GameObject()->Name() + "/" + path;
-    return path;
-}
 
 // The font the game draws with, measured as the renderer measures it.
 Engine::Renderer& Measurer() {
@@ -127,13 +121,13 @@ protected:
             if (scale <= 0.f) continue;
             const Engine::Vector2 box{node->rect.width, node->rect.height};
             const Engine::TextFit fit = text->Fit(font, box);
-            EXPECT_TRUE(fit.fits) << _scene << ", " << state << ": " << PathOf(*text->GameObject()) << " \""
+            EXPECT_TRUE(fit.fits) << _scene << ", " << state << ": " << TestSupport::PathOf(text->GameObject()) << " \""
                                   << text->GetText() << "\" needs " << fit.size.x << " x " << fit.size.y << " at "
                                   << fit.fontSize << " in a box of " << box.x << " x " << box.y;
         }
         for (Engine::WorldText* label : Scenes().FindObjectsOfType<Engine::WorldText>(true)) {
             if (label->GetText().empty()) continue;
-            const std::string path = PathOf(*label->GameObject());
+            const std::string path = TestSupport::PathOf(label->GameObject());
             EXPECT_GT(label->MaxWidth(), 0.f) << _scene << ": " << path << " gives no width for \""
                                               << label->GetText() << "\"";
             // Text widths grow with the size: measured large, scaled to world units.
@@ -161,22 +155,13 @@ struct StageCase {
     int level;
 };
 
-SaveRecord StageRecord(const StageCase& stage) {
-    SaveRecord record;
-    record.CurrentStageLevel = stage.level;
-    if (stage.level > 1) {
-        record.InitialTutorialClear = true;
-        record.ResetStageData();
-    }
-    return record;
-}
 
 constexpr StageCase kStages[] = {{"stage1", 1}, {"stage2", 2}};
 constexpr int kMost = std::numeric_limits<int>::max();
 
 TEST_P(TextFit, TheHeadsUpDisplayAndTheWorldLabelsAtTheirWidest) {
     for (const StageCase& stage : kStages) {
-        SaveRecord record = StageRecord(stage);
+        SaveRecord record = TestSupport::StageStartRecord(stage.level);
         // A full bag, and every good in it at once: each chip at its widest.
         record.CreatureItems["Player"] = {{"Material_A", 12}, {"Material_B", 12}, {"Material_C", 12},
                                           {"ProductA_A", 12}, {"ProductB_B", 12}, {"ProductC_C", 12}};
@@ -191,7 +176,7 @@ TEST_P(TextFit, TheHeadsUpDisplayAndTheWorldLabelsAtTheirWidest) {
 
 TEST_P(TextFit, EveryQuestListUnderWayCompleteClaimedAndPaid) {
     for (const StageCase& stage : kStages) {
-        Start(StageRecord(stage), stage.scene);
+        Start(TestSupport::StageStartRecord(stage.level), stage.scene);
         const auto* flow = Engine::FindObjectOfType<QuestFlow>();
         ASSERT_NE(flow, nullptr);
         const std::vector<QuestListDefinition> lists = flow->Lists();
@@ -214,7 +199,7 @@ TEST_P(TextFit, EveryQuestListUnderWayCompleteClaimedAndPaid) {
             // 0: under way, one short of each goal; 1: complete; 2: claimed, the reward ready.
             for (int progress = 0; progress < 3; ++progress) {
                 if (position == lists.size() && progress > 0) break;
-                SaveRecord record = StageRecord(stage);
+                SaveRecord record = TestSupport::StageStartRecord(stage.level);
                 record.CurrentListQuestIndex = static_cast<int>(position);
                 for (size_t earlier = 0; earlier < position; ++earlier)
                     record.ListQuestClearStatuses[stage.level][lists[earlier].number] = true;
@@ -249,7 +234,7 @@ TEST_P(TextFit, EveryUpgradePanelAtItsFirstABlockedAndItsTopLevel) {
     for (const StageCase& stage : kStages) {
         for (const Levels& levels : {Levels{"first", 1, 1, 1}, Levels{"blocked by the building's level", 1, 2, 2},
                                      Levels{"top", 3, 5, 4}}) {
-            SaveRecord record = StageRecord(stage);
+            SaveRecord record = TestSupport::StageStartRecord(stage.level);
             for (const char* key : {"KitchenA_A", "KitchenB_B", "KitchenC_C", "ManagementDesk"}) {
                 if (std::string(key) != "ManagementDesk") record.BuildingActiveStatuses[key] = EActiveStatus::Active;
                 record.CurrentBuildingLevel[key] = levels.building;
@@ -275,7 +260,7 @@ TEST_P(TextFit, EveryUpgradePanelAtItsFirstABlockedAndItsTopLevel) {
 
 TEST_P(TextFit, TheWorkersSettingsVideoExchangeNoticesAndTutorial) {
     for (const StageCase& stage : kStages) {
-        SaveRecord record = StageRecord(stage);
+        SaveRecord record = TestSupport::StageStartRecord(stage.level);
         record.Gold = 1000;
         record.Diamond = 1;
         Start(record, stage.scene);
