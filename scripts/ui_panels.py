@@ -242,7 +242,7 @@ def hud():
         # The diamonds open the gem exchange; the badge says they can be tapped.
         balance_pill("DiamondPill", gold_x + 338, 122, "#7FD3FF", "DiamondText", "<sprite=2> 0", "#D6F1FF",
                      extra=[{"type": "Button"}, {"type": "GemExchangeButton"}],
-                     children=[node("Badge", [rect((1, 1), None, (0.5, 0.5), (-8, -8), (28, 28)),
+                     children=[node("Badge", [rect((1, 1), None, (0.5, 0.5), (-6, -2), (28, 28)),
                                               image(GREEN, 14, "#FFFFFF", 3)],
                                     [label("Mark", "+", 24, fill_parent(), "#FFFFFF")])]),
         node("LevelBadge", [top_left(MARGIN, ROW1, (116, ROW1_H)), image(PILL, 20, "#7FD3FF", 3),

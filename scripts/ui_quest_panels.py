@@ -133,7 +133,8 @@ def thumbnail():
                           align="UpperLeft", thickness=2),
                     label("Progress", rect((1, 0), (1, 0), (1, 0), (-14, 4), (150, 24)), "( 0 / 1 )", 20,
                           color="#FFE58A", align="MiddleRight", thickness=2),
-                    label("ClearText", rect((0, 0), (1, 1), (0, 0.5), (116, 0), (-128, -16)),
+                    # Under the tag, where the description and the progress stood.
+                    label("ClearText", rect((0, 0), (1, 1), (0, 0.5), (116, -15), (-128, -38)),
                           "Get your work reward!", 27, color="#B7F59A", align="MiddleLeft"),
                 ])
 
@@ -200,7 +201,8 @@ def main_window():
                                       node("IconFrame", rect((0, 0.5), (0, 0.5), (0, 0.5), (16, 0), (84, 84)),
                                            image(CREAM, radius=42)),
                                       icon("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (68, 68)), "can_apple"),
-                                      label("Title", rect((0, 0), (1, 1), (0, 0.5), (114, 0), (-230, -10)), "", 34,
+                                      # Clear of the list's progress on the right.
+                                      label("Title", rect((0, 0), (1, 1), (0, 0.5), (114, 0), (-300, -10)), "", 34,
                                             align="MiddleLeft"),
                                       label("ListProgress", rect((1, 0.5), (1, 0.5), (1, 0.5), (-70, 0), (100, 50)),
                                             "(1/1)", 28),

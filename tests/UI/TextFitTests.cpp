@@ -5,7 +5,8 @@
 // hiring, settings with a refused reset, the save notice, the rewarded video, the gem exchange,
 // the tutorial's pages and sentences, the quest pop-ups), and after each every label shown is
 // laid out in its box: it must fit there by wrapping and shrinking, at no less than its floor
-// size. World labels must give the width they may take, and fit it.
+// size, and run into no other label of its panel. World labels must give the width they may
+// take, and fit it.
 //
 // The texts come from the content folder (templates, tables, the tutorial) and the game's own
 // captions; a translated content folder is one more entry of kTextSets.
@@ -32,6 +33,7 @@
 #include "Engine/Storage/JsonFile.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TapByPath.h"
 #include "Engine/UI/Text.h"
 #include "Managers/CurrencyManager.h"
@@ -104,10 +106,11 @@ protected:
         return go && go->ActiveInHierarchy();
     }
 
-    // Every label shown now fits its box; every world label with a text gives its width and
-    // fits it.
+    // Every label shown now fits its box, and no two of them run into each other; every world
+    // label with a text gives its width and fits it.
     void Check(const std::string& state) {
         Engine::Renderer& font = Measurer();
+        std::vector<Drawn> drawn;
         for (Engine::Text* text : Scenes().FindObjectsOfType<Engine::Text>()) {
             if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
             const Engine::Canvas* canvas = nullptr;
@@ -124,6 +127,21 @@ protected:
             EXPECT_TRUE(fit.fits) << _scene << ", " << state << ": " << TestSupport::PathOf(text->GameObject()) << " \""
                                   << text->GetText() << "\" needs " << fit.size.x << " x " << fit.size.y << " at "
                                   << fit.fontSize << " in a box of " << box.x << " x " << box.y;
+            const Drawn mine{TestSupport::PathOf(text->GameObject()) + " \"" + text->GetText() + "\"",
+                             text->DrawnRect(font, *node), text->GameObject(), canvas};
+            for (const Drawn& other : drawn) {
+                // Another panel's labels lie under a window on top of them; a label hidden whole
+                // under a card laid over it (a worker's "Hired") is meant so.
+                if (other.canvas != canvas || Hides(other, mine) || Hides(mine, other)) continue;
+                // A pixel of touching is not running into.
+                const float dx = std::min(mine.rect.x + mine.rect.w, other.rect.x + other.rect.w) -
+                                 std::max(mine.rect.x, other.rect.x);
+                const float dy = std::min(mine.rect.y + mine.rect.h, other.rect.y + other.rect.h) -
+                                 std::max(mine.rect.y, other.rect.y);
+                EXPECT_FALSE(dx > 1.f && dy > 1.f)
+                    << _scene << ", " << state << ": " << mine.label << " runs into " << other.label;
+            }
+            drawn.push_back(mine);
         }
         for (Engine::WorldText* label : Scenes().FindObjectsOfType<Engine::WorldText>(true)) {
             if (label->GetText().empty()) continue;
@@ -141,6 +159,35 @@ protected:
     void TearDown() override {
         _adBridge.reset();
         _stage.reset();
+    }
+
+    struct Drawn {
+        std::string label;
+        Engine::ScreenRect rect;
+        const Engine::GameObject* object = nullptr;
+        const Engine::Canvas* canvas = nullptr;
+    };
+    // `top` stands on a card of its own (an image on an object above it that is not above
+    // `under`) that covers all of `under`.
+    static bool Hides(const Drawn& top, const Drawn& under) {
+        const auto above = [](const Engine::GameObject* a, const Engine::GameObject* b) {
+            for (const Engine::Transform* t = b->Transform(); t; t = t->Parent())
+                if (t->GameObject() == a) return true;
+            return false;
+        };
+        for (const Engine::Transform* t = top.object->Transform(); t; t = t->Parent()) {
+            const Engine::GameObject* card = t->GameObject();
+            if (card == top.canvas->GameObject() || above(card, under.object)) return false;
+            const auto* image = card->GetComponent<Engine::Image>();
+            if (!image || !image->IsActiveAndEnabled()) continue;
+            const auto node = top.canvas->NodeOf(*card);
+            if (!node) continue;
+            const Engine::ScreenRect r = node->ScreenRect();
+            if (r.x <= under.rect.x && r.y <= under.rect.y && r.x + r.w >= under.rect.x + under.rect.w &&
+                r.y + r.h >= under.rect.y + under.rect.h)
+                return true;
+        }
+        return false;
     }
 
     std::optional<StorageTest::TempFolder> _saves;

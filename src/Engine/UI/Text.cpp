@@ -52,6 +52,22 @@ TextFit Text::CachedFit(IDrawContext& ctx, Vector2 box) {
     return _fit;
 }
 
+ScreenRect Text::DrawnRect(IDrawContext& ctx, const UINode& node) const {
+    const ScreenRect r = node.ScreenRect();
+    const float scale = node.space.UniformScale();
+    if (_text.empty() || _fontSize <= 0.f || scale <= 0.f) return {r.x, r.y, 0.f, 0.f};
+    const float boxWidth = r.w / scale, boxHeight = r.h / scale;
+    const TextFit fit = Fit(ctx, {boxWidth, boxHeight});
+    auto [column, row] = Cell(_alignment);
+    // The block as drawn: glyphs of its first line to those of its last, aligned in the box.
+    const float width = fit.size.x - 2.f * _outlineThickness, height = fit.size.y - 2.f * _outlineThickness;
+    const float left = column == 0 ? 0.f : column == 1 ? (boxWidth - width) * .5f : boxWidth - width;
+    const float lineGap = (fit.fontSize * _lineSpacing - fit.fontSize) * .5f;
+    const float blockHeight = height + 2.f * lineGap;  // as laid out, line spacing round it
+    const float top = (row == 0 ? 0.f : row == 1 ? (boxHeight - blockHeight) * .5f : boxHeight - blockHeight) + lineGap;
+    return {r.x + left * scale, r.y + top * scale, width * scale, height * scale};
+}
+
 void Text::Draw(IDrawContext& ctx, const UINode& node) {
     if (_text.empty() || _fontSize <= 0.f) return;
     ScreenRect r = node.ScreenRect();

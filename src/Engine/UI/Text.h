@@ -45,6 +45,9 @@ public:
     std::vector<RichTextRun> Runs() const;
     // How the text meets a box of that size (canvas units), measured by `ctx`.
     TextFit Fit(IDrawContext& ctx, Vector2 box) const;
+    // Where its glyphs and icons land on screen when drawn at `node` (empty text: an empty
+    // rect at the box's corner).
+    ScreenRect DrawnRect(IDrawContext& ctx, const UINode& node) const;
 
     void Draw(IDrawContext& ctx, const UINode& node) override;
     void Reflect(FieldVisitor& v) override;
