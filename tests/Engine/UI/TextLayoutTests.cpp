@@ -85,6 +85,10 @@ TEST_P(Align, PlacesTheBlockInsideTheRect) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0].rect.x, GetParam().expected.x, 1e-3f);
     EXPECT_NEAR(texts[0].rect.y, GetParam().expected.y, 1e-3f);
+    // Where the glyphs land, as a layout check reads it, is where they are drawn.
+    const auto node = canvas->NodeOf(*label->GameObject());
+    ASSERT_TRUE(node);
+    ExpectRect(label->DrawnRect(ctx, *node), {GetParam().expected.x, GetParam().expected.y, 44.f, 20.f});
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, Align,
