@@ -12,6 +12,14 @@ ROOT = None  # the repository root, from the command line (the second stage's sc
 MATERIAL = {"A": "apple", "B": "orange", "C": "kiwifruit"}  # sprite names
 MATERIAL_MAPPING = [("A", "Apple"), ("B", "Orange"), ("C", "Kiwifruit")]
 CAMERA_SIZE = 9.0
+# How the camera frames the player (CameraFraming): the heads-up display's band at the top
+# (HUD_BAND of scripts/ui_panels.py), the tutorial's speech bubble at the foot (and the upgrade
+# panel's card, while it is up: scripts/ui_stage_panels.py) stay clear of
+# what the player works with: the player a little below the middle, the building they stand at
+# (a kitchen with its roof panel, the desk) and the pad on offer once the gold covers it.
+CAMERA_FRAMING = {"topInset": 264, "bottomInset": 220, "upgradePanelInset": 630, "sideInset": 12,
+                  "playerScreenY": 0.56, "playerSide": 1.0,
+                  "playerBelow": 0.8, "playerAbove": 2.4, "workReach": 1.6, "pointMargin": 1.1, "maxZoomOut": 1.45}
 GRASS = [0.55, 0.80, 0.42, 1]  # the lawn is the camera's clear colour: no full-screen fill to draw  # half the visible height in world units: a portrait screen shows ~9.5 x 17
 
 
@@ -103,7 +111,7 @@ def unlock_pad(pos, active=None):
                        {"type": "UnlockZoneView", "MaxGoldText": "UnlockZone_Player/UnlockZoneView/MaxGoldText",
                         "GoldSlider": "UnlockZone_Player/UnlockZoneView/GoldSlider"}], children=[
                        obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Overlay", 21)]),
-                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22)]),
+                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22, width=1.3)]),
                    ]),
                ])
 
@@ -133,8 +141,10 @@ def npc_zone(give=(), take=()):
     return {"type": "NPCTradeZone", "_inputAccessNPCTypes": list(give), "_outAccessNPCTypes": list(take)}
 
 
-def text(size, layer="Overlay", order=0, color="#FFFFFF", outline="#4A2E12"):
-    return {"type": "WorldText", "text": "", "fontSize": size, "color": color, "outlineWidth": 3,
+def text(size, layer="Overlay", order=0, color="#FFFFFF", outline="#4A2E12", width=0):
+    """A world label; `width` is what it may take across (the pad or panel it sits on), beyond
+    which its text is drawn smaller."""
+    return {"type": "WorldText", "text": "", "fontSize": size, "maxWidth": width, "color": color, "outlineWidth": 3,
             "outlineColor": outline, "sortingLayer": layer, "sortingOrder": order}
 
 
@@ -207,7 +217,7 @@ def kitchen(letter):
              "elapsedTimeSlider": "Building/KitchenView/elapsedTimeSlider"}], children=[
             visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.5, 0.8)),
             visual("MaterialIcon", fruit, (-0.38, 0.12), "Overlay", 1, scale=0.45),
-            obj("remainedMaterialCountText", (0.22, 0.12), components=[text(0.42, "Overlay", 3)]),
+            obj("remainedMaterialCountText", (0.22, 0.12), components=[text(0.42, "Overlay", 3, width=0.8)]),
             obj("elapsedTimeSlider", (0, -0.2), components=[bar((1.2, 0.2), "Overlay", 2, "#7BD35A")]),
         ]),
         # Cans wait on the front counter, above the two pads.
@@ -262,7 +272,7 @@ def stand(letter):
             children=[
             visual("Panel", "panel", (0, 0), "Overlay", 0, size=(1.3, 0.6)),
             visual("ProductIcon", f"can_{fruit}", (-0.3, 0), "Overlay", 1, scale=0.45),
-            obj("remainedProductCountText", (0.22, 0), components=[text(0.42, "Overlay", 3)]),
+            obj("remainedProductCountText", (0.22, 0), components=[text(0.42, "Overlay", 3, width=0.7)]),
         ]),
         # The player fills the shelf from behind; guests take from the front, where delivery
         # men also bring cans.
@@ -601,7 +611,7 @@ def stage_objects(preview):
         start = (PLAYER_START[0], PLAYER_START[1])
         objs.append(obj("Main Camera", start, components=[
             {"type": "Camera", "orthographicSize": CAMERA_SIZE, "backgroundColor": GRASS},
-            {"type": "CameraController"}]))
+            {"type": "CameraController", "framing": True, "frame": CAMERA_FRAMING}]))
         objs.append(obj("Joystick", components=[{"type": "Joystick"}]))
         objs.append(obj("SeeThrough", components=[{"type": "OcclusionFader", "revealTag": "Player"}]))
         objs.append({"template": "UI_HUD", "name": "UI_HUD"})

@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the settings panel and the rewarded-video stand-in (content/templates/UI_Settings.json
-and UI_AdVideo.json). The heads-up display places both; their buttons on the main panel live in
-UI_HUD.json. Sizes are in layout units of the 720 x 1280 portrait screen.
+"""Writes the heads-up display (content/templates/UI_HUD.json), the settings panel, the
+rewarded-video stand-in and the gem exchange (UI_Settings.json, UI_AdVideo.json,
+UI_GemExchange.json), which the heads-up display places. Sizes are in layout units of the
+720 x 1280 portrait screen.
+
+The heads-up display keeps to a band at the top of the screen (HUD_BAND high), so the world
+below it stays in view: the camera frames the player and the pad on offer under it (the stage
+scenes' CameraController.topInset is this band).
 
 Run from anywhere: python3 scripts/ui_panels.py
 """
@@ -189,6 +194,182 @@ def ad_video():
     }
 
 
+# --- The heads-up display ------------------------------------------------------------------
+
+PILL = "#2E2A3BE6"
+MAIN = "BranchCanvasGame/UI_Panel_Main"
+MARGIN = 16          # from the screen's edges
+ROW1, ROW1_H = 20, 64  # the balances' row, from the top
+ROW2 = ROW1 + ROW1_H + 12  # the quest card's and the buttons' row
+CHIP, CHIP_STEP = (84, 40), 90
+CHIPS_Y = ROW2 + 116
+HUD_BAND = CHIPS_Y + CHIP[1] + 8  # everything the display keeps on screen lies above this line
+
+
+def top_left(x, y, size):
+    return rect((0, 1), None, (0, 1), (x, -y), size)
+
+
+def top_right(x, y, size):
+    return rect((1, 1), None, (1, 1), (-x, -y), size)
+
+
+def pill_label(name, value, size, color):
+    return label(name, value, size, fill_parent(), color, outline="#3B2A14", thickness=3)
+
+
+def balance_pill(name, x, width, line, text_name, value, color, extra=(), children=()):
+    return node(name, [top_left(x, ROW1, (width, ROW1_H)), image(PILL, ROW1_H // 2, line, 4, raycast=bool(extra)),
+                       *extra], [pill_label(text_name, value, 32, color), *children])
+
+
+GOODS = [("TomatoText", 6), ("CucumberText", 109), ("BeanText", 98), ("TomatoCanText", 104),
+         ("CucumberCanText", 31), ("BeanCanText", 75)]
+
+
+def chip(i, name, icon):
+    return node(name, [rect((0, 0.5), None, (0, 0.5), (i * CHIP_STEP, 0), CHIP),
+                       image("#FFF6E0EE", CHIP[1] // 2, "#C98A2B", 2),
+                       text(f"<sprite={icon}> 0", 26, BROWN, outline="#3B2A14", thickness=0)], active=False)
+
+
+def hud():
+    gold_x = MARGIN + 116 + 10
+    main_children = [
+        balance_pill("GoldPill", gold_x, 196, "#FFD54A", "GoldText", "<sprite=158> 0", "#FFE58A",
+                     extra=[{"type": "CurrencyView", "GoldText": f"{MAIN}/GoldPill/GoldText",
+                             "RedGemText": f"{MAIN}/RedGemPill/RedGemText",
+                             "DiamondText": f"{MAIN}/DiamondPill/DiamondText"}]),
+        balance_pill("RedGemPill", gold_x + 206, 122, "#FF8A8A", "RedGemText", "<sprite=4> 0", "#FFD1D1"),
+        # The diamonds open the gem exchange; the badge says they can be tapped.
+        balance_pill("DiamondPill", gold_x + 338, 122, "#7FD3FF", "DiamondText", "<sprite=2> 0", "#D6F1FF",
+                     extra=[{"type": "Button"}, {"type": "GemExchangeButton"}],
+                     children=[node("Badge", [rect((1, 1), None, (0.5, 0.5), (-6, -2), (28, 28)),
+                                              image(GREEN, 14, "#FFFFFF", 3)],
+                                    [label("Mark", "+", 24, fill_parent(), "#FFFFFF")])]),
+        node("LevelBadge", [top_left(MARGIN, ROW1, (116, ROW1_H)), image(PILL, 20, "#7FD3FF", 3),
+                            {"type": "LevelView", "CurrentLevelText": f"{MAIN}/LevelBadge/Level",
+                             "CurrentExpText": f"{MAIN}/LevelBadge/Exp",
+                             "CurrentExpSlider": f"{MAIN}/LevelBadge/ExpBar"}], [
+            label("Level", "1", 34, rect((0, 0), (0, 1), (0, 0.5), (6, 4), (40, 0)), "#7FD3FF", outline="#3B2A14",
+                  thickness=3),
+            label("Exp", "0 / 20", 20, rect((0, 1), (1, 1), (0, 1), (48, -6), (-54, 26)), "#FFFFFF",
+                  outline="#3B2A14", thickness=3),
+            node("ExpBar", [rect((0, 0), (1, 0), (0, 0), (48, 10), (-58, 14)), image("#00000080", 7),
+                            {"type": "Slider", "interactable": False, "value": 0,
+                             "fillRect": f"{MAIN}/LevelBadge/ExpBar/Fill"}], [
+                node("Fill", [rect((0, 0), (0, 1), (0, 0.5), (0, 0), (0, 0)), image("#7FD3FF", 7)]),
+            ]),
+        ]),
+        # The goods carried, under the quest card: the shown ones fill the slots from the left.
+        node("InventoryRow", [top_left(MARGIN, CHIPS_Y, (CHIP_STEP * len(GOODS), CHIP[1])),
+                              {"type": "InventoryView", "packShownLabels": True,
+                               **{name: f"{MAIN}/InventoryRow/{name}" for name, _ in GOODS}}],
+             [chip(i, name, icon) for i, (name, icon) in enumerate(GOODS)]),
+        # Nothing binds this one in play (the count over the player's head is the bag's view); it
+        # stays for panels that show the bag.
+        node("CapacityBar", [top_left(MARGIN, HUD_BAND, (200, 36))], [
+            node("CurrentInventoryCount", [fill_parent(), image(PILL, 18, "#FFFFFF", 2),
+                                           {"type": "CurrentInventoryCountView",
+                                            "_text": f"{MAIN}/CapacityBar/CurrentInventoryCount/Label",
+                                            "fill": f"{MAIN}/CapacityBar/CurrentInventoryCount/Fill"}], [
+                node("Fill", [fill_parent(4), image("#6CD86A", 14, imageType="Filled", fillMethod="Horizontal",
+                                                    fillAmount=0)]),
+                label("Label", "0/0", 24, fill_parent(), "#FFFFFF", outline="#3B2A14", thickness=3),
+            ], active=False),
+        ]),
+        node("SettingsButton", [top_right(MARGIN, ROW1, (ROW1_H, ROW1_H)), image(PILL, ROW1_H // 2, "#FFFFFF", 3,
+                                                                               raycast=True),
+                                {"type": "Button"}, {"type": "SettingsButton"}], [
+            node("Icon", [rect(size=(44, 44)), image("#FFFFFF", sprite="gear")]),
+        ]),
+        # The rewarded video, at the head of the buttons' column; Staff (UI_Workers) is under it.
+        node("AdButton", [top_right(MARGIN, ROW2, (136, 60)), image(PILL, 24, "#FFB23E", 4, raycast=True),
+                          {"type": "Button"},
+                          # After a paid video the button rests, counting down (content: 3 minutes).
+                          {"type": "AD2AddCoin", "cooldownSeconds": 180,
+                           "label": "BranchCanvasGame/UI_Panel_Main/AdButton/Label", "readyText": "+200",
+                           "waitingText": "{0}"}], [
+            node("Icon", [rect((0, 0.5), None, (0, 0.5), (8, 2), (46, 46)), image("#FFFFFF", sprite="clapper")]),
+            label("Label", "+200", 28, rect((0, 0), (1, 1), (0, 0.5), (56, 0), (-60, 0)), "#FFE58A",
+                  outline="#3B2A14", thickness=3),
+        ]),
+        {"template": "UI_Quest", "name": "Quest"},
+        {"template": "UI_QuestPopUps", "name": "QuestPopUps"},
+        {"template": "UI_QuestReward", "name": "QuestReward"},
+        {"template": "UI_Workers", "name": "Workers"},
+    ]
+    main = node("UI_Panel_Main", [fill_parent(), {
+        "type": "UI_Panel_Main", "LevelView": f"{MAIN}/LevelBadge", "CurrencyView": f"{MAIN}/GoldPill",
+        "InventoryView": f"{MAIN}/InventoryRow", "UI_Panel_Quest": f"{MAIN}/Quest",
+        "UI_Panel_QuestClear": f"{MAIN}/QuestReward", "UI_Panel_QuestClearThumbnail_PopUp": f"{MAIN}/QuestPopUps"}],
+        main_children)
+    # Shown while saves fail, at the foot of the buttons' column.
+    save_notice = node("SaveNotice", [top_right(MARGIN, ROW2 + 136, (200, 40)),
+                                      {"type": "SaveNotice", "Notice": "BranchCanvasGame/SaveNotice/Notice"}], [
+        node("Notice", [fill_parent(), image("#8E1B1BE6", 20, "#FFD1C7", 3)], [
+            label("Label", "Not saved, retrying", 22, fill_parent(), "#FFFFFF", outline="#4A0E0E", thickness=2),
+        ], active=False),
+    ])
+    return {
+        "name": "UI_HUD",
+        "components": [
+            {"type": "Canvas", "sortOrder": 0},
+            {"type": "UIManager", "_rootCanvas": ".", "_branchCanvasJoystick": "BranchCanvasJoystick",
+             "_branchCanvasGame": "BranchCanvasGame", "_branchCanvasTutorial": "BranchCanvasTutorial",
+             "_branchCanvasGuide": "BranchCanvasGuide", "_joystick": "", "_ui_Panel_Main": MAIN},
+        ],
+        "children": [
+            node("BranchCanvasJoystick", [{"type": "Canvas", "sortOrder": 0}]),
+            node("BranchCanvasGame", [{"type": "Canvas", "sortOrder": 10}], [main, save_notice]),
+            node("BranchCanvasTutorial", [{"type": "Canvas", "sortOrder": 20}],
+                 [{"template": "UI_Tutorial", "name": "UI_Tutorial"}]),
+            node("BranchCanvasGuide", [{"type": "Canvas", "sortOrder": 30}]),
+            {"template": "UI_Settings", "name": "UI_Settings"},
+            {"template": "UI_AdVideo", "name": "UI_AdVideo"},
+            {"template": "UI_GemExchange", "name": "UI_GemExchange"},
+            {"template": "UI_Upgrade", "name": "UI_Upgrade"},
+            {"template": "UI_StageTravel", "name": "UI_StageTravel"},
+            {"template": "UI_StageBanner", "name": "UI_StageBanner"},
+        ],
+    }
+
+
+def gem_exchange():
+    card = "Panel/Card"
+    card_children = [
+        node("Ribbon", [rect((0.5, 1), None, (0.5, 0.5), (0, 0), (380, 64)), image("#7FD3FF", 30, "#2F7FB0", 4)], [
+            label("Label", "Gem exchange", 34, fill_parent(), "#FFFFFF", outline="#2F7FB0", thickness=3),
+        ]),
+        button("Close", rect((1, 1), None, (1, 1), (-20, -20), (64, 64)), "\u00d7", RED, RED_EDGE, 44, 32),
+        node("Diamond", [rect((0.5, 1), None, (0.5, 1), (-110, -76), (110, 110)), image("#FFFFFF", sprite="diamond")]),
+        label("Arrow", "\u2192", 56, rect((0.5, 1), None, (0.5, 1), (0, -104), (80, 56)), CARD_EDGE),
+        node("RedGem", [rect((0.5, 1), None, (0.5, 1), (110, -76), (110, 110)), image("#FFFFFF", sprite="red_gem")]),
+        label("Rate", "", 40, rect((0, 1), (1, 1), (0.5, 1), (0, -200), (-60, 56)), INK),
+        label("Body", "Quest lists pay diamonds. Trade them for red gems, which make kitchens cook and the desk "
+                      "serve faster.", 26, rect((0, 1), (1, 1), (0.5, 1), (0, -264), (-70, 100)), BROWN, wrap=True),
+        label("Balance", "", 28, rect((0, 1), (1, 1), (0.5, 1), (0, -374), (-60, 44)), CARD_EDGE),
+        button("Trade", rect((0.5, 0), None, (0.5, 0), (0, 32), (320, 88)), "Trade a diamond", GREEN, GREEN_EDGE,
+               32),
+    ]
+    panel = node("Panel", [fill_parent(), image(DIM, 0, raycast=True)], [
+        node("Card", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (560, 560)), image(CARD, 40, "#2F7FB0", 6, True)],
+             card_children),
+    ], active=False)
+    return {
+        "name": "UI_GemExchange",
+        "components": [
+            fill_parent(),
+            {"type": "Canvas", "sortOrder": 40},
+            {"type": "UI_Panel_GemExchange", "panel": "Panel", "tradeButton": f"{card}/Trade",
+             "closeButton": f"{card}/Close", "rateText": f"{card}/Rate", "balanceText": f"{card}/Balance",
+             "redGemsPerDiamond": 3, "rateFormat": "1 <sprite=2>  =  {0} <sprite=4>",
+             "balanceFormat": "You have {0} <sprite=2> and {1} <sprite=4>"},
+        ],
+        "children": [panel],
+    }
+
+
 def write(rel, data):
     path = os.path.join(ROOT, "content", rel)
     with open(path, "w") as f:
@@ -197,6 +378,8 @@ def write(rel, data):
 
 
 if __name__ == "__main__":  # other panel scripts borrow the pieces above
+    write("templates/UI_HUD.json", hud())
     write("templates/UI_Settings.json", settings_panel())
     write("templates/UI_AdVideo.json", ad_video())
+    write("templates/UI_GemExchange.json", gem_exchange())
     print("written")

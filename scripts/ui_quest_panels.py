@@ -98,14 +98,15 @@ def write(rel, data):
 
 # --- Quests ---------------------------------------------------------------------------------
 
-THUMB_SIZE = (440, 116)
+THUMB_SIZE = (424, 108)
 ROWS = 4  # rows in the main window: the longest list of the quest table
 
 
 def thumbnail():
     """The quest card under the level badge: icon on the left, the goal and its progress."""
     w, h = THUMB_SIZE
-    return node("Thumbnail", rect((0, 1), (0, 1), (0, 1), (24, -232), THUMB_SIZE),
+    # Under the balances, inside the heads-up display's top band (see scripts/ui_panels.py).
+    return node("Thumbnail", rect((0, 1), (0, 1), (0, 1), (16, -96), THUMB_SIZE),
                 image(PILL, radius=24, outline=GOLD_LINE, thickness=3, raycast=True),
                 {"type": "Button", "pressedScale": 0.97},
                 {"type": "UI_QuestThumnail",
@@ -127,11 +128,13 @@ def thumbnail():
                          ]),
                     label("Tag", rect((0, 1), (1, 1), (0, 1), (116, -8), (-128, 26)), "QUEST", 18,
                           color=GOLD_LINE, align="MiddleLeft", thickness=2),
-                    label("Description", rect((0, 1), (1, 1), (0, 1), (116, -32), (-128, 52)), "", 23,
+                    # Two lines above the progress, which has a row of its own.
+                    label("Description", rect((0, 1), (1, 1), (0, 1), (116, -28), (-128, 50)), "", 23,
                           align="UpperLeft", thickness=2),
-                    label("Progress", rect((1, 0), (1, 0), (1, 0), (-14, 8), (150, 28)), "( 0 / 1 )", 22,
+                    label("Progress", rect((1, 0), (1, 0), (1, 0), (-14, 4), (150, 24)), "( 0 / 1 )", 20,
                           color="#FFE58A", align="MiddleRight", thickness=2),
-                    label("ClearText", rect((0, 0), (1, 1), (0, 0.5), (116, 0), (-128, -16)),
+                    # Under the tag, where the description and the progress stood.
+                    label("ClearText", rect((0, 0), (1, 1), (0, 0.5), (116, -15), (-128, -38)),
                           "Get your work reward!", 27, color="#B7F59A", align="MiddleLeft"),
                 ])
 
@@ -198,7 +201,8 @@ def main_window():
                                       node("IconFrame", rect((0, 0.5), (0, 0.5), (0, 0.5), (16, 0), (84, 84)),
                                            image(CREAM, radius=42)),
                                       icon("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (24, 0), (68, 68)), "can_apple"),
-                                      label("Title", rect((0, 0), (1, 1), (0, 0.5), (114, 0), (-230, -10)), "", 34,
+                                      # Clear of the list's progress on the right.
+                                      label("Title", rect((0, 0), (1, 1), (0, 0.5), (114, 0), (-300, -10)), "", 34,
                                             align="MiddleLeft"),
                                       label("ListProgress", rect((1, 0.5), (1, 0.5), (1, 0.5), (-70, 0), (100, 50)),
                                             "(1/1)", 28),
@@ -386,12 +390,13 @@ def workers():
     return {"name": "UI_Workers",
             "components": [stretch()],
             "children": [
-                node("Button", rect((1, 1), (1, 1), (1, 1), (-24, -288), (148, 76)),
+                # Under the +200 button, in the heads-up display's top band (scripts/ui_panels.py).
+                node("Button", rect((1, 1), (1, 1), (1, 1), (-16, -164), (136, 60)),
                      image(PILL, radius=38, outline="#9CE36B", thickness=3, raycast=True),
                      {"type": "Button"}, {"type": "UI_AINpcPanelButton", "panel": "Panel", "badge": "Button/Badge"},
                      children=[
-                         icon("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (58, 58)), "staff"),
-                         label("Label", rect((0, 0), (1, 1), (0, 0.5), (70, 0), (-74, 0)), "Staff", 28,
+                         icon("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (8, 0), (46, 46)), "staff"),
+                         label("Label", rect((0, 0), (1, 1), (0, 0.5), (58, 0), (-62, 0)), "Staff", 28,
                                align="MiddleLeft"),
                          node("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (-6, -6), (30, 30)),
                               image("#FF5A4E", radius=15, outline=WHITE, thickness=3), active=False,

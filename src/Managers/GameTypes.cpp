@@ -59,6 +59,8 @@
 #include "UI/MusicManager.h"
 #include "UI/ReturnHome.h"
 #include "UI/SaveNotice.h"
+#include "UI/Exchange/GemExchangeButton.h"
+#include "UI/Exchange/UI_Panel_GemExchange.h"
 #include "UI/Settings/SettingsButton.h"
 #include "UI/Settings/UI_Panel_Settings.h"
 #include "UI/StageBanner.h"
@@ -165,6 +167,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Settings.
     types.AddComponent<UI_Panel_Settings>();
     types.AddComponent<SettingsButton>();
+    // The gem exchange.
+    types.AddComponent<UI_Panel_GemExchange>();
+    types.AddComponent<GemExchangeButton>();
     // Building upgrades and the trip to the next stage.
     types.AddComponent<UpgradeZone>();
     types.AddComponent<UI_Panel_BuildingEnhancement>();

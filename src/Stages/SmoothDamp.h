@@ -24,3 +24,13 @@ inline Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 targe
     }
     return output;
 }
+
+// The same spring on one number (the camera's size).
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    Engine::Vector3 v{velocity, 0.f, 0.f};
+    const float out = SmoothDamp(Engine::Vector3{current, 0.f, 0.f}, Engine::Vector3{target, 0.f, 0.f}, v, smoothTime,
+                                 deltaTime)
+                          .x;
+    velocity = v.x;
+    return out;
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/GameLoop.h"
@@ -236,6 +237,110 @@ TEST_F(CameraControllerTest, AShakeAskedForDuringAScriptedMoveWaitsForFollowingT
     ASSERT_GT(RunUntil([&] { return arrived; }, 900), 0);
     Run(3);
     EXPECT_FLOAT_EQ(controller->ShakeOffset().x, -0.04f);
+}
+
+// --- Framing ----------------------------------------------------------------------------------
+
+// The stages' framing, in round numbers: a 260-pixel band at the top and 220 at the foot.
+CameraFraming StageFraming() {
+    CameraFraming f;
+    f.topInset = 260.f;
+    f.bottomInset = 220.f;
+    f.sideInset = 10.f;
+    f.playerScreenY = .56f;
+    f.playerSide = 1.f;
+    f.playerBelow = .8f;
+    f.playerAbove = 2.4f;
+    f.pointMargin = 1.f;
+    f.maxZoomOut = 1.45f;
+    return f;
+}
+
+// The part of the world the framing leaves free on screen with the camera at `shot`.
+Engine::Rect FreeWorld(const CameraFraming& f, const CameraFraming::Shot& shot) {
+    const float unit = 2.f * shot.size / 1280.f, halfWidth = shot.size * 720.f / 1280.f;
+    const float left = shot.position.x - halfWidth + f.sideInset * unit;
+    const float bottom = shot.position.y - shot.size + f.bottomInset * unit;
+    return {left, bottom, 2.f * halfWidth - 2.f * f.sideInset * unit,
+            2.f * shot.size - (f.topInset + f.bottomInset) * unit};
+}
+bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
+    constexpr float e = 1e-3f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
+           inner.y + inner.height <= outer.y + outer.height + e;
+}
+
+struct FramingCase {
+    const char* name;
+    Engine::Vector2 player;
+    std::optional<Engine::Rect> work;  // the building the player works at
+    Engine::Vector2 point;
+    bool reaches;
+    bool zooms;  // needs more than the stage's own size
+};
+void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.name; }
+
+class Framing : public ::testing::TestWithParam<FramingCase> {};
+
+TEST_P(Framing, KeepsThePlayersSurroundingsAndAPointInReachInTheFreePartOfTheScreen) {
+    const CameraFraming f = StageFraming();
+    const FramingCase& c = GetParam();
+    const Engine::Rect keep = f.Surroundings(c.player, c.work);
+    EXPECT_EQ(f.Reaches(keep, c.point, 9.f), c.reaches);
+    const float size = std::min(f.SizeFor(keep, c.point, 9.f), 9.f * f.maxZoomOut);
+    EXPECT_EQ(size > 9.f, c.zooms) << size;
+    const CameraFraming::Shot shot = f.Frame(c.player, keep, c.point, size);
+    const Engine::Rect free = FreeWorld(f, shot);
+    EXPECT_TRUE(Inside(keep, free)) << "the player's surroundings come first";
+    const Engine::Rect point{c.point.x - 1.f, c.point.y - 1.f, 2.f, 2.f};
+    EXPECT_EQ(Inside(point, free), c.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Camera, Framing,
+    ::testing::Values(FramingCase{"near", {0, 0}, std::nullopt, {2, 3}, true, false},
+                      FramingCase{"far_to_the_side", {4, 0}, std::nullopt, {-5, 5.7f}, true, true},
+                      FramingCase{"far_below", {0, 0}, std::nullopt, {0, -9}, true, true},
+                      FramingCase{"out_of_reach", {0, 0}, std::nullopt, {20, 0}, false, true},
+                      // The desk beside the player takes room: the point must fit beside it.
+                      FramingCase{"beside_the_desk", {0, 0}, Engine::Rect{1, -1, 3.5f, 2}, {-6, 0}, true, true},
+                      FramingCase{"desk_then_out_of_reach", {0, 0}, Engine::Rect{1, -1, 3.5f, 2}, {-10, 0}, false,
+                                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FramingWithoutAPoint, DrawsThePlayersFeetBelowTheMiddleAndBringsTheBuildingTheyWorkAtIntoTheFreePart) {
+    const CameraFraming f = StageFraming();
+    const Engine::Vector2 player{3, 2};
+    CameraFraming::Shot shot = f.Frame(player, f.Surroundings(player, std::nullopt), std::nullopt, 9.f);
+    EXPECT_FLOAT_EQ(shot.size, 9.f);
+    EXPECT_NEAR(shot.position.x, 3.f, 1e-5f);
+    // 0.56 of the way down the screen: 0.12 of the size below the camera's centre.
+    EXPECT_NEAR(shot.position.y - player.y, .12f * 9.f, 1e-5f);
+
+    // A desk reaching 4.5 to the right: the camera moves just far enough to show it.
+    const Engine::Rect desk{4, 1, 4.5f, 2};
+    const Engine::Rect keep = f.Surroundings(player, desk);
+    shot = f.Frame(player, keep, std::nullopt, 9.f);
+    const Engine::Rect free = FreeWorld(f, shot);
+    EXPECT_TRUE(Inside(keep, free));
+    EXPECT_NEAR(free.x + free.width, desk.x + desk.width, 1e-4f) << "no further than it takes";
+}
+
+TEST_F(CameraControllerTest, WithFramingOnTheCameraKeepsThePlayerBelowTheMiddleOfTheScreen) {
+    CameraController* controller = MakeCamera({0, 0, -10}, 9.f);
+    controller->SetFraming(true);
+    controller->FramingSettings() = StageFraming();
+    Engine::Transform* player = MakePlayer({5, 5, 0});
+    controller->RegisterReference(player);
+    Run(1);
+    EXPECT_NEAR(camera->Transform()->Position().x, 5.f, 1e-4f) << "the first frame starts framed";
+    EXPECT_NEAR(camera->Transform()->Position().y, 5.f + .12f * 9.f, 1e-4f);
+    EXPECT_FLOAT_EQ(camera->Transform()->Position().z, -10.f);
+    player->SetPosition({-3, 1, 0});
+    Run(120);
+    EXPECT_NEAR(camera->WorldToScreenPoint(player->Position()).y, .56f * 1280.f, .5f);
+    EXPECT_NEAR(camera->WorldToScreenPoint(player->Position()).x, 360.f, .5f);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.f) << "nothing to frame but the player";
 }
 
 }  // namespace

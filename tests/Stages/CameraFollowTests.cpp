@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/DrawnPosition.h"
 #include "Engine/Render/Camera.h"
+#include "Managers/CurrencyManager.h"
 #include "Support/FirstStage.h"
 
 namespace {
@@ -20,7 +21,9 @@ TEST(CameraFollow, ThePlayerIsDrawnWalkingEvenlyAndTheCameraFollowsTheDrawnPlace
     const Engine::Transform* player = stage.player->Transform();
     const float perFrame = stage.player->PlayerStatsModule->MovementSpeed() / 60.f;
 
-    // Left from the start: open ground for well over two seconds.
+    // No gold, so no pad on offer is framed and the camera keeps the player at one place on
+    // screen. Left from the start: open ground for well over two seconds.
+    CurrencyManager::Instance().RemoveCurrency(ECurrencyType::Gold, CurrencyManager::Instance().Gold());
     stage.joystick->SetScriptedDirection({-1, 0});
     // Long enough for the camera's spring to have settled on the walking pace.
     while (Engine::Time::Now() < 2.0) stage.Frame();

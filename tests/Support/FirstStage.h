@@ -1,7 +1,7 @@
 #pragma once
-// The shipped first stage running inside a test, as a headless game runs it: the content
-// folder, a fresh save folder (or the one an earlier run left, for a restart), the world's
-// systems and the stage scene, advanced frame by frame with no window.
+// A shipped stage (the first unless told) running inside a test, as a headless game runs it:
+// the content folder, a fresh save folder (or the one an earlier run left, for a restart),
+// the world's systems and the stage scene, advanced frame by frame with no window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,16 +23,31 @@
 #include "Engine/Storage/TempFolder.h"
 #include "Managers/AssetsManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
 #include "Support/ContentTypes.h"
 
 namespace TestSupport {
 
+// A record of a stage as a player starts it: the village afresh, a later stage as the trip
+// leaves the record (the tutorial behind, the stage's part afresh).
+inline SaveRecord StageStartRecord(int level) {
+    SaveRecord record;
+    record.CurrentStageLevel = level;
+    if (level > 1) {
+        record.InitialTutorialClear = true;
+        record.ResetStageData();
+    }
+    return record;
+}
+
 class FirstStage {
 public:
     // `saveFolder` empty: a fresh save of its own.
-    explicit FirstStage(unsigned seed = 1, const std::filesystem::path& saveFolder = {}) {
-        errors = WithoutShowcase(content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"));
+    explicit FirstStage(unsigned seed = 1, const std::filesystem::path& saveFolder = {},
+                        const std::string& scene = "stage1",
+                        const std::string& contentFolder = std::string(CANNERY_SOURCE_DIR) + "/content") {
+        errors = WithoutShowcase(content.Load(contentFolder));
         if (!errors.empty()) return;
         AssetsManager::Instance().SetLoader([this](const std::string& path) { return content.FindAsset(path); });
         const std::filesystem::path& folder = saveFolder.empty() ? saves.path : saveFolder;
@@ -45,7 +60,7 @@ public:
         scenes = &world->Scenes();
         loop = &world->Loop();
         content.RegisterScenes(*scenes);
-        scenes->LoadScene("stage1");
+        scenes->LoadScene(scene);
         Frame();  // the stage sets itself up in its first frame
         joystick = scenes->FindObjectOfType<Engine::Joystick>(true);
         player = scenes->FindObjectOfType<Player>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Content/ContentSet.h"
+#include "Engine/Core/GameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Canvas.h"
@@ -15,6 +16,7 @@
 #include "UI/InventoryPanels/CurrentInventoryCountView.h"
 #include "UI/InventoryPanels/InventoryView.h"
 #include "UI/InventoryPanels/LevelView.h"
+#include "UI/Exchange/UI_Panel_GemExchange.h"
 #include "UI/UIManager.h"
 #include "UI/UI_Panel_Main.h"
 
@@ -66,14 +68,69 @@ TEST_F(HudTemplateTest, ManagerIsFoundAndLeadsToEveryViewOfTheMainPanel) {
     EXPECT_EQ(manager->RootCanvas(), nullptr) << "the declared properties stay unfilled";
 }
 
-TEST_F(HudTemplateTest, GoldLabelShowsTheBalanceWithTheCoinIcon) {
+TEST_F(HudTemplateTest, EveryBalanceThatCanBeSpentShowsWithItsIcon) {
+    struct Case {
+        ECurrencyType currency;
+        const char* label;
+        const char* icon;
+    };
     auto& currency = CurrencyManager::Instance();
     currency.RegisterReference();
     currency.Initialize();
-    const int before = currency.Gold();
-    currency.AddCurrency(ECurrencyType::Gold, 25);
-    EXPECT_EQ(Label("GoldPill/GoldText")->GetText(), "<sprite=158> " + std::to_string(before + 25));
-    currency.RemoveCurrency(ECurrencyType::Gold, before + 25);
+    for (const Case& c : {Case{ECurrencyType::Gold, "GoldPill/GoldText", "<sprite=158> "},
+                          Case{ECurrencyType::RedGem, "RedGemPill/RedGemText", "<sprite=4> "},
+                          Case{ECurrencyType::Diamond, "DiamondPill/DiamondText", "<sprite=2> "}}) {
+        SCOPED_TRACE(c.label);
+        const int before = c.currency == ECurrencyType::Gold     ? currency.Gold()
+                           : c.currency == ECurrencyType::RedGem ? currency.RedGem()
+                                                                 : currency.Diamond();
+        currency.AddCurrency(c.currency, 25);
+        ASSERT_NE(Label(c.label), nullptr);
+        EXPECT_EQ(Label(c.label)->GetText(), c.icon + std::to_string(before + 25));
+        currency.RemoveCurrency(c.currency, before + 25);
+        EXPECT_EQ(Label(c.label)->GetText(), std::string(c.icon) + "0");
+    }
+}
+
+TEST(BalanceText, WholeUpToTenMillionThenCutToMillionsOrBillionsNeverRoundedUp) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"},           {9'999'999, "9999999"},   {10'000'000, "10.0M"},        {12'399'999, "12.3M"},
+        {999'999'999, "999.9M"}, {1'000'000'000, "1.00B"}, {1'009'999'999, "1.00B"}, {2'147'483'647, "2.14B"}};
+    for (const auto& [balance, shown] : cases) EXPECT_EQ(CurrencyView::BalanceText(balance), shown) << balance;
+}
+
+TEST_F(HudTemplateTest, TheDiamondsOpenTheExchangeWhichTradesOneForRedGemsWhileThereIsOne) {
+    auto& currency = CurrencyManager::Instance();
+    currency.RegisterReference();
+    currency.Initialize();
+    currency.RemoveCurrency(ECurrencyType::Diamond, currency.Diamond());
+    currency.RemoveCurrency(ECurrencyType::RedGem, currency.RedGem());
+    currency.AddCurrency(ECurrencyType::Diamond, 2);
+    currency.AddCurrency(ECurrencyType::RedGem, 1);
+    world.Loop().RunFrame(1.f / 60.f);  // the buttons listen from their first frame
+
+    auto* exchange = UI_Panel_GemExchange::Find();
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_FALSE(exchange->IsOpen());
+    ASSERT_TRUE(Engine::UI::TapButtonAtPath(scenes, std::string(kPanel) + "DiamondPill"));
+    ASSERT_TRUE(exchange->IsOpen());
+    const int rate = exchange->redGemsPerDiamond;
+    EXPECT_GT(rate, 0);
+    const std::string trade = "UI_HUD/UI_GemExchange/Panel/Card/Trade";
+    for (int diamonds : {1, 0}) {
+        SCOPED_TRACE(diamonds);
+        ASSERT_TRUE(Engine::UI::TapButtonAtPath(scenes, trade));
+        EXPECT_EQ(currency.Diamond(), diamonds);
+        EXPECT_EQ(currency.RedGem(), 1 + (2 - diamonds) * rate);
+    }
+    EXPECT_FALSE(Engine::UI::TapButtonAtPath(scenes, trade)) << "the button is off without a diamond";
+    EXPECT_FALSE(exchange->Trade());
+    EXPECT_EQ(currency.RedGem(), 1 + 2 * rate);
+    EXPECT_EQ(currency.Diamond(), 0);
+    EXPECT_NE(exchange->balanceText->GetText().find("You have 0 <sprite=2> and " + std::to_string(1 + 2 * rate)),
+              std::string::npos)
+        << exchange->balanceText->GetText();
+    currency.RemoveCurrency(ECurrencyType::RedGem, currency.RedGem());
 }
 
 TEST_F(HudTemplateTest, InventoryAndCapacityViewsDrawTheirModelsIntoTheTemplateLabels) {

@@ -1,5 +1,7 @@
 #include "Engine/UI/TextLayout.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -99,6 +101,46 @@ TextLayout LayoutRichText(const std::vector<RichTextRun>& runs, float fontSize, 
     for (float w : out.lineWidths) widest = std::max(widest, w);
     out.size = {widest, static_cast<float>(out.lineWidths.size()) * out.lineHeight};
     return out;
+}
+
+namespace {
+// The block's extent at one size: the glyphs of the first line to those of the last (line
+// spacing only between lines), with the outline round it.
+Vector2 Extent(const TextLayout& layout, float fontSize, float outline) {
+    const float lines = static_cast<float>(layout.lineWidths.size());
+    return {layout.size.x + 2.f * outline, (lines - 1.f) * layout.lineHeight + fontSize + 2.f * outline};
+}
+}  // namespace
+
+TextFit FitRichText(const std::vector<RichTextRun>& runs, const TextFitRequest& r, const MeasureTextFn& measure) {
+    if (runs.empty() || r.fontSize <= 0.f) return {r.fontSize, true, {}};
+    // Sizes summed from measured glyphs carry rounding.
+    constexpr float slack = .01f;
+    const float wrapWidth = r.wrap ? std::max(0.f, r.box.x - 2.f * r.outline) : 0.f;
+    auto tryAt = [&](float size, Vector2& extent) {
+        extent = Extent(LayoutRichText(runs, size, wrapWidth, r.lineSpacing, measure),
+                        size, r.outline);
+        return extent.x <= r.box.x + slack && extent.y <= r.box.y + slack;
+    };
+    Vector2 extent;
+    if (tryAt(r.fontSize, extent)) return {r.fontSize, true, extent};
+    const float floor = std::min(std::max(r.minFontSize, 0.f), r.fontSize);
+    Vector2 atFloor;
+    if (floor <= 0.f || !tryAt(floor, atFloor)) return {floor > 0.f ? floor : r.fontSize, false, atFloor};
+    // Fits at the floor, not at its own size: the largest size between that fits. A dozen
+    // halvings take it within a thousandth of the span, and run only when the text changes.
+    float lo = floor, hi = r.fontSize;
+    Vector2 best = atFloor;
+    for (int i = 0; i < 12; ++i) {
+        const float mid = (lo + hi) * .5f;
+        if (tryAt(mid, extent)) {
+            lo = mid;
+            best = extent;
+        } else {
+            hi = mid;
+        }
+    }
+    return {lo, true, best};
 }
 
 }  // namespace Engine

@@ -33,4 +33,24 @@ using MeasureTextFn = std::function<float(std::string_view utf8, float fontSize)
 TextLayout LayoutRichText(const std::vector<RichTextRun>& runs, float fontSize, float maxWidth, float lineSpacing,
                           const MeasureTextFn& measure);
 
+// How a text meets its box: a text that may wrap wraps at the box's width first; whatever is
+// still too wide or too tall is drawn smaller, down to `minFontSize` (never above the text's
+// own size). `fits` is false when even that floor leaves it outside the box.
+struct TextFitRequest {
+    float fontSize = 0.f;
+    float minFontSize = 0.f;
+    Vector2 box;             // width and height, same units as the sizes
+    bool wrap = true;
+    float lineSpacing = 1.f;
+    float outline = 0.f;     // drawn beyond the glyphs on every side
+};
+
+struct TextFit {
+    float fontSize = 0.f;  // the size to draw at
+    bool fits = true;
+    Vector2 size;  // the laid-out block at that size, outline included
+};
+
+TextFit FitRichText(const std::vector<RichTextRun>& runs, const TextFitRequest& request, const MeasureTextFn& measure);
+
 }  // namespace Engine

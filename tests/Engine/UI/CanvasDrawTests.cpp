@@ -212,4 +212,34 @@ TEST_F(TextDraw, TextShrinksWithItsScaledPanel) {
     EXPECT_FLOAT_EQ(texts[0].rect.x, 310.f);  // the half-size box starts at 360 - 50
 }
 
+TEST_F(TextDraw, ATextTooWideForItsBoxIsDrawnSmallerAndANewTextFitsAfresh) {
+    // "Needs Lv 2" is 0.55 x 20 x 10 = 110 wide at 20; the button leaves it 55.
+    Text* t = Label("Needs Lv 2", {55, 40}, ETextAlignment::MiddleCenter);
+    t->SetWrap(false);
+    t->SetMinFontSize(8.f);
+    canvas->DrawScreen(ctx);
+    auto texts = ctx.Of("text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].size, 10.f, .05f);
+    EXPECT_NEAR(texts[0].rect.x, 360.f - 27.5f, .5f) << "centred in its box, inside it";
+
+    ctx.calls.clear();
+    t->SetText("MAX");
+    canvas->DrawScreen(ctx);
+    texts = ctx.Of("text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_FLOAT_EQ(texts[0].size, 20.f) << "a text that fits keeps its own size";
+}
+
+TEST_F(TextDraw, AtItsFloorATextStopsShrinkingAndRunsOver) {
+    Text* t = Label("Needs Lv 2", {55, 40}, ETextAlignment::MiddleCenter);
+    t->SetWrap(false);
+    t->SetMinFontSize(16.f);
+    canvas->DrawScreen(ctx);
+    auto texts = ctx.Of("text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_FLOAT_EQ(texts[0].size, 16.f);
+    EXPECT_FALSE(t->Fit(ctx, {55, 40}).fits);
+}
+
 }  // namespace

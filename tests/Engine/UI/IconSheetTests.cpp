@@ -57,7 +57,10 @@ TEST(IconSheet, ShippedSheetCoversEveryIconTheGameWrites) {
         {158, "coin"},      {6, "apple"},          {109, "orange"}, {98, "kiwifruit"}, {104, "can_apple"},
         {31, "can_orange"}, {75, "can_kiwifruit"}, {0, "gold"},     {2, "diamond"},    {4, "red_gem"},
         // The upgrade panel's.
-        {160, "storage_box"}, {161, "stopwatch"}, {162, "cook"}, {163, "cash_machine"}, {164, "money_bag"}};
+        {160, "storage_box"}, {161, "stopwatch"}, {162, "cook"}, {163, "cash_machine"}, {164, "money_bag"},
+        // The bay's goods on the heads-up chips.
+        {180, "banana"}, {181, "mango"}, {182, "pineapple"}, {183, "can_banana"}, {184, "can_mango"},
+        {185, "can_pineapple"}};
     EXPECT_EQ(sheet.Sprites(), expected);
 }
 

@@ -85,6 +85,10 @@ TEST_P(Align, PlacesTheBlockInsideTheRect) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0].rect.x, GetParam().expected.x, 1e-3f);
     EXPECT_NEAR(texts[0].rect.y, GetParam().expected.y, 1e-3f);
+    // Where the glyphs land, as a layout check reads it, is where they are drawn.
+    const auto node = canvas->NodeOf(*label->GameObject());
+    ASSERT_TRUE(node);
+    ExpectRect(label->DrawnRect(ctx, *node), {GetParam().expected.x, GetParam().expected.y, 44.f, 20.f});
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, Align,
@@ -92,5 +96,51 @@ INSTANTIATE_TEST_SUITE_P(Text, Align,
                                            AlignCase{"middle_center", ETextAlignment::MiddleCenter, {338, 630}},
                                            AlignCase{"lower_right", ETextAlignment::LowerRight, {416, 670}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Shrinking to fit, with the 10-units-per-character measure: a text wraps first, then takes
+// the largest size between its own and its floor at which it fits its box.
+struct FitCase {
+    const char* name;
+    std::string markup;
+    TextFitRequest request;
+    float fontSize;  // what it is drawn at
+    bool fits;
+};
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class Fit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(Fit, DrawsAtTheLargestSizeThatFitsDownToTheFloor) {
+    const auto& c = GetParam();
+    TextFit fit = FitRichText(ParseRichText(c.markup), c.request, Measure);
+    EXPECT_NEAR(fit.fontSize, c.fontSize, .01f);
+    EXPECT_EQ(fit.fits, c.fits);
+    if (c.fits) {
+        EXPECT_LE(fit.size.x, c.request.box.x + .5f);
+        EXPECT_LE(fit.size.y, c.request.box.y + .5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Fit,
+    ::testing::Values(
+        FitCase{"fits_as_it_is", "3 / 10", {10.f, 4.f, {100.f, 20.f}, false, 1.f, 0.f}, 10.f, true},
+        // "Needs Lv 2" is 100 wide at 10: in a 50-wide button it is drawn at 5.
+        FitCase{"too_wide_shrinks", "Needs Lv 2", {10.f, 4.f, {50.f, 20.f}, false, 1.f, 0.f}, 5.f, true},
+        FitCase{"icons_shrink_with_the_text", "<sprite=6> 12", {10.f, 4.f, {20.f, 20.f}, false, 1.f, 0.f}, 5.f, true},
+        // Two lines fit in 30: wrapping alone does it.
+        FitCase{"wraps_before_shrinking", "The village's favourite", {10.f, 4.f, {150.f, 30.f}, true, 1.f, 0.f}, 10.f,
+                true},
+        // Two lines of 10 need 20 of height; below 6.52 the text takes one line of the width.
+        FitCase{"wrapped_too_tall_shrinks", "The village's favourite", {10.f, 4.f, {150.f, 12.f}, true, 1.f, 0.f},
+                150.f / 23.f, true},
+        // A word longer than the box is not cut: the whole text shrinks until it fits.
+        FitCase{"long_word_shrinks", "a incomprehensible b", {10.f, 4.f, {80.f, 40.f}, true, 1.f, 0.f}, 5.f, true},
+        FitCase{"outline_takes_room", "abc", {10.f, 4.f, {30.f, 20.f}, false, 1.f, 2.f}, 26.f / 3.f, true},
+        FitCase{"floor_holds", "incomprehensible", {10.f, 5.f, {40.f, 20.f}, false, 1.f, 0.f}, 5.f, false},
+        // A label set smaller than the floor keeps its own size.
+        FitCase{"never_above_its_own_size", "abcdef", {10.f, 18.f, {30.f, 20.f}, false, 1.f, 0.f}, 10.f, false},
+        FitCase{"too_short_box", "abc", {10.f, 4.f, {100.f, 3.f}, false, 1.f, 0.f}, 4.f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
