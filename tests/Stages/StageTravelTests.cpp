@@ -29,6 +29,7 @@
 #include "Stages/HuntingZone.h"
 #include "Stages/HuntingZoneController.h"
 #include "Stages/StageController.h"
+#include "Stages/CameraController.h"
 #include "Stages/StageTravel.h"
 #include "Support/FirstStage.h"
 #include "UI/Settings/ProgressReset.h"
@@ -358,8 +359,13 @@ TEST_F(StageTrip, TheArrivalNamesTheStageAndTheCameraGlidesInToThePlayer) {
 
     RunFor(6.0);
     EXPECT_EQ(banner->Showing(), StageBanner::Moment::None) << "gone by itself";
-    EXPECT_LT(distanceToPlayer(), 0.2f);
-    EXPECT_FLOAT_EQ(Engine::Camera::Main()->OrthographicSize(), size) << "zoomed back in";
+    // Back in the framing's hands: the player a little below the middle, the view no wider
+    // than the framing lets it zoom out.
+    const auto* controller = Engine::Camera::Main()->GetComponent<CameraController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->SpecificCameraOnline());
+    EXPECT_LT(distanceToPlayer(), 0.35f * size) << "the camera came back to the player";
+    EXPECT_LE(Engine::Camera::Main()->OrthographicSize(), size * 1.45f + 0.01f) << "zoomed back in";
 }
 
 TEST_F(StageTrip, AGameSavedOnTheBayStartsThereAsItWasLeft) {
