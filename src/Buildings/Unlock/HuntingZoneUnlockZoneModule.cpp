@@ -25,7 +25,8 @@ void HuntingZoneUnlockZoneModule::SetCurrentState(EActiveStatus state) {
         case EActiveStatus::Lock:
         case EActiveStatus::Standby:
             SetActiveStatus(state);
-            ShowPlayerCollision(true);
+            // The gate stays shut either way; only a ground on offer has its pad out.
+            ShowPlayerCollision(state == EActiveStatus::Standby);
             if (Engine::GameObject* barrier = lockObject.Get()) {
                 barrier->SetActive(true);
                 if (auto* obstacle = barrier->GetComponent<HuntingAreaObstacleAnimator>())
