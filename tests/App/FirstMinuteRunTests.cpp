@@ -27,6 +27,8 @@ TEST_F(FirstMinuteRun, StandingOnALockedPlotCostsNothingAndTheTutorialWaitsForIt
     EXPECT_EQ(dump["buildings"]["KitchenB_B"]["paid"], 0);
     EXPECT_EQ(dump["buildings"]["KitchenA_A"]["status"], "Standby");
     EXPECT_EQ(dump["tutorial"]["step"], 0) << "still: open the apple kitchen";
+    ASSERT_TRUE(dump["tutorial"]["hand"].is_object());
+    EXPECT_LT(Distance(dump["tutorial"]["hand"]["pointsAt"], -5.f, 5.7f), 0.01f) << "at the apple kitchen's pad";
 }
 
 TEST_F(FirstMinuteRun, TheOfferedPadOpensAndTheNextOfTheListComesOnOffer) {
@@ -39,6 +41,25 @@ TEST_F(FirstMinuteRun, TheOfferedPadOpensAndTheNextOfTheListComesOnOffer) {
     EXPECT_EQ(dump["buildings"]["StandA_A"]["status"], "Lock");
     EXPECT_EQ(dump["saveRecord"]["ActiveStatusSettingIndex"], 1);
     EXPECT_EQ(dump["tutorial"]["step"], 1) << "on to the meadow";
+}
+
+// A player who bought the meadow and beat monsters with an older game, the kitchen still
+// locked, comes back to the first step that has not happened: the kitchen.
+TEST_F(FirstMinuteRun, ARestartTakesTheTutorialUpAtTheFirstStepThatHasNotHappened) {
+    WriteSave({{"Gold", 150},
+               {"third_tutorial_tap", true},
+               {"first_monster_kill", true},
+               {"HuntingZoneActiveStatuses", {{"HuntingZone_A", "Active"}}}});
+    nlohmann::json dump = Run(nlohmann::json::array(), 0.5, "resumed");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["tutorial"]["step"], 0);
+    EXPECT_EQ(dump["buildings"]["KitchenA_A"]["status"], "Standby") << "and it is the pad on offer";
+
+    // Opening it passes over the meadow and the kill, which happened already.
+    dump = Run(nlohmann::json::array({{{"t", 0.2}, {"walkTo", "KitchenA_A/unlock"}}}), 8.0, "kitchen");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(dump["buildings"]["KitchenA_A"]["status"], "Active");
+    EXPECT_EQ(dump["tutorial"]["step"], 3) << "on to the first can";
 }
 
 }  // namespace

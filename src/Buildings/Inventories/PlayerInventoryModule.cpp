@@ -114,7 +114,8 @@ void PlayerInventoryModule::OnItemReceived(const std::string& inputItemKey, IIte
         UpdateInventoryViewModel();
         UpdateCurrentInventoryCountViewModel();
         Engine::Log::Debug("获取物品" + inputItemKey);
-        if (inputItemKey == "ProductA_A") TutorialReports::ComplateThing(TutorialProcessState::UnlockFirstProduct);
+        if (inputItemKey == "ProductA_A")
+            TutorialReports::ComplateThing(TutorialProcessState::UnlockFirstProduct, inputItemKey);
     } else if (inputItemKey == MoneyKey()) {
         // Coins on the stage are the player's gold.
         CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, item->Count());

@@ -45,7 +45,7 @@ void BuildingUnlockZoneModule::SetCurrentState(EActiveStatus state) {
             }
             if (Engine::GameObject* lot = LockObject.Get(); lot && lot->ActiveSelf()) lot->SetActive(false);
             Announce(EActiveStatus::Active);
-            TutorialReports::ComplateThing(TutorialProcessState::UnlockProduceA);
+            TutorialReports::ComplateThing(TutorialProcessState::UnlockProduceA, TargetKey());
             break;
         }
     }

@@ -44,7 +44,7 @@ void HuntingZoneUnlockZoneModule::SetCurrentState(EActiveStatus state) {
             if (watched && barrier && barrier->ActiveSelf()) PlayGateOpen();
             const bool animated = watched && AnimateBarrierAway();
             if (barrier && !animated) barrier->SetActive(false);
-            TutorialReports::ComplateThing(TutorialProcessState::UnlockHuntingA);
+            TutorialReports::ComplateThing(TutorialProcessState::UnlockHuntingA, TargetKey());
             if (animated) break;  // the removal's last event hides the pad
             // Routines run on an active object only; a zone out of sight loses its pad at once.
             if (watched && IsActiveAndEnabled() && padLeavesAfter > 0.f)
