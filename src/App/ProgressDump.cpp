@@ -5,6 +5,9 @@
 #include "Managers/GameManager.h"
 #include "UI/Quests/QuestFlow.h"
 #include "Engine/Core/GameObject.h"
+#include "Buildings/BuildingZone.h"
+#include "Stages/HuntingZone.h"
+#include "UI/Tutorial/NextGoalPointer.h"
 #include "UI/Tutorial/TutorialHand.h"
 #include "UI/Tutorial/TutorialMoudle.h"
 #include "UI/Workers/UI_AINpcPanel.h"
@@ -26,6 +29,22 @@ nlohmann::json TutorialDump(const Engine::SceneManager& scenes) {
             {"done", tutorial->Finished()},
             {"intro", tutorial->IntroShowing()},
             {"hand", std::move(hand)}};
+}
+
+nlohmann::json GoalDump(const Engine::SceneManager& scenes) {
+    const NextGoalPointer* goal = scenes.FindObjectOfType<NextGoalPointer>(true);
+    const Engine::GameObject* zone = goal ? goal->TargetZone() : nullptr;
+    if (!zone) return {{"shown", false}, {"target", nullptr}, {"pointsAt", nullptr}, {"hiddenFor", ""}};
+    std::string key;
+    if (const auto* building = zone->GetComponent<BuildingZone>())
+        key = building->BuildingKey();
+    else if (const auto* ground = zone->GetComponent<HuntingZone>())
+        key = ground->HuntingZoneKey();
+    const Engine::Vector3 at = goal->TargetPoint();
+    return {{"shown", goal->Shown()},
+            {"target", key + "/" + std::string(goal->TargetPlace())},
+            {"pointsAt", {at.x, at.y}},
+            {"hiddenFor", std::string(goal->HiddenFor())}};
 }
 
 nlohmann::json QuestsDump(const Engine::SceneManager& scenes) {

@@ -59,6 +59,7 @@ public:
     // Scene set-up; content fills these through Reflect.
     StageDefaultSettings& DefaultSettings() { return _stageDefaultSettings; }
     StageCustomSettings& CustomSettings() { return _stageCustomSettings; }
+    const StageCustomSettings& CustomSettings() const { return _stageCustomSettings; }
 
     StageController();
     ~StageController() override;

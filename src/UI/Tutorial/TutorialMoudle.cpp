@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Managers/GameManager.h"
+#include "UI/Tutorial/NextGoalPointer.h"
 #include "UI/Tutorial/TutorialHand.h"
 #include "UI/Tutorial/TutorialPlaces.h"
 #include "UI/Tutorial/TutorialProgress.h"
@@ -33,7 +34,12 @@ void TutorialMoudle::FindInterface() {
     Engine::SceneManager* scenes = GameObject()->SceneManager();
     if (!uitutorial) uitutorial = scenes->FindObjectOfType<UI_Tutorial>(true);
     if (!handGo)
-        if (TutorialHand* hand = scenes->FindObjectOfType<TutorialHand>(true)) handGo = hand->GameObject();
+        // The tutorial's own hand, not the one that shows the next goal once it is done.
+        for (TutorialHand* hand : scenes->FindObjectsOfType<TutorialHand>(true))
+            if (!hand->GetComponentInParent<NextGoalPointer>()) {
+                handGo = hand->GameObject();
+                break;
+            }
     if (!introPanel) introPanel = scenes->FindObjectOfType<UI_Panel_Tutorial_Initial>(true);
     if (!joystickHint) joystickHint = scenes->FindObjectOfType<UI_Panel_Tutorial_Joystick>(true);
 }
