@@ -29,11 +29,21 @@ using Target = std::pair<const Engine::GameObject*, std::string_view>;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+const StageController* StageRoot() {
+    GameManager* game = GameManager::InstanceIfAny();
+    return game ? game->stageController.Get() : nullptr;
+}
+
+// The unlock zone of an entry of the unlock list.
+const UnlockZoneModule* ZoneOf(const ActiveStatusSettings& entry) {
+    const Engine::GameObject* spawn = entry.ZoneObject.Get();
+    return spawn ? spawn->GetComponentInChildren<UnlockZoneModule>(true) : nullptr;
+}
+
 // The first zone of the unlock list that is open and whose key starts with `kind`.
 const Engine::GameObject* FirstOpen(const StageController& stage, std::string_view kind) {
     for (const ActiveStatusSettings& entry : stage.CustomSettings().activeStatusSettings) {
-        const Engine::GameObject* spawn = entry.ZoneObject.Get();
-        const UnlockZoneModule* zone = spawn ? spawn->GetComponentInChildren<UnlockZoneModule>(true) : nullptr;
+        const UnlockZoneModule* zone = ZoneOf(entry);
         if (zone && zone->ActiveStatus() == EActiveStatus::Active && StartsWith(zone->TargetKey(), kind))
             return zone->GameObject();
     }
@@ -130,13 +140,11 @@ void NextGoalPointer::Aim(const Engine::GameObject* zone, std::string_view place
 }
 
 void NextGoalPointer::Choose() {
-    GameManager* game = GameManager::InstanceIfAny();
-    const StageController* stage = game ? game->stageController.Get() : nullptr;
+    const StageController* stage = StageRoot();
     if (!stage) return Aim(nullptr, {});
     const UnlockZoneModule* offer = nullptr;
     for (const ActiveStatusSettings& entry : stage->CustomSettings().activeStatusSettings) {
-        const Engine::GameObject* spawn = entry.ZoneObject.Get();
-        const UnlockZoneModule* zone = spawn ? spawn->GetComponentInChildren<UnlockZoneModule>(true) : nullptr;
+        const UnlockZoneModule* zone = ZoneOf(entry);
         if (zone && zone->OnOffer()) {
             offer = zone;
             break;
@@ -159,17 +167,14 @@ std::string_view NextGoalPointer::Busy() {
     const bool seen = std::exchange(_seenPlayer, true);
     if (const PlayerCollisionModule* contacts = player->CollisionModule(); contacts && contacts->TradeZone())
         return "trading";
+    const StageController* stage = StageRoot();
     if (_zone) {
-        GameManager* game = GameManager::InstanceIfAny();
-        const StageController* stage = game ? game->stageController.Get() : nullptr;
         if (const Engine::GameObject* desk = stage ? Desk(*stage) : nullptr)
             if (const auto spot = ZonePlaces::Find(*desk, ZonePlaces::Payment);
                 spot && Engine::Vector2::Distance(Engine::Vector2(*spot), Engine::Vector2(at)) <= servingReach)
                 return "serving";
     }
     if (const PlayerBattleModule* battle = player->BattleModule(); battle && battle->IsInHuntingZone()) {
-        GameManager* game = GameManager::InstanceIfAny();
-        const StageController* stage = game ? game->stageController.Get() : nullptr;
         if (const HuntingZoneController* grounds = stage ? stage->HuntingZoneController() : nullptr)
             for (const auto& [key, zone] : grounds->HuntingZones())
                 if (const HuntingZone* ground = zone.Get())
