@@ -157,10 +157,21 @@ def animator(controller):
     return {"type": "Animator", "controller": controller}
 
 
+PAD_STAND = 0.5  # seconds a player stands still on an unlock pad before it takes gold
+
+
 def unlock_module():
     """The pad's module on a building's root: the pad, its display, the body and the lot."""
     return {"type": "BuildingUnlockZoneModule", "_unlockZoneView": "UnlockZone_Player/UnlockZoneView",
-            "_playerCollision": "UnlockZone_Player", "TargetObject": "Building", "LockObject": "LockObject"}
+            "_playerCollision": "UnlockZone_Player", "TargetObject": "Building", "LockObject": "LockObject",
+            "lockedMark": "LockObject/Locked", "standBeforePaying": PAD_STAND}
+
+
+def lot(pos, size):
+    """The empty plot of a building not yet bought; a grey padlock on it while it is not on offer
+    (its pad, with the price, shows once it is)."""
+    return obj("LockObject", pos, components=sprite("lot", "Ground", 12, size=size), children=[
+        visual("Locked", "lock", (0, 0), "Ground", 13, scale=0.45, tint="#73695E8C")])
 
 
 def places(**spots):
@@ -247,7 +258,7 @@ def kitchen(letter):
         visual("Shadow", "shadow", (0, -0.5), "Ground", 20, size=(3.0, 1.0)),
         building,
         # The empty lot shows until the kitchen is bought; it is never shown again after.
-        visual("LockObject", "lot", (0, 0.2), "Ground", 12, size=(2.9, 2.4)),
+        lot((0, 0.2), (2.9, 2.4)),
         unlock_pad(KITCHEN_PADS["unlock"], active=False),
         places(**KITCHEN_PADS),
     ])
@@ -255,7 +266,9 @@ def kitchen(letter):
 
 # ---- stands -----------------------------------------------------------------------------
 STAND_BODY = (2.2, 1.2)
-STAND_PADS = {"unlock": (0, -0.2), "playerTrade": (0, 1.65), "npcTrade": (0, -1.4), "centre": (0, 0.15)}
+# The unlock pad sits in the middle of the lot, clear of the avenue in front and of the walk
+# behind, so walking past a stand never touches it.
+STAND_PADS = {"unlock": (0, 0.25), "playerTrade": (0, 1.65), "npcTrade": (0, -1.4), "centre": (0, 0.15)}
 
 
 def stand(letter):
@@ -293,7 +306,7 @@ def stand(letter):
     return obj(f"Stand_{letter}", components=[settings, unlock_module()], children=[
         visual("Shadow", "shadow", (0, -0.55), "Ground", 20, size=(2.6, 0.9)),
         building,
-        visual("LockObject", "lot", (0, 0.1), "Ground", 12, size=(2.5, 2.0)),
+        lot((0, 0.1), (2.5, 2.0)),
         unlock_pad(STAND_PADS["unlock"], active=False),
         places(**STAND_PADS),
     ])
@@ -428,7 +441,8 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
                                           "UnlockZone_Player": "UnlockZone_Player"},
             "huntingZoneCustomSetting": {"_materialType": letter, "_monsterSpawnCount": MONSTERS[letter]}}
     unlock = {"type": "HuntingZoneUnlockZoneModule", "_unlockZoneView": "UnlockZone_Player/UnlockZoneView",
-              "_playerCollision": "UnlockZone_Player", "lockObject": "lockObject", "padLeavesAfter": 0.8}
+              "_playerCollision": "UnlockZone_Player", "lockObject": "lockObject", "padLeavesAfter": 0.8,
+              "standBeforePaying": PAD_STAND}
     return obj(f"HuntingZone_{letter}", components=[zone, unlock], children=[
         visual("Ground", f"meadow_{fruit}", (0, 0), "Ground", 4, size=(2 * hx, 2 * hy)),
         obj("Area", (0, 0), layer="HuntingZone", components=[box((2 * hx - 0.4, 2 * hy - 0.4), trigger=True)],
@@ -540,6 +554,11 @@ UNLOCKS = [
 ]
 
 
+# How many pads of the list are on offer at once: one, so every coin goes where the list means
+# it to and the first gold can never buy the wrong building (content/README.md).
+ON_OFFER = 1
+
+
 def stage_root(live):
     kitchens = [spawner(f"KitchenSpawner_{i}", p, live) for i, p in enumerate(KITCHENS)]
     stands = [spawner(f"StandSpawner_{i}", p, live) for i, p in enumerate(STANDS)]
@@ -568,7 +587,7 @@ def stage_root(live):
                            {"MaterialType": m, "StageMaterialType": st} for m, st in MATERIAL_MAPPING],
                            "activeStatusSettings": [
                            {"ZoneObject": z, "InitialActiveStatus": st, "RequiredGoldCountForUnlock": g}
-                           for z, st, g in UNLOCKS]}}]
+                           for z, st, g in UNLOCKS], "OnOfferAtOnce": ON_OFFER}}]
     return obj("Stage", components=root_comps, children=[
         obj("CreatureController", components=cc_comps),
         obj("BuildingController", components=bc_comps,

@@ -100,6 +100,9 @@ s1.GUEST_SPAWNS = [(4.0, -11.3), (8.0, -11.5), (12.0, -11.3)]
 s1.PLAYER_START = (4.0, 0.0)  # where the player factory puts the player on every stage
 s1.DELIVERY_POINT = (5.0, 0.0)
 s1.WALL = {"minX": -16.0, "maxX": 16.0, "minY": -12.0, "maxY": 17.0, "thick": 1.0}
+# The walk behind the pier's stands runs close to them: their unlock pads sit lower on the lot
+# than the village's, clear of it and of the pier in front.
+s1.STAND_PADS = dict(s1.STAND_PADS, unlock=(0, 0.0))
 
 # The bay's unlock list: the banana grove first (the bananas are the fruit to learn the bay
 # by), then its kitchen and stand; 300 gold at arrival opens the banana trade with 60 to spare.

@@ -318,6 +318,14 @@ def tutorial():
                     node("Finger", rect((0, 0), (0, 0), (0.5, 0.5), (360, 640), (104, 104)),
                          image(WHITE, sprite="pointer", aspect=True)),
                 ]),
+                # Once the tutorial is done: the hand that shows the next goal (NextGoalPointer).
+                node("Goal", stretch(), {"type": "NextGoalPointer", "hand": "Goal/Hand"}, children=[
+                    node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Goal/Hand/Finger", "topMargin": 380,
+                                             "bottomMargin": 240}, active=False, children=[
+                        node("Finger", rect((0, 0), (0, 0), (0.5, 0.5), (360, 640), (96, 96)),
+                             image(WHITE, sprite="pointer", aspect=True)),
+                    ]),
+                ]),
                 node("JoystickHint", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 262), (300, 220)),
                      {"type": "UI_Panel_Tutorial_Joystick"}, active=False, children=[
                          node("Ring", rect(pos=(0, 30), size=(170, 170)), image(WHITE, sprite="joystick_base")),

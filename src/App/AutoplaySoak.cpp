@@ -145,6 +145,78 @@ std::optional<std::string> AutoplaySoak::CheckBalances(const json& dump, const S
     return std::nullopt;
 }
 
+namespace {
+bool IsOpen(const json& zone) { return zone.is_object() && zone.value("status", std::string()) == "Active"; }
+// The material letter a key ends in: KitchenA_B -> B, ProductC_C -> C, HuntingZone_A -> A.
+std::string LetterOf(const std::string& key) {
+    const size_t cut = key.rfind('_');
+    return cut == std::string::npos ? std::string() : key.substr(cut + 1);
+}
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
+
+std::optional<std::string> AutoplaySoak::CheckNoSoftLock(const json& dump) {
+    if (Count(Get(dump, "items"), "inFlight") > 0) return std::nullopt;
+    const json& buildings = Get(dump, "buildings");
+    const json& grounds = Get(dump, "huntingZones");
+    // The pads on offer, by what each still asks for (coins on their way count as paid).
+    const std::int64_t gold = Count(dump, "gold");
+    std::string cheapest;
+    std::int64_t cheapestAsks = 0;
+    for (const json* group : {&buildings, &grounds})
+        for (const auto& [key, zone] : group->items()) {
+            if (!zone.is_object() || zone.value("status", std::string()) != "Standby") continue;
+            const std::int64_t asks = Count(zone, "required") - Count(zone, "paid") - Count(zone, "sent");
+            if (asks <= gold) return std::nullopt;
+            if (cheapest.empty() || asks < cheapestAsks) cheapest = key, cheapestAsks = asks;
+        }
+    if (cheapest.empty()) return std::nullopt;  // nothing left to buy
+    // Open buildings and grounds by letter.
+    auto open = [&](const char* kind, const std::string& letter) {
+        const json& group = std::string(kind) == "HuntingZone" ? grounds : buildings;
+        for (const auto& [key, zone] : group.items())
+            if (StartsWith(key, kind) && LetterOf(key) == letter && IsOpen(zone)) return true;
+        return false;
+    };
+    // Goods of a letter can become gold: cans once its stand is open, fruit once its kitchen is too.
+    auto sellable = [&](const json& book) {
+        if (book.is_object())
+            for (const auto& [item, count] : book.items()) {
+                if (!count.is_number() || count.get<std::int64_t>() <= 0) continue;
+                const std::string letter = LetterOf(item);
+                if (StartsWith(item, "Product") && open("Stand", letter)) return true;
+                if (StartsWith(item, "Material") && open("Kitchen", letter) && open("Stand", letter)) return true;
+            }
+        return false;
+    };
+    for (const std::string letter : {"A", "B", "C"})
+        if (open("HuntingZone", letter) && open("Kitchen", letter) && open("Stand", letter)) return std::nullopt;
+    if (sellable(Get(Get(dump, "player"), "inventory"))) return std::nullopt;
+    for (const auto& [key, b] : buildings.items())
+        if (sellable(Get(b, "input")) || sellable(Get(b, "output"))) return std::nullopt;
+    for (const auto& [key, zone] : grounds.items())
+        if (Count(zone, "dropped") > 0 && open("Kitchen", LetterOf(key)) && open("Stand", LetterOf(key)))
+            return std::nullopt;
+    if (dump.contains("deliveryMen") && dump["deliveryMen"].is_array())
+        for (const json& d : dump["deliveryMen"])
+            if (sellable(Get(d, "bag"))) return std::nullopt;
+    // Coins waiting at the desk, and guests who hold cans or stand in its line, pay.
+    if (CoinsPiled(dump) > 0 || Count(Get(dump, "desk"), "queue") > 0) return std::nullopt;
+    if (dump.contains("guests") && dump["guests"].is_array())
+        for (const json& g : dump["guests"])
+            for (const auto& [item, count] : Get(g, "carried").items())
+                if (count.is_number() && count.get<std::int64_t>() > 0) return std::nullopt;
+    // A reward to claim.
+    const json& quests = Get(dump, "quests");
+    if (quests.contains("quests") && quests["quests"].is_array())
+        for (const json& q : quests["quests"])
+            if (q.value("complete", false) && !q.value("claimed", false)) return std::nullopt;
+    return "soft-lock: gold " + std::to_string(gold) + " is below what every pad on offer asks (" + cheapest + " " +
+           std::to_string(cheapestAsks) +
+           "), with nothing to sell, no coins to collect, no reward to claim and no open chain of ground, kitchen "
+           "and stand";
+}
+
 std::optional<std::string> AutoplaySoak::CheckPools(const json& dump) {
     for (const auto& [key, pool] : Get(dump, "pools").items()) {
         if (!pool.is_object() || !pool.contains("lent")) continue;  // nobody known to hold its objects
@@ -211,6 +283,7 @@ std::optional<std::string> AutoplaySoak::Watch(const json& dump) {
 std::optional<std::string> AutoplaySoak::Check(const json& dump) {
     if (auto bad = CheckBalances(dump, _start)) return bad;
     if (auto bad = CheckPools(dump)) return bad;
+    if (auto bad = CheckNoSoftLock(dump)) return bad;
     return Watch(dump);
 }
 

@@ -5,7 +5,10 @@
 // paid became gold, lies at the desk or is in the air; the gold is what the run started with,
 // plus what was collected and rewarded, minus what was spent; every object a pool made is idle
 // in it or held by someone; no count is below zero; no monster stands still for a minute, nor
-// a guest or a delivery man while it has somewhere to go. A counter the stage does not have
+// a guest or a delivery man while it has somewhere to go; and the game never stands where no
+// path leads to more gold without the video (a soft-lock: the gold below what every pad on
+// offer still asks, nothing held or stored that could be sold, no coins to collect, no reward
+// to claim and no open chain of ground, kitchen and stand). A counter the stage does not have
 // yet is left out of its check.
 //
 // A trip to the next stage starts the stage's part of the record afresh (gold, goods, paid
@@ -56,6 +59,9 @@ public:
     static std::optional<std::string> CheckBalances(const nlohmann::json& dump, const Start& start);
     static std::optional<std::string> CheckPools(const nlohmann::json& dump);
     static std::optional<std::string> CheckNoNegative(const nlohmann::json& value, const std::string& where);
+    // A soft-lock, named with the gold and the cheapest pad on offer; none while anything is in
+    // the air (the state is on its way somewhere).
+    static std::optional<std::string> CheckNoSoftLock(const nlohmann::json& dump);
 
     // Standing within this of where it stood when first seen there counts as not having moved.
     static constexpr float StillRadius = 0.1f;

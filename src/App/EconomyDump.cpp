@@ -13,6 +13,7 @@
 #include "Buildings/ManagementDesk.h"
 #include "Buildings/Production/KitchenProductModule.h"
 #include "Buildings/Stand.h"
+#include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Buildings/ZonePlaces.h"
 #include "Engine/Core/Enum.h"
@@ -56,11 +57,14 @@ nlohmann::json BuildingDump(BuildingZone& building) {
         b["status"] = Engine::EnumToString(unlockable->ActiveStatus());
         b["paid"] = unlockable->CurrentGoldForUnlock();
         b["required"] = unlockable->RequiredGoldForUnlock();
+        const UnlockZoneModule* pad = unlockable->UnlockZoneModule();
+        b["sent"] = pad ? pad->CoinsOnTheirWay() : 0;
     } else {
         // The desk is always open and costs nothing.
         b["status"] = Engine::EnumToString(EActiveStatus::Active);
         b["paid"] = 0;
         b["required"] = 0;
+        b["sent"] = 0;
     }
     if (auto* kitchen = dynamic_cast<Kitchen*>(&building)) {
         input = kitchen->MaterialInventory();
@@ -108,6 +112,8 @@ nlohmann::json HuntingZonesDump(Engine::SceneManager& scenes) {
         z["places"] = Places(*zone->GameObject());
         z["paid"] = zone->CurrentGoldForUnlock();
         z["required"] = zone->RequiredGoldForUnlock();
+        const UnlockZoneModule* pad = zone->UnlockZoneModule();
+        z["sent"] = pad ? pad->CoinsOnTheirWay() : 0;
         const auto count = dropped.find(key);
         z["dropped"] = count == dropped.end() ? 0 : count->second;
         out[key] = std::move(z);

@@ -135,6 +135,7 @@ nlohmann::json BuildStateDump(Engine::SceneManager& scenes) {
     dump["guestPool"] = GuestPoolDump(scenes);
     dump["desk"] = DeskDump(scenes);
     dump["tutorial"] = TutorialDump(scenes);
+    dump["goal"] = GoalDump(scenes);
     dump["quests"] = QuestsDump(scenes);
     dump["workers"] = WorkersDump();
     // The running stage and the buildings' upgrade levels.

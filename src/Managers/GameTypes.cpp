@@ -78,6 +78,7 @@
 #include "UI/Quests/UI_Panel_QuestInfoItem.h"
 #include "UI/Quests/UI_QuestMain.h"
 #include "UI/Quests/UI_QuestThumnail.h"
+#include "UI/Tutorial/NextGoalPointer.h"
 #include "UI/Tutorial/TutorialHand.h"
 #include "UI/Tutorial/TutorialMoudle.h"
 #include "UI/Tutorial/UI_Panel_Tutorial_Initial.h"
@@ -158,6 +159,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<UI_Panel_Tutorial_Initial>();
     types.AddComponent<UI_Panel_Tutorial_Joystick>();
     types.AddComponent<TutorialHand>();
+    types.AddComponent<NextGoalPointer>();
     types.AddComponent<UI_AINpcPanel>();
     types.AddComponent<UI_AINpcPanelButton>();
     // Advertising.

@@ -44,9 +44,8 @@ void StageController::RegisterReference(Engine::Joystick* joystick) {
     // The creature, building, hunting-zone and village controllers, then the village's player
     // event to the hunting zones.
     RegisterControllers(itemFactory);
-    // The unlock list, then what earlier runs bought or paid towards.
+    // The unlock list, what earlier runs bought or paid towards, and what is on offer now.
     InitializeZone();
-    RestoreUnlockProgress();
 }
 
 void StageController::WriteStageLevel() {
@@ -104,29 +103,25 @@ void StageController::RegisterControllers(IItemFactory* itemFactory) {
 }
 
 void StageController::InitializeZone() {
-    SaveRecord& record = GameManager::Instance()->SaveRecord();
-    const int saved = record.ActiveStatusSettingIndex;
-    bool found = false;
-    const auto& entries = _stageCustomSettings.activeStatusSettings;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (index < saved) {
-            found = true;
-        } else if (entries[i].InitialActiveStatus != EActiveStatus::Active && !found) {
-            record.ActiveStatusSettingIndex = index;
-            found = true;
-        }
-        UnlockZoneModule* zone = UnlockZoneOf(entries[i]);
+    // Every zone of the list takes its price; those the list opens from the start open before
+    // anyone listens, so they do not report it.
+    for (const ActiveStatusSettings& entry : _stageCustomSettings.activeStatusSettings) {
+        UnlockZoneModule* zone = UnlockZoneOf(entry);
         if (!zone) continue;
-        zone->SetRequiredGoldForUnlock(entries[i].RequiredGoldCountForUnlock);
-        zone->SetCurrentState(entries[i].InitialActiveStatus);
-        // Subscribed after the first status, so a zone that starts open does not report it.
-        zone->OnChangeActiveStatus().Subscribe(
-            [stage = Engine::Ref<StageController>(this)](const std::string& key, EActiveStatus status) {
-                if (stage) stage->HandleOnChangeActiveStatus(key, status);
-            },
-            this);
+        zone->SetRequiredGoldForUnlock(entry.RequiredGoldCountForUnlock);
+        if (entry.InitialActiveStatus == EActiveStatus::Active) zone->SetCurrentState(EActiveStatus::Active);
     }
+    RestoreOpenedZones();
+    for (const ActiveStatusSettings& entry : _stageCustomSettings.activeStatusSettings)
+        if (UnlockZoneModule* zone = UnlockZoneOf(entry))
+            zone->OnChangeActiveStatus().Subscribe(
+                [stage = Engine::Ref<StageController>(this)](const std::string& key, EActiveStatus status) {
+                    if (stage) stage->HandleOnChangeActiveStatus(key, status);
+                },
+                this);
+    // What is on offer follows from what is open, whatever an older save's index said.
+    OfferNextZones(false);
+    RestorePaidParts();
 }
 
 UnlockZoneModule* StageController::UnlockZoneOf(const ActiveStatusSettings& entry) {
@@ -134,7 +129,43 @@ UnlockZoneModule* StageController::UnlockZoneOf(const ActiveStatusSettings& entr
     return zoneObject ? zoneObject->GetComponentInChildren<UnlockZoneModule>(true) : nullptr;
 }
 
-void StageController::RestoreUnlockProgress() {
+bool StageController::IsOpen(const ActiveStatusSettings& entry) {
+    const UnlockZoneModule* zone = UnlockZoneOf(entry);
+    return zone ? zone->ActiveStatus() == EActiveStatus::Active : entry.InitialActiveStatus == EActiveStatus::Active;
+}
+
+void StageController::OfferNextZones(bool reveal) {
+    SaveRecord& record = GameManager::Instance()->SaveRecord();
+    const auto& entries = _stageCustomSettings.activeStatusSettings;
+    std::optional<int> firstShut;
+    int offered = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (IsOpen(entries[i])) continue;
+        if (!firstShut) firstShut = static_cast<int>(i);
+        UnlockZoneModule* zone = UnlockZoneOf(entries[i]);
+        if (!zone) continue;
+        const bool onOffer = offered < _stageCustomSettings.OnOfferAtOnce;
+        offered += onOffer;
+        const EActiveStatus wanted = onOffer ? EActiveStatus::Standby : EActiveStatus::Lock;
+        // At start every zone is given its status; later only a change is.
+        if (reveal && zone->ActiveStatus() == wanted) continue;
+        const bool comesOnOffer = onOffer && zone->ActiveStatus() == EActiveStatus::Lock;
+        zone->SetCurrentState(wanted);
+        if (reveal && comesOnOffer) zone->Reveal();
+    }
+    // Past the end once everything is open.
+    record.ActiveStatusSettingIndex = firstShut.value_or(static_cast<int>(entries.size()));
+}
+
+std::vector<std::string> StageController::ZonesOnOffer() const {
+    std::vector<std::string> keys;
+    for (const ActiveStatusSettings& entry : _stageCustomSettings.activeStatusSettings)
+        if (const UnlockZoneModule* zone = UnlockZoneOf(entry); zone && zone->ActiveStatus() == EActiveStatus::Standby)
+            keys.push_back(zone->TargetKey());
+    return keys;
+}
+
+void StageController::RestoreOpenedZones() {
     const SaveRecord& record = GameManager::Instance()->SaveRecord();
     for (const ActiveStatusSettings& entry : _stageCustomSettings.activeStatusSettings) {
         UnlockZoneModule* zone = UnlockZoneOf(entry);
@@ -143,13 +174,19 @@ void StageController::RestoreUnlockProgress() {
         const auto& statuses = zone->UnlockZoneType() == EUnlockZoneType::Hunting ? record.HuntingZoneActiveStatuses
                                                                                   : record.BuildingActiveStatuses;
         const auto status = statuses.find(key);
-        if (status != statuses.end() && status->second == EActiveStatus::Active) {
-            // Bought in an earlier run: open at once, without the grow-in the purchase played.
-            zone->RestoreActiveState();
-            SyncActiveStatus(key, EActiveStatus::Active);
-            continue;
-        }
-        // Paid in part in an earlier run: the pad asks only for the rest.
+        if (status == statuses.end() || status->second != EActiveStatus::Active) continue;
+        // Bought in an earlier run: open at once, without the grow-in the purchase played.
+        zone->RestoreActiveState();
+        SyncActiveStatus(key, EActiveStatus::Active);
+    }
+}
+
+void StageController::RestorePaidParts() {
+    // Paid in part in an earlier run, on offer or not (an older game let locked pads take
+    // gold): the pad keeps what it was paid and asks only for the rest. One paid in full opens.
+    for (const ActiveStatusSettings& entry : _stageCustomSettings.activeStatusSettings) {
+        UnlockZoneModule* zone = UnlockZoneOf(entry);
+        if (!zone || zone->ActiveStatus() == EActiveStatus::Active) continue;
         const std::optional<int> remainder = zone->SavedRemainder();
         if (!remainder) continue;
         const int paid = std::max(0, zone->RequiredGoldForUnlock() - *remainder);
@@ -193,7 +230,11 @@ void StageController::HandleOnChangeActiveStatus(const std::string& targetKey, E
         record.BuildingActiveStatuses[targetKey] = activeStatus;
     } else if (hunting && hunting->HuntingZones().contains(targetKey)) {
         record.HuntingZoneActiveStatuses[targetKey] = activeStatus;
+    } else {
+        return;
     }
+    // A zone opened: the next of the list come on offer, with a pop and a chime.
+    if (activeStatus == EActiveStatus::Active) OfferNextZones(true);
 }
 
 void StageController::SyncActiveStatus(const std::string& targetKey, EActiveStatus activeStatus) {

@@ -5,6 +5,7 @@
 // Initialize starts the controllers and marks the stage as visited. Afterwards it only
 // records the status changes of unlock zones.
 #include <string>
+#include <vector>
 
 #include "Buildings/EActiveStatus.h"
 #include "Engine/Core/Component.h"
@@ -36,6 +37,8 @@ public:
     void HandleOnChangeActiveStatus(const std::string& targetKey, EActiveStatus activeStatus);
     // Puts a status in the records without the building's animation (for restoring statuses).
     void SyncActiveStatus(const std::string& targetKey, EActiveStatus activeStatus);
+    // The keys of the zones on offer now (priced and payable), in the list's order.
+    std::vector<std::string> ZonesOnOffer() const;
 
     ::CreatureController* CreatureController() const {
         return _stageDefaultSettings.stageReferences.CreatureController.Get();
@@ -56,6 +59,7 @@ public:
     // Scene set-up; content fills these through Reflect.
     StageDefaultSettings& DefaultSettings() { return _stageDefaultSettings; }
     StageCustomSettings& CustomSettings() { return _stageCustomSettings; }
+    const StageCustomSettings& CustomSettings() const { return _stageCustomSettings; }
 
     StageController();
     ~StageController() override;
@@ -73,13 +77,21 @@ private:
     void WriteStageLevel();
     void RegisterCamera(Engine::Transform* playerTransform);
     void RegisterControllers(IItemFactory* itemFactory);
-    // Every unlock zone of the list takes its price and first status, and reports to the root.
+    // Every unlock zone of the list takes its price and reports to the root; what earlier runs
+    // bought opens again, what is on offer follows, and half-paid pads keep their part.
     void InitializeZone();
-    // What earlier runs bought or paid towards: zones recorded as open open again at once (no
-    // grow-in, no sound), and half-paid pads ask only for what they still lacked.
-    void RestoreUnlockProgress();
+    // Zones the record holds as open open again at once (no grow-in, no sound).
+    void RestoreOpenedZones();
+    // Half-paid pads ask only for what they still lacked.
+    void RestorePaidParts();
+    // The first OnOfferAtOnce zones of the list not yet open go on offer (Standby), the rest
+    // wait locked; the record's ActiveStatusSettingIndex names the first not open. `reveal`: a
+    // zone that comes on offer pops up with a chime.
+    void OfferNextZones(bool reveal);
     // The unlock zone found among an entry's children, or null.
     static UnlockZoneModule* UnlockZoneOf(const ActiveStatusSettings& entry);
+    // An entry without an unlock zone counts as open when the list opens it from the start.
+    static bool IsOpen(const ActiveStatusSettings& entry);
     void MarkStageVisited();
 
     StageDefaultSettings _stageDefaultSettings;

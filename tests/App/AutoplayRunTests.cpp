@@ -276,15 +276,17 @@ TEST_F(AutoplayRun, FromAFreshSaveItPlaysTheVillageAndTheBayToTheEnd) {
         EXPECT_GT(bot["taps"].value(control, 0), 0) << control;
 }
 
-// At 30 frames a second the bot, seed 1, buys the orange stand standing on its pad, and the
-// stand grows around the player's feet, where no walk can start: it steps out and plays on.
+// At 30 frames a second the bot, seed 1, buys every building standing on its pad, and each
+// grows where the player stands: the player is eased out each time, and every walk after
+// starts from free ground.
 TEST_F(AutoplayRun, APadBoughtUnderfootDoesNotTrapTheBot) {
     const nlohmann::json dump = Autoplay(600, "underfoot", "--autoplay-unlocks 7 --dt 0.0333333");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_TRUE(dump.contains("autoplay")) << result.output;
     EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();
     EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 7u);
-    EXPECT_GE(dump["autoplay"]["escapes"].get<int>(), 1) << "the run no longer buys a pad underfoot: find another";
+    EXPECT_EQ(dump["autoplay"]["escapes"].get<int>(), 0) << "the player was left inside a building";
+    EXPECT_EQ(dump["autoplay"]["failedWalks"].get<int>(), 0);
 }
 
 // --autoplay-unlocks counts on over the trip: the village's nine, then the bay's. The run

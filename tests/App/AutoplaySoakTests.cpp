@@ -91,6 +91,104 @@ TEST(AutoplaySoakCheck, ABalancedRunPassesAndEveryThingFromThinAirIsNamed) {
     }
 }
 
+// The village after a wrong first purchase: the apple kitchen open, the orange kitchen's pad
+// (on offer by mistake) has swallowed the gold, and the meadow and the stand wait locked.
+json Stranded() {
+    return {
+        {"time", 60.0},
+        {"gold", 0},
+        {"items", {{"inFlight", 0}}},
+        {"player", {{"inventory", json::object()}}},
+        {"huntingZones", {{"HuntingZone_A", {{"status", "Lock"}, {"required", 50}, {"paid", 0}, {"dropped", 0}}}}},
+        {"buildings",
+         {{"KitchenA_A", {{"status", "Active"}, {"input", json::object()}, {"output", json::object()}}},
+          {"KitchenB_B", {{"status", "Standby"}, {"required", 200}, {"paid", 130}, {"sent", 0}}},
+          {"StandA_A", {{"status", "Standby"}, {"required", 60}, {"paid", 0}, {"output", json::object()}}},
+          {"ManagementDesk", {{"status", "Active"}, {"output", json::object()}}}}},
+        {"desk", {{"queue", 0}, {"money", 0}}},
+        {"guests", json::array()},
+        {"quests", {{"quests", json::array({{{"complete", false}, {"claimed", false}}})}}},
+    };
+}
+
+TEST(AutoplaySoakCheck, AStateWithNoWayToMoreGoldIsASoftLockAndEveryWayOutIsSeen) {
+    const auto stranded = AutoplaySoak::CheckNoSoftLock(Stranded());
+    ASSERT_TRUE(stranded.has_value());
+    EXPECT_NE(stranded->find("soft-lock"), std::string::npos) << *stranded;
+    EXPECT_NE(stranded->find("StandA_A 60"), std::string::npos) << "the cheapest pad on offer: " << *stranded;
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"gold enough for a pad on offer", [](json& d) { d["gold"] = 60; }, false},
+        {"gold enough for what a half-paid pad still asks", [](json& d) { d["gold"] = 59; }, true},
+        {"the rest of a pad on its way to it",
+         [](json& d) {
+             d["gold"] = 10;
+             d["buildings"]["KitchenB_B"]["sent"] = 60;
+         },
+         false},
+        {"a locked pad's price does not count", [](json& d) { d["gold"] = 50; }, true},
+        {"cans carried whose stand is locked", [](json& d) { d["player"]["inventory"]["ProductA_A"] = 3; }, true},
+        {"cans carried for an open stand",
+         [](json& d) {
+             d["buildings"]["StandA_A"]["status"] = "Active";
+             d["buildings"]["KitchenB_B"]["status"] = "Standby";
+             d["player"]["inventory"]["ProductA_A"] = 3;
+         },
+         false},
+        {"fruit in a kitchen whose stand is locked",
+         [](json& d) { d["buildings"]["KitchenA_A"]["input"]["Material_A"] = 4; }, true},
+        {"cans on an open stand",
+         [](json& d) {
+             d["buildings"]["StandA_A"]["status"] = "Active";
+             d["buildings"]["StandA_A"]["output"]["ProductA_A"] = 1;
+         },
+         false},
+        {"fruit lying in a ground whose kitchen and stand are open",
+         [](json& d) {
+             d["buildings"]["StandA_A"]["status"] = "Active";
+             d["huntingZones"]["HuntingZone_A"]["dropped"] = 2;
+         },
+         false},
+        {"a can in a delivery man's bag for an open stand",
+         [](json& d) {
+             d["buildings"]["StandA_A"]["status"] = "Active";
+             d["deliveryMen"] = json::array({{{"bag", {{"ProductA_A", 1}}}}});
+         },
+         false},
+        {"an open chain of ground, kitchen and stand",
+         [](json& d) {
+             d["buildings"]["StandA_A"]["status"] = "Active";
+             d["huntingZones"]["HuntingZone_A"]["status"] = "Active";
+         },
+         false},
+        {"coins at the desk", [](json& d) { d["desk"]["money"] = 10; }, false},
+        {"a guest in the desk's line", [](json& d) { d["desk"]["queue"] = 1; }, false},
+        {"a guest carrying a can to pay for", [](json& d) {
+             d["guests"] = json::array({{{"carried", {{"ProductA_A", 1}}}}});
+         }, false},
+        {"a quest's reward to claim", [](json& d) { d["quests"]["quests"][0]["complete"] = true; }, false},
+        {"a claimed reward is gone", [](json& d) {
+             d["quests"]["quests"][0]["complete"] = true;
+             d["quests"]["quests"][0]["claimed"] = true;
+         }, true},
+        {"something in the air", [](json& d) { d["items"]["inFlight"] = 1; }, false},
+        {"nothing left to buy", [](json& d) {
+             d["buildings"]["KitchenB_B"]["status"] = "Active";
+             d["buildings"]["StandA_A"]["status"] = "Active";
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json dump = Stranded();
+        c.change(dump);
+        EXPECT_EQ(AutoplaySoak::CheckNoSoftLock(dump).has_value(), c.locked);
+    }
+}
+
 TEST(AutoplaySoakCheck, WhatASaveBroughtInIsNotCountedAsMade) {
     // Three cans left in the kitchen by an earlier run: none was made in this one.
     json dump = Balanced();
@@ -372,6 +470,50 @@ TEST_F(SoakRun, TheRewardedVideosCoinsAreCountedAndTheGoldBalances) {
     EXPECT_EQ(AutoplaySoak::CheckBalances(dump, {200, 0, 0}), std::nullopt);
     EXPECT_EQ(AutoplaySoak::CheckPools(dump), std::nullopt) << dump["pools"].dump();
     EXPECT_TRUE(dump["pools"].contains("ItemPool")) << dump["pools"].dump();
+}
+
+// The first minute with the fault the pads on offer one at a time prevent: with five pads on
+// offer, a newcomer who walks to the orange kitchen's pad pays it all and strands the game;
+// the check names that state. On the shipped content the same walk costs nothing.
+TEST_F(SoakRun, TheSoftLockOfASecondPadOnOfferIsCaughtAndTheShippedGameHasNone) {
+    const std::string intro = "UI_HUD/BranchCanvasTutorial/UI_Tutorial/Intro/Tap";
+    const json script = json::array({{{"t", 0.2}, {"tap", intro}},
+                                     {{"t", 0.4}, {"tap", intro}},
+                                     {{"t", 0.6}, {"tap", intro}},
+                                     {{"t", 1.0}, {"walkTo", "KitchenB_B/unlock"}}});
+    const std::filesystem::path planted = _dir / "planted";
+    std::filesystem::copy(std::string(CANNERY_SOURCE_DIR) + "/content", planted,
+                          std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(planted / "scenes" / "stage1.json");
+        std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string one = "\"OnOfferAtOnce\": 1";
+        ASSERT_NE(scene.find(one), std::string::npos);
+        scene.replace(scene.find(one), one.size(), "\"OnOfferAtOnce\": 5");
+        std::ofstream(planted / "scenes" / "stage1.json") << scene;
+    }
+    std::ofstream(_dir / "input.json") << script.dump();
+    for (const bool faulty : {true, false}) {
+        SCOPED_TRACE(faulty ? "five on offer" : "as shipped");
+        std::filesystem::remove_all(Saves());
+        std::filesystem::create_directories(Saves());
+        const std::string content = faulty ? planted.string() : std::string(CANNERY_SOURCE_DIR) + "/content";
+        result = TestSupport::RunCannery("--headless --seconds 60 --content \"" + content + "\" --save-dir \"" +
+                                         Saves().string() + "\" --input \"" + (_dir / "input.json").string() +
+                                         "\" --dump \"" + (_dir / "dump.json").string() + "\"");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        std::ifstream in(_dir / "dump.json");
+        const json dump = json::parse(in, nullptr, false);
+        const auto bad = AutoplaySoak::CheckNoSoftLock(dump);
+        if (faulty) {
+            EXPECT_EQ(dump["buildings"]["KitchenB_B"]["status"], "Active") << "the wrong kitchen was bought";
+            ASSERT_TRUE(bad.has_value()) << "gold " << dump["gold"];
+            EXPECT_NE(bad->find("soft-lock"), std::string::npos) << *bad;
+        } else {
+            EXPECT_EQ(dump["gold"], 200);
+            EXPECT_EQ(bad, std::nullopt) << *bad;
+        }
+    }
 }
 
 // A few game minutes of the real soak: the bot buys, hunts, cooks and stocks, and every

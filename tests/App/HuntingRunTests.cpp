@@ -22,7 +22,10 @@ TEST_F(HuntingRun, InTheFirstGroundTheWeaponBringsFruitWithinSecondsAndClosesOut
         SCOPED_TRACE(c.name);
         fs::remove_all(Saves());
         fs::create_directories(Saves());
-        if (c.boughtBefore) WriteSave({{"HuntingZoneActiveStatuses", {{"HuntingZone_A", "Active"}}}});
+        // The ground is on offer once the kitchen before it in the list is open.
+        nlohmann::json save = {{"BuildingActiveStatuses", {{"KitchenA_A", "Active"}}}};
+        if (c.boughtBefore) save["HuntingZoneActiveStatuses"] = {{"HuntingZone_A", "Active"}};
+        WriteSave(save);
         nlohmann::json script = nlohmann::json::array();
         script.push_back({{"t", 0.2}, {"walkTo", "HuntingZone_A/unlock"}});
         // Across the ground: its centre, the far corner, the near one.

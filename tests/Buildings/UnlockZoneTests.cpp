@@ -44,6 +44,7 @@ protected:
         auto* module = Module<TestBuildingModule>(key);
         module->TargetObject = scenes.CreateGameObject("Building", module->Transform());
         module->LockObject = scenes.CreateGameObject("LockObject", module->Transform());
+        module->lockedMark = scenes.CreateGameObject("Locked", module->LockObject->Transform());
         module->RegisterReference(key);
         return module;
     }
@@ -91,12 +92,23 @@ TEST_F(UnlockZoneTest, ABuildingOpensWithItsBodyGrowingInAndStandbyBringsThePadB
     EXPECT_EQ(pad->ActiveStatus(), EActiveStatus::Lock) << "registered, it starts locked";
     Engine::GameObject* body = pad->TargetObject.Get();
     Engine::GameObject* lot = pad->LockObject.Get();
+    Engine::GameObject* mark = pad->lockedMark.Get();
     Engine::GameObject* contact = pad->PlayerCollision();
 
+    // Locked, it is not on offer: a plot with a padlock, no pad to step on, no price.
     pad->SetCurrentState(EActiveStatus::Lock);
+    EXPECT_FALSE(pad->OnOffer());
     EXPECT_FALSE(body->ActiveSelf());
+    EXPECT_FALSE(contact->ActiveSelf());
+    EXPECT_TRUE(lot->ActiveSelf());
+    EXPECT_TRUE(mark->ActiveSelf());
+
+    // On offer: the pad with its price on the plot.
+    pad->SetCurrentState(EActiveStatus::Standby);
+    EXPECT_TRUE(pad->OnOffer());
     EXPECT_TRUE(contact->ActiveSelf());
     EXPECT_TRUE(lot->ActiveSelf());
+    EXPECT_FALSE(mark->ActiveSelf());
     EXPECT_TRUE(announced.empty()) << "only opening is announced";
 
     pad->SetCurrentState(EActiveStatus::Active);
@@ -134,7 +146,10 @@ TEST_F(UnlockZoneTest, AHuntingGroundsGateOpensAtOnceAndItsPadFollowsAMomentLate
 
     pad->SetCurrentState(EActiveStatus::Lock);
     EXPECT_TRUE(gate->ActiveSelf()) << "the barrier closes the gate";
-    EXPECT_TRUE(contact->ActiveSelf());
+    EXPECT_FALSE(contact->ActiveSelf()) << "not on offer: no pad";
+    pad->SetCurrentState(EActiveStatus::Standby);
+    EXPECT_TRUE(gate->ActiveSelf());
+    EXPECT_TRUE(contact->ActiveSelf()) << "on offer: the pad before the gate";
 
     pad->SetCurrentState(EActiveStatus::Active);
     EXPECT_EQ(announced, (std::vector<std::string>{"HuntingZone_B Active"}));

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Buildings/VillageFixture.h"
+#include "Engine/Audio/AudioPlayer.h"
+#include "Engine/Audio/SoundBank.h"
 
 namespace {
 
@@ -17,37 +19,112 @@ using namespace BuildingsTest;
 
 bool IsOpen(UnlockZoneModule* module) { return module->ActiveStatus() == EActiveStatus::Active; }
 
-TEST_F(VillageEconomy, TheUnlockListSetsEveryPadAndTheStartingGoldOpensTheAppleTrade) {
+TEST_F(VillageEconomy, ThePadsComeOnOfferOneAtATimeInTheListsOrderAndTheStartingGoldOpensTheAppleTrade) {
     Start();
+    Engine::AudioPlayer audio;
+    stage->world->SetAudio(&audio);
     const auto& entries = Stage()->CustomSettings().activeStatusSettings;
-    ASSERT_GE(entries.size(), 3u);
-    EXPECT_EQ(Record().ActiveStatusSettingIndex, 0) << "the first entry waits to be bought";
-
-    std::vector<std::string> keys;
-    int firstThree = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto* module = entries[i].ZoneObject->GetComponentInChildren<UnlockZoneModule>(true);
-        ASSERT_NE(module, nullptr) << "entry " << i;
-        SCOPED_TRACE(module->TargetKey());
-        keys.push_back(module->TargetKey());
-        if (i < 3) firstThree += entries[i].RequiredGoldCountForUnlock;
-        EXPECT_EQ(module->ActiveStatus(), entries[i].InitialActiveStatus);
-        EXPECT_EQ(module->RequiredGoldForUnlock(), entries[i].RequiredGoldCountForUnlock);
-        ASSERT_NE(module->PlayerCollision(), nullptr);
-        EXPECT_TRUE(module->PlayerCollision()->ActiveInHierarchy()) << "the pad is out";
-        EXPECT_EQ(PadText(module), " " + std::to_string(entries[i].RequiredGoldCountForUnlock));
-        EXPECT_EQ(PadFill(module), 0.f);
-        if (auto* building = dynamic_cast<BuildingUnlockZoneModule*>(module)) {
-            EXPECT_FALSE(building->TargetObject->ActiveSelf()) << "the body waits for the purchase";
-            EXPECT_TRUE(building->LockObject->ActiveSelf()) << "the empty lot shows";
-        } else {
-            EXPECT_TRUE(static_cast<HuntingZoneUnlockZoneModule*>(module)->lockObject->ActiveSelf()) << "gate shut";
-        }
+    ASSERT_EQ(entries.size(), 9u);
+    std::vector<UnlockZoneModule*> modules;
+    for (const ActiveStatusSettings& entry : entries) {
+        modules.push_back(entry.ZoneObject->GetComponentInChildren<UnlockZoneModule>(true));
+        ASSERT_NE(modules.back(), nullptr);
+        ASSERT_NE(modules.back()->PlayerCollision(), nullptr);
     }
+    std::vector<std::string> keys;
+    for (UnlockZoneModule* m : modules) keys.push_back(m->TargetKey());
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 3),
               (std::vector<std::string>{"KitchenA_A", "HuntingZone_A", "StandA_A"}));
-    EXPECT_LE(firstThree, Gold());
-    EXPECT_EQ(Gold(), 200);
+
+    for (size_t next = 0; next <= modules.size(); ++next) {
+        SCOPED_TRACE("after " + std::to_string(next) + " opened");
+        EXPECT_EQ(Record().ActiveStatusSettingIndex, static_cast<int>(next)) << "the first still to open";
+        for (size_t i = next; i < modules.size(); ++i) {
+            UnlockZoneModule* module = modules[i];
+            SCOPED_TRACE(module->TargetKey());
+            const bool onOffer = i == next;
+            EXPECT_EQ(module->ActiveStatus(), onOffer ? EActiveStatus::Standby : EActiveStatus::Lock);
+            EXPECT_EQ(module->RequiredGoldForUnlock(), entries[i].RequiredGoldCountForUnlock);
+            EXPECT_EQ(module->PlayerCollision()->ActiveInHierarchy(), onOffer) << "only the pad on offer is out";
+            if (onOffer) {
+                EXPECT_EQ(PadText(module), " " + std::to_string(entries[i].RequiredGoldCountForUnlock));
+                EXPECT_EQ(PadFill(module), 0.f);
+            }
+            if (auto* building = dynamic_cast<BuildingUnlockZoneModule*>(module)) {
+                EXPECT_FALSE(building->TargetObject->ActiveSelf()) << "the body waits for the purchase";
+                EXPECT_TRUE(building->LockObject->ActiveSelf()) << "the empty lot shows";
+                EXPECT_EQ(building->lockedMark->ActiveInHierarchy(), !onOffer) << "a padlock while it waits";
+            } else {
+                EXPECT_TRUE(static_cast<HuntingZoneUnlockZoneModule*>(module)->lockObject->ActiveSelf())
+                    << "gate shut";
+            }
+        }
+        if (next == modules.size()) break;
+        UnlockZoneModule* module = modules[next];
+        if (next < 3) {
+            // The apple trade is paid for from the starting gold, on the real pads.
+            TradeZone* pad = module->PlayerCollision()->GetComponent<TradeZone>();
+            Buy(pad, [&] { return IsOpen(module); });
+        } else {
+            module->SetCurrentState(EActiveStatus::Active);  // as the last coin's landing does
+        }
+        if (next + 1 < modules.size()) {
+            // The next one pops up with a chime.
+            Engine::Transform* popping = modules[next + 1]->PlayerCollision()->Transform();
+            EXPECT_LT(popping->LocalScale().x, 0.5f);
+            EXPECT_EQ(audio.CurrentEffect(), Engine::SoundBank::Default().Clip(UnlockZoneModule::OfferSound));
+            RunFor(UnlockZoneModule::RevealSeconds + 0.05);
+            EXPECT_NEAR(popping->LocalScale().x, 1.f, 1e-4f);
+        }
+        if (next == 2) {
+            EXPECT_EQ(Gold(), 200 - 60 - 50 - 60);
+        }
+    }
+    stage->world->SetAudio(nullptr);
+}
+
+// A player crossing a pad on the way somewhere keeps their gold; one who stops on it pays once
+// they have stood there for the pad's moment. A pad not on offer takes nothing, whoever stands
+// on it for however long.
+TEST_F(VillageEconomy, APadTakesGoldOnlyWhileOnOfferFromAPlayerWhoHasStoodOnItForAMoment) {
+    struct Case {
+        const char* name;
+        const char* key;
+        float speed;       // how fast the payer moves while on the pad
+        double seconds;    // on the pad
+        float dwell;       // the pad's moment, as content sets it (below 0: as shipped)
+        bool pays;
+    };
+    const std::vector<Case> cases = {
+        {"walking across", "KitchenA_A", 4.5f, 0.6, -1.f, false},
+        {"stopping short of the moment", "KitchenA_A", 0.f, 0.4, -1.f, false},
+        {"standing past the moment", "KitchenA_A", 0.f, 0.7, -1.f, true},
+        {"a pad that asks for a longer moment", "KitchenA_A", 0.f, 0.7, 1.0f, false},
+        {"a pad not on offer", "KitchenB_B", 0.f, 3.0, -1.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetSaves();
+        Start();
+        Kitchen* kitchen = Building<Kitchen>(c.key);
+        ASSERT_NE(kitchen, nullptr);
+        auto* module = kitchen->UnlockZoneModule();
+        EXPECT_DOUBLE_EQ(module->standBeforePaying, 0.5) << "the shipped moment";
+        if (c.dwell >= 0.f) module->standBeforePaying = c.dwell;
+        Engine::Transform* hands = payer->SenderTransform();
+        hands->SetPosition({-20, 20, 0});
+        Frames(2);
+        PayAt(PadOf(kitchen));
+        const double until = Engine::Time::Now() + c.seconds;
+        while (Engine::Time::Now() < until) {
+            hands->SetPosition(hands->Position() + Engine::Vector3{c.speed * Frame, 0, 0});
+            stage->Frame(Frame);
+        }
+        EXPECT_EQ(Gold() < 200, c.pays) << "gold " << Gold();
+        EXPECT_EQ(kitchen->CurrentGoldForUnlock() + PadOf(kitchen)->TempMoney(), 200 - Gold()) << "none lost";
+        LeavePad(PadOf(kitchen));
+        Quit();
+    }
 }
 
 TEST_F(VillageEconomy, GoldPaidInChunksOpensTheKitchenOnceAndItGrowsIn) {
@@ -91,7 +168,7 @@ TEST_F(VillageEconomy, GoldPaidInChunksOpensTheKitchenOnceAndItGrowsIn) {
 }
 
 TEST_F(VillageEconomy, ThePadCountsCoinsInTheAirAndTheGroundOpensOnThePaymentThatReachesItsPrice) {
-    Start();
+    StartWith([](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active; });
     HuntingZone* zone = Zone("HuntingZone_A");
     ASSERT_NE(zone, nullptr);
     TradeZone* pad = PadOf(zone);
@@ -337,7 +414,7 @@ TEST_F(VillageEconomy, WhatWasBoughtStaysOpenAfterARestartWithoutGrowingInAgain)
         << "the stand's cans are on sale";
     // Nothing that was locked opened with them.
     EXPECT_EQ(Building<Kitchen>("KitchenB_B")->ActiveStatus(), EActiveStatus::Lock);
-    EXPECT_EQ(Zone("HuntingZone_B")->ActiveStatus(), EActiveStatus::Lock);
+    EXPECT_EQ(Zone("HuntingZone_B")->ActiveStatus(), EActiveStatus::Standby) << "the next of the list is on offer";
 
     // The kitchen cooks and the stand can be stocked.
     kitchen->MaterialInventory()->Inventory()["Material_A"] = 1;
@@ -369,8 +446,10 @@ TEST_F(VillageEconomy, AHalfPaidPadAsksOnlyForTheRestAfterARestart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         stage.reset();
-        ForgetSaves();
-        Start();
+        // The meadow is on offer once the kitchen before it in the list is open.
+        StartWith([&](SaveRecord& r) {
+            if (std::string(c.key) != "KitchenA_A") r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+        });
         const int price = c.module(*this)->RequiredGoldForUnlock();
         SetGold(24);
         PayAt(c.pad(*this));
@@ -395,6 +474,36 @@ TEST_F(VillageEconomy, AHalfPaidPadAsksOnlyForTheRestAfterARestart) {
         EXPECT_FALSE((Record().*c.remainders).contains(c.key));
         Quit();
     }
+}
+
+// An older game let locked pads take gold: what such a save paid into one is kept, shown once
+// the pad comes on offer, and only the rest is asked for.
+TEST_F(VillageEconomy, AnOlderSavesPaymentIntoALockedPadIsKeptUntilItComesOnOffer) {
+    StartWith([](SaveRecord& r) {
+        r.Gold = 300;
+        r.RequiredMoneyForBuildingActive["KitchenB_B"] = 200 - 120;
+    });
+    Kitchen* orange = Building<Kitchen>("KitchenB_B");
+    ASSERT_NE(orange, nullptr);
+    EXPECT_EQ(orange->ActiveStatus(), EActiveStatus::Lock) << "not its turn yet";
+    EXPECT_EQ(orange->CurrentGoldForUnlock(), 120) << "nothing refunded, nothing lost";
+    EXPECT_EQ(Gold(), 300);
+    Quit();
+
+    // Everything before it in the list opened since: it comes on offer asking for the rest.
+    StartWith([](SaveRecord& r) {
+        r.Gold = 300;
+        r.RequiredMoneyForBuildingActive["KitchenB_B"] = 200 - 120;
+        for (const char* key : {"KitchenA_A", "StandA_A"}) r.BuildingActiveStatuses[key] = EActiveStatus::Active;
+        for (const char* key : {"HuntingZone_A", "HuntingZone_B"}) r.HuntingZoneActiveStatuses[key] = EActiveStatus::Active;
+    });
+    orange = Building<Kitchen>("KitchenB_B");
+    EXPECT_EQ(orange->ActiveStatus(), EActiveStatus::Standby);
+    EXPECT_EQ(Record().ActiveStatusSettingIndex, 4);
+    EXPECT_EQ(PadText(orange->UnlockZoneModule()), " 80");
+    EXPECT_EQ(PadOf(orange)->CanReceiveMoney(), 80);
+    Buy(PadOf(orange), [&] { return IsOpen(orange->UnlockZoneModule()); });
+    EXPECT_EQ(Gold(), 300 - 80);
 }
 
 TEST_F(VillageEconomy, GoldInTheAirWhenTheGameQuitsIsBookedOnThePad) {

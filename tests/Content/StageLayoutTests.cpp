@@ -284,6 +284,21 @@ TEST_P(StageContent, PadsAreInsideTheWallsAndClearOfSolidBodies) {
     }
 }
 
+// Walking a road never crosses a building's unlock pad: the pads stand beside the roads.
+TEST_P(StageContent, BuildingUnlockPadsStandBesideTheRoads) {
+    Load(GetParam().preview);
+    int checked = 0;
+    for (const auto& [pad, box] : Pads()) {
+        const Engine::Transform* owner = pad->Transform()->Parent();
+        if (pad->Name() != "UnlockZone_Player" || !owner || !owner->Find("Building")) continue;
+        ++checked;
+        for (auto* road : Named("Paths")->Transform()->Children())
+            EXPECT_FALSE(box.Overlaps(DrawnBox(road->GameObject())))
+                << PathOf(pad) << " lies on " << PathOf(road->GameObject());
+    }
+    EXPECT_EQ(checked, 6) << "three kitchens and three stands";
+}
+
 // Scripts and tools walk to a zone's named places; each must end on the pad it names, and a
 // zone answers none for the places it has no pad for.
 TEST_P(StageContent, EveryNamedPlaceStandsOnThePadItNames) {
@@ -420,10 +435,12 @@ private:
 TEST_P(StageContent, EveryPadCanBeWalkedToAndFencesHoldUntilOpened) {
     Load(GetParam().preview);
     const Vector2 start{4, 0};
-    auto solidsWith = [&](bool barriersUp) {
+    // `locked`: a building whose body is left out (its unlock pad shows only while it is).
+    auto solidsWith = [&](bool barriersUp, const Engine::Transform* locked = nullptr) {
         std::vector<Box> out;
         for (const auto& [go, box] : OnLayer("Collision", false)) {
             if (go->Name() == "lockObject" && !barriersUp) continue;
+            if (locked && go->Transform()->IsChildOf(locked)) continue;
             // Buildings stand unlocked here; their bodies block whatever their status.
             out.push_back(box);
         }
@@ -433,6 +450,12 @@ TEST_P(StageContent, EveryPadCanBeWalkedToAndFencesHoldUntilOpened) {
     const auto reachClosed = closed.From(start);
     for (const auto& [pad, box] : Pads()) {
         // The monsters' side of a closed gate is off limits; every other pad is in the village.
+        const Engine::Transform* owner = pad->Transform()->Parent();
+        if (pad->Name() == "UnlockZone_Player" && owner && owner->Find("Building")) {
+            const WalkGrid beforeItStands(Inner(), solidsWith(true, owner));
+            EXPECT_TRUE(beforeItStands.Reaches(beforeItStands.From(start), box)) << PathOf(pad);
+            continue;
+        }
         EXPECT_TRUE(closed.Reaches(reachClosed, box)) << PathOf(pad);
     }
     const auto areas = OnLayer("HuntingZone", false);

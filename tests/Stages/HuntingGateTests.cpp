@@ -72,7 +72,7 @@ protected:
 
 TEST_F(HuntingGateTest, ABoughtGatePlaysTheBarriersRemovalAndThePadGoesAtItsEnd) {
     GateModule* gate = MakeGate(true);
-    gate->SetCurrentState(EActiveStatus::Lock);
+    gate->SetCurrentState(EActiveStatus::Standby);  // on offer, then bought
     RunFor(0.5);
     ASSERT_TRUE(barrier->ActiveSelf());
     ASSERT_TRUE(pad->ActiveSelf());
@@ -133,7 +133,7 @@ TEST_F(HuntingGateTest, WithNothingToWatchBarrierAndPadGoAtOnce) {
 
 TEST_F(HuntingGateTest, ABoughtGateWithoutABarrierAnimationLosesItsBarrierAtOnceAndItsPadAMomentLater) {
     GateModule* gate = MakeGate(false);
-    gate->SetCurrentState(EActiveStatus::Lock);
+    gate->SetCurrentState(EActiveStatus::Standby);
     loop.RunFrame(1.f / 60.f);
     gate->SetCurrentState(EActiveStatus::Active);
     EXPECT_FALSE(barrier->ActiveSelf());

@@ -178,13 +178,14 @@ TEST_F(StageControllerTest, TheUnlockListPointsTheRecordAtTheFirstZoneStillToOpe
         int savedIndex;
         int expectedIndex;
     };
+    // Worked out afresh at every start, whatever an older save held.
     const std::vector<Case> cases{
         {{S::Active, S::Active, S::Lock}, 0, 2},
         {{S::Active, S::Standby, S::Lock}, 0, 1},
         {{S::Lock, S::Lock}, 0, 0},
-        {{S::Active, S::Active}, 0, 0},
-        {{S::Active, S::Lock, S::Lock, S::Lock, S::Lock}, 3, 3},
-        {{S::Active, S::Active, S::Active, S::Lock}, 1, 1},
+        {{S::Active, S::Active}, 0, 2},  // everything open: past the end
+        {{S::Active, S::Lock, S::Lock, S::Lock, S::Lock}, 3, 1},
+        {{S::Active, S::Active, S::Active, S::Lock}, 1, 3},
     };
     for (const Case& c : cases) {
         record() = SaveRecord{};

@@ -158,7 +158,70 @@ protected:
     HuntingZoneController* hunting = nullptr;
 };
 
-TEST_F(UnlockStatusTest, EveryZoneTakesItsConfiguredStatusAndPriceWhateverTheRecordHolds) {
+struct OfferCase {
+    const char* name;
+    int onOfferAtOnce;
+    std::vector<EActiveStatus> listed;       // the list's initial statuses: kitchens A, B, C, the ground
+    std::vector<const char*> boughtBefore;   // open in the record
+    std::vector<EActiveStatus> expected;
+    int index;
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+class OfferRule : public UnlockStatusTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(OfferRule, TheFirstZonesNotOpenAreOnOfferAndTheRestWaitLockedWhateverTheRecordHeld) {
+    const OfferCase& c = GetParam();
+    AddKitchen("KitchenA_A");
+    AddKitchen("KitchenB_B");
+    AddKitchen("KitchenC_C");
+    AddHuntingZone(EMaterialType::A);
+    auto& spawn = buildings->buildingSpawnData;
+    for (size_t i = 0; i < 3; ++i) Unlock(spawn.KitchenSpawner[i], c.listed[i], 30 + static_cast<int>(i));
+    Unlock(hunting->_huntingZoneSpawnData.HuntingZoneSpawners[0], c.listed[3], 90);
+    stage->CustomSettings().OnOfferAtOnce = c.onOfferAtOnce;
+    Record().ActiveStatusSettingIndex = 3;  // whatever an older save said
+    for (const std::string key : c.boughtBefore)
+        (key.rfind("Hunting", 0) == 0 ? Record().HuntingZoneActiveStatuses : Record().BuildingActiveStatuses)[key] =
+            EActiveStatus::Active;
+
+    stage->RegisterReference(nullptr);
+
+    const char* keys[] = {"KitchenA_A", "KitchenB_B", "KitchenC_C", "HuntingZone_A"};
+    std::vector<std::string> offered;
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(keys[i]);
+        UnlockZoneModule* unlock = UnlockOf(keys[i]);
+        ASSERT_NE(unlock, nullptr);
+        EXPECT_EQ(unlock->ActiveStatus(), c.expected[i]);
+        EXPECT_EQ(unlock->RequiredGoldForUnlock(), i < 3 ? 30 + static_cast<int>(i) : 90);
+        if (c.expected[i] == EActiveStatus::Standby) offered.push_back(keys[i]);
+    }
+    EXPECT_EQ(Record().ActiveStatusSettingIndex, c.index);
+    EXPECT_EQ(stage->ZonesOnOffer(), offered);
+}
+
+using S = EActiveStatus;
+INSTANTIATE_TEST_SUITE_P(
+    Starts, OfferRule,
+    ::testing::Values(
+        OfferCase{"AFreshRecord", 1, {S::Standby, S::Lock, S::Lock, S::Lock}, {}, {S::Standby, S::Lock, S::Lock, S::Lock}, 0},
+        OfferCase{"TheListsOwnStatusesBesidesActiveCountForNothing", 1, {S::Lock, S::Standby, S::Standby, S::Lock}, {},
+                  {S::Standby, S::Lock, S::Lock, S::Lock}, 0},
+        OfferCase{"OneOpenFromTheStart", 1, {S::Active, S::Lock, S::Lock, S::Lock}, {},
+                  {S::Active, S::Standby, S::Lock, S::Lock}, 1},
+        OfferCase{"TwoOnOfferAtOnce", 2, {S::Standby, S::Lock, S::Lock, S::Lock}, {},
+                  {S::Standby, S::Standby, S::Lock, S::Lock}, 0},
+        OfferCase{"BoughtOutOfOrderByAnOlderGame", 1, {S::Standby, S::Lock, S::Lock, S::Lock}, {"KitchenC_C"},
+                  {S::Standby, S::Lock, S::Active, S::Lock}, 0},
+        OfferCase{"TheFirstTwoBought", 1, {S::Standby, S::Lock, S::Lock, S::Lock}, {"KitchenA_A", "KitchenB_B"},
+                  {S::Active, S::Active, S::Standby, S::Lock}, 2},
+        OfferCase{"AllBought", 1, {S::Standby, S::Lock, S::Lock, S::Lock},
+                  {"KitchenA_A", "KitchenB_B", "KitchenC_C", "HuntingZone_A"}, {S::Active, S::Active, S::Active, S::Active},
+                  4}),
+    [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UnlockStatusTest, AZoneThatOpensIsRecordedAndTheNextOfTheListComesOnOffer) {
     AddKitchen("KitchenA_A");
     AddKitchen("KitchenB_B");
     AddHuntingZone(EMaterialType::A);
@@ -166,36 +229,22 @@ TEST_F(UnlockStatusTest, EveryZoneTakesItsConfiguredStatusAndPriceWhateverTheRec
     Unlock(spawn.KitchenSpawner[0], EActiveStatus::Active, 0);
     Unlock(spawn.KitchenSpawner[1], EActiveStatus::Standby, 30);
     Unlock(hunting->_huntingZoneSpawnData.HuntingZoneSpawners[0], EActiveStatus::Lock, 90);
-    Record().ActiveStatusSettingIndex = 3;
-    Record().BuildingActiveStatuses["KitchenB_B"] = EActiveStatus::Lock;
 
     stage->RegisterReference(nullptr);
-
-    struct Expect {
-        const char* key;
-        EActiveStatus status;
-        int price;
-        bool padOut;
-    };
-    for (const Expect& e :
-         {Expect{"KitchenA_A", EActiveStatus::Active, 0, false}, Expect{"KitchenB_B", EActiveStatus::Standby, 30, true},
-          Expect{"HuntingZone_A", EActiveStatus::Lock, 90, true}}) {
-        SCOPED_TRACE(e.key);
-        UnlockZoneModule* unlock = UnlockOf(e.key);
-        ASSERT_NE(unlock, nullptr);
-        EXPECT_EQ(unlock->ActiveStatus(), e.status);
-        EXPECT_EQ(unlock->RequiredGoldForUnlock(), e.price);
-    }
-    EXPECT_EQ(Record().ActiveStatusSettingIndex, 3) << "a saved index stays";
+    EXPECT_EQ(UnlockOf("KitchenA_A")->ActiveStatus(), EActiveStatus::Active);
     EXPECT_FALSE(Record().BuildingActiveStatuses.contains("KitchenA_A")) << "a zone that starts open does not report";
     EXPECT_FALSE(Born("KitchenA_A"));
     EXPECT_FALSE(VolatileDataManager::Instance().SuperHunterTrigger()) << "nothing was restored";
+    EXPECT_EQ(UnlockOf("HuntingZone_A")->ActiveStatus(), EActiveStatus::Lock);
 
-    // Later changes are reported.
     UnlockOf("KitchenB_B")->SetCurrentState(EActiveStatus::Active);
     EXPECT_EQ(Record().BuildingActiveStatuses.at("KitchenB_B"), EActiveStatus::Active);
+    EXPECT_EQ(UnlockOf("HuntingZone_A")->ActiveStatus(), EActiveStatus::Standby) << "its turn";
+    EXPECT_EQ(Record().ActiveStatusSettingIndex, 2);
     UnlockOf("HuntingZone_A")->SetCurrentState(EActiveStatus::Active);
     EXPECT_EQ(Record().HuntingZoneActiveStatuses.at("HuntingZone_A"), EActiveStatus::Active);
+    EXPECT_EQ(Record().ActiveStatusSettingIndex, 3) << "past the end";
+    EXPECT_TRUE(stage->ZonesOnOffer().empty());
 }
 
 TEST_F(UnlockStatusTest, AnOpenedStandPutsItsMaterialOnSaleAndEveryOpenedBuildingIsBornAndRecorded) {
@@ -281,7 +330,8 @@ TEST_F(UnlockStatusTest, RecordedPurchasesOpenAtStartWithoutAShowAndTheRestStayA
     EXPECT_EQ(kitchen->TargetObject->Transform()->LocalScale(), Engine::Vector3(1, 1, 1)) << "no grow-in";
     EXPECT_FALSE(kitchen->LockObject->ActiveSelf());
     EXPECT_FALSE(Born("KitchenA_A"));
-    EXPECT_EQ(UnlockOf("StandA_C")->ActiveStatus(), EActiveStatus::Lock) << "only Active is restored";
+    EXPECT_EQ(UnlockOf("StandA_C")->ActiveStatus(), EActiveStatus::Standby)
+        << "only Active is restored; the first not open is on offer";
     EXPECT_FALSE(VolatileDataManager::Instance().CurrentActiveMaterials.contains(EMaterialType::C));
     auto* ground = static_cast<HuntingZoneUnlockZoneModule*>(UnlockOf("HuntingZone_A"));
     EXPECT_EQ(ground->ActiveStatus(), EActiveStatus::Active);

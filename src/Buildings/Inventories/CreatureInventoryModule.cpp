@@ -64,7 +64,7 @@ void CreatureInventoryModule::ProcessInteractionZone(ITradeZone* zone) {
 
 void CreatureInventoryModule::PayMoney(ITradeZone* zone) {
     CurrencyManager& currency = CurrencyManager::Instance();
-    if (!IsReadyToSend(true) || currency.Gold() <= 0) return;
+    if (!IsReadyToSend(true) || currency.Gold() <= 0 || !MayPayInto(zone)) return;
     const int need = zone->CanReceiveMoney();
     if (need <= 0) return;
     const int amount = std::min({need, DataManager::GoldSendingMaximum(), currency.Gold()});

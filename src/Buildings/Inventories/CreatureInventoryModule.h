@@ -38,6 +38,8 @@ protected:
 
     void SendItem() override;
     void ProcessInteractionZone(ITradeZone* zone);
+    // Whether gold may go into this unlock pad now; the player's bag holds back until it may.
+    virtual bool MayPayInto(ITradeZone* /*zone*/) const { return true; }
 
     const IInventoryProperty* const inventoryProperty;
 

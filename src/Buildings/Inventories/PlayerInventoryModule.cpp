@@ -1,9 +1,11 @@
 #include "Buildings/Inventories/PlayerInventoryModule.h"
 
 #include "Buildings/Trade/IPlayerTradeZone.h"
+#include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Items/IItem.h"
@@ -77,6 +79,25 @@ void PlayerInventoryModule::RemoveItem(const std::string& itemKey) {
     UpdateCurrentInventoryCountViewModel();
 }
 
+void PlayerInventoryModule::Tick() {
+    const float dt = Engine::Time::DeltaTime();
+    if (const Engine::Transform* at = SenderTransform()) {
+        const Engine::Vector3 position = at->Position();
+        const bool still = _seen && Engine::Vector2::Distance(Engine::Vector2(position), Engine::Vector2(_lastPosition)) <=
+                                        StillSpeed * dt;
+        _stillSeconds = still ? _stillSeconds + dt : 0.f;
+        _lastPosition = position;
+        _seen = true;
+    }
+    CreatureInventoryModule::Tick();
+}
+
+bool PlayerInventoryModule::MayPayInto(ITradeZone* zone) const {
+    const UnlockZoneModule* pad = UnlockZoneModule::OfPad(zone);
+    if (!pad) return true;
+    return pad->OnOffer() && _stillSeconds + 1e-6f >= pad->standBeforePaying;
+}
+
 bool PlayerInventoryModule::AdmitsInput(ITradeZone* zone) const {
     const auto* playerZone = dynamic_cast<const IPlayerTradeZone*>(zone);
     return playerZone && playerZone->CheckInputAccessorPlayer();
@@ -103,7 +124,8 @@ void PlayerInventoryModule::OnItemReceived(const std::string& inputItemKey, IIte
         UpdateInventoryViewModel();
         UpdateCurrentInventoryCountViewModel();
         Engine::Log::Debug("获取物品" + inputItemKey);
-        if (inputItemKey == "ProductA_A") TutorialReports::ComplateThing(TutorialProcessState::UnlockFirstProduct);
+        if (inputItemKey == "ProductA_A")
+            TutorialReports::ComplateThing(TutorialProcessState::UnlockFirstProduct, inputItemKey);
     } else if (inputItemKey == MoneyKey()) {
         // Coins on the stage are the player's gold.
         CurrencyManager::Instance().AddCurrency(ECurrencyType::Gold, item->Count());

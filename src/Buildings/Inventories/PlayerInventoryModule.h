@@ -43,6 +43,11 @@ public:
 
     // Shows the saved bag on both displays.
     void Initialize() override;
+    // Notes how long the player has stood still, then gives and pays as every bag does.
+    void Tick() override;
+    // Seconds the player has stood still (moving slower than StillSpeed), as of this frame.
+    float StillSeconds() const { return _stillSeconds; }
+    static constexpr float StillSpeed = 0.25f;
     void RemoveItem(const std::string& itemKey) override;
 
     const UI::InventoryPanels::InventoryViewModel& InventoryViewModel() const { return *_inventoryViewModel; }
@@ -53,6 +58,9 @@ public:
 protected:
     bool AdmitsInput(ITradeZone* zone) const override;
     bool AdmitsOutput(ITradeZone* zone) const override;
+    // An unlock pad takes gold only while it is on offer, from a player who has stood on it
+    // for its moment: walking across one costs nothing.
+    bool MayPayInto(ITradeZone* zone) const override;
     void OnItemReceived(const std::string& inputItemKey, IItem* item) override;
     // Coins flying to the player are gold as soon as a save comes.
     std::optional<SavedBookPlace> PlaceOnTheWay(const std::string& inputItemKey,
@@ -67,6 +75,9 @@ private:
     Engine::Ref<Engine::Transform> _receiverTransform;
     Engine::Ref<IItemFactory> _itemFactory;
     const ECreatureType _creatureType;
+    Engine::Vector3 _lastPosition{};
+    bool _seen = false;
+    float _stillSeconds = 0.f;
     const std::string _bookName;
     // The views only point at these; each view drops its binding when it goes.
     std::unique_ptr<UI::InventoryPanels::InventoryModel> _inventoryModel;

@@ -25,7 +25,8 @@ void HuntingZoneUnlockZoneModule::SetCurrentState(EActiveStatus state) {
         case EActiveStatus::Lock:
         case EActiveStatus::Standby:
             SetActiveStatus(state);
-            ShowPlayerCollision(true);
+            // The gate stays shut either way; only a ground on offer has its pad out.
+            ShowPlayerCollision(state == EActiveStatus::Standby);
             if (Engine::GameObject* barrier = lockObject.Get()) {
                 barrier->SetActive(true);
                 if (auto* obstacle = barrier->GetComponent<HuntingAreaObstacleAnimator>())
@@ -43,7 +44,7 @@ void HuntingZoneUnlockZoneModule::SetCurrentState(EActiveStatus state) {
             if (watched && barrier && barrier->ActiveSelf()) PlayGateOpen();
             const bool animated = watched && AnimateBarrierAway();
             if (barrier && !animated) barrier->SetActive(false);
-            TutorialReports::ComplateThing(TutorialProcessState::UnlockHuntingA);
+            TutorialReports::ComplateThing(TutorialProcessState::UnlockHuntingA, TargetKey());
             if (animated) break;  // the removal's last event hides the pad
             // Routines run on an active object only; a zone out of sight loses its pad at once.
             if (watched && IsActiveAndEnabled() && padLeavesAfter > 0.f)

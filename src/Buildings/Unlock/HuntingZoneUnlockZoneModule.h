@@ -1,6 +1,6 @@
 #pragma once
-// The unlock pad of a hunting zone. Locked, a barrier closes the gate and the pad stands
-// before it; paid for, the barrier goes with a sparkle and a chime, and the pad follows once
+// The unlock pad of a hunting zone. Until it opens a barrier closes the gate; on offer
+// (Standby) the pad stands before it; paid for, the barrier goes with a sparkle and a chime, and the pad follows once
 // it has gone (IsAnimationEnded). A barrier with a HuntingAreaObstacleAnimator plays its
 // removal, whose last event ends it; without one the barrier goes at once and the pad a moment
 // later. A zone that was never shown locked (open from the start, or restored) loses both at

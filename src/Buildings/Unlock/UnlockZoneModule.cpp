@@ -7,7 +7,12 @@
 #include "Buildings/Unlock/UnlockZoneView.h"
 #include "Buildings/Unlock/UnlockZoneViewModel.h"
 #include "Engine/Animation/Animator.h"
+#include "Buildings/Trade/ITradeZone.h"
+#include "Engine/Audio/AudioPlayer.h"
+#include "Engine/Audio/SoundBank.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Tween/Tween.h"
 #include "Managers/GameManager.h"
 
 UnlockZoneModule::UnlockZoneModule() = default;
@@ -28,6 +33,32 @@ void UnlockZoneModule::UpdateViewModel() {
 void UnlockZoneModule::ShowPlayerCollision(bool shown) {
     Engine::GameObject* pad = _playerCollision.Get();
     if (pad && pad->ActiveSelf() != shown) pad->SetActive(shown);
+}
+
+void UnlockZoneModule::Reveal() {
+    Engine::GameObject* pad = _playerCollision.Get();
+    if (pad && pad->ActiveInHierarchy()) {
+        Engine::Transform* t = pad->Transform();
+        const Engine::Vector3 full = t->LocalScale();
+        t->SetLocalScale(full * 0.2f);
+        Engine::Tween::Scale(t, full, RevealSeconds).SetEase(Engine::Ease::OutBack);
+    }
+    // The effects' player, as the stage's sounds use it; none without a sound device.
+    if (Engine::AudioPlayer* player = Engine::AudioPlayer::Shared())
+        player->PlayEffect(Engine::SoundBank::Default().Clip(OfferSound));
+}
+
+UnlockZoneModule* UnlockZoneModule::OfPad(ITradeZone* zone) {
+    auto* pad = dynamic_cast<Engine::Component*>(zone);
+    if (!pad || zone->InputItemKey() != "Money") return nullptr;
+    auto* module = pad->GetComponentInParent<UnlockZoneModule>();
+    return module && module->_playerCollision.Get() == pad->GameObject() ? module : nullptr;
+}
+
+int UnlockZoneModule::CoinsOnTheirWay() const {
+    const Engine::GameObject* pad = _playerCollision.Get();
+    const ITradeZone* zone = pad ? pad->GetComponent<ITradeZone>() : nullptr;
+    return zone ? zone->TempMoney() : 0;
 }
 
 std::map<std::string, int>* UnlockZoneModule::Remainders() const {
@@ -67,4 +98,5 @@ void UnlockZoneModule::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_unlockZoneView", _unlockZoneView);
     Engine::Field(v, "_playerCollision", _playerCollision);
     Engine::Field(v, "unlockZoneAnimator", unlockZoneAnimator);
+    Engine::Field(v, "standBeforePaying", standBeforePaying, Engine::AtLeast(0));
 }

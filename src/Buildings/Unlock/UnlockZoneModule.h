@@ -5,6 +5,11 @@
 // lands on its pad and calls SetCurrentState(Active) once it is enough; the stage root sets
 // the price and the first status at start and listens for the change.
 //
+// Only a pad on offer (Standby) takes gold, and only from a player who has stood on it for
+// `standBeforePaying` seconds, so walking across one costs nothing. A locked pad is not on
+// offer: its contact area and price are hidden and it waits as a quiet plot until the stage
+// root offers it, with a pop and a chime (Reveal).
+//
 // What a half-paid pad still asks for is kept in the save under the owner's key
 // (RequiredMoneyForBuildingActive / RequiredMoneyForHuntingZoneActive), so a restart finds
 // the pad as it was left. Coins in the air count as paid there: they left the player's gold
@@ -20,6 +25,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Reflect.h"
 
+class ITradeZone;
 class UnlockZoneModel;
 class UnlockZoneView;
 class UnlockZoneViewModel;
@@ -30,6 +36,13 @@ class GameObject;
 
 class UnlockZoneModule : public Engine::Component, public virtual IUnlockZoneModule {
 public:
+    // The chime of a pad that comes on offer.
+    static constexpr int OfferSound = 18;
+    static constexpr float RevealSeconds = 0.35f;
+
+    // Seconds a player stands still on the pad before it takes gold.
+    float standBeforePaying = 0.5f;
+
     UnlockZoneModule();
     ~UnlockZoneModule() override;
 
@@ -59,7 +72,16 @@ public:
     // What the save holds for this pad from an earlier run; none when it holds nothing.
     std::optional<int> SavedRemainder() const;
 
-    // The pad's contact area for the player; shown while the owner can be bought.
+    // On offer: priced, and takes gold.
+    bool OnOffer() const { return _activeStatus == EActiveStatus::Standby; }
+    // The pad pops up with a chime: it has just come on offer.
+    void Reveal();
+    // The unlock zone whose pad `zone` is; null for any other trade zone.
+    static UnlockZoneModule* OfPad(ITradeZone* zone);
+    // Coins sent to the pad that have not landed yet.
+    int CoinsOnTheirWay() const;
+
+    // The pad's contact area for the player; shown while the owner is on offer.
     Engine::GameObject* PlayerCollision() const { return _playerCollision.Get(); }
     UnlockZoneView* View() const { return _unlockZoneView.Get(); }
     // Null before RegisterReference.

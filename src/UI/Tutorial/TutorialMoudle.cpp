@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Managers/GameManager.h"
+#include "UI/Tutorial/NextGoalPointer.h"
 #include "UI/Tutorial/TutorialHand.h"
 #include "UI/Tutorial/TutorialPlaces.h"
 #include "UI/Tutorial/TutorialProgress.h"
@@ -33,7 +34,12 @@ void TutorialMoudle::FindInterface() {
     Engine::SceneManager* scenes = GameObject()->SceneManager();
     if (!uitutorial) uitutorial = scenes->FindObjectOfType<UI_Tutorial>(true);
     if (!handGo)
-        if (TutorialHand* hand = scenes->FindObjectOfType<TutorialHand>(true)) handGo = hand->GameObject();
+        // The tutorial's own hand, not the one that shows the next goal once it is done.
+        for (TutorialHand* hand : scenes->FindObjectsOfType<TutorialHand>(true))
+            if (!hand->GetComponentInParent<NextGoalPointer>()) {
+                handGo = hand->GameObject();
+                break;
+            }
     if (!introPanel) introPanel = scenes->FindObjectOfType<UI_Panel_Tutorial_Initial>(true);
     if (!joystickHint) joystickHint = scenes->FindObjectOfType<UI_Panel_Tutorial_Joystick>(true);
 }
@@ -42,8 +48,9 @@ void TutorialMoudle::Begin() {
     if (_begun) return;
     _begun = true;
     FindInterface();
-    if (auto* reports = TutorialReports::Reported())
-        reports->Subscribe([this](TutorialProcessState state) { ComplateThing(state); }, this);
+    if (auto* reports = TutorialReports::ReportedWithTarget())
+        reports->Subscribe([this](TutorialProcessState state, const std::string& key) { ComplateThing(state, key); },
+                           this);
 
     SaveRecord* record = Record();
     Show(introPanel, false);
@@ -95,12 +102,16 @@ void TutorialMoudle::OnIntroExit() {
 }
 
 void TutorialMoudle::ComplateThing(TutorialProcessState tutorialProcessState) {
+    ComplateThing(tutorialProcessState, std::string());
+}
+
+void TutorialMoudle::ComplateThing(TutorialProcessState tutorialProcessState, const std::string& targetKey) {
     if (Finished()) {
         HideGuides();
         return;
     }
     const auto& steps = tutorialSettings.tutorialOnceTimes;
-    if (tutorialProcessState == steps[static_cast<size_t>(currentTutorialProcessIndex)].processState) {
+    if (steps[static_cast<size_t>(currentTutorialProcessIndex)].CompletedBy(tutorialProcessState, targetKey)) {
         NextStep();
         return;
     }
@@ -110,11 +121,21 @@ void TutorialMoudle::ComplateThing(TutorialProcessState tutorialProcessState) {
 
 void TutorialMoudle::NextStep() {
     ++currentTutorialProcessIndex;
+    SkipHappened();
     if (Finished()) {
         Finish();
         return;
     }
     if (!_introShowing) Present();
+}
+
+void TutorialMoudle::SkipHappened() {
+    // A step whose event came early (the meadow bought before the kitchen) is not waited for.
+    const SaveRecord* record = Record();
+    if (!record) return;
+    const auto& steps = tutorialSettings.tutorialOnceTimes;
+    while (!Finished() && TutorialProgress::HasHappened(steps[static_cast<size_t>(currentTutorialProcessIndex)], *record))
+        ++currentTutorialProcessIndex;
 }
 
 void TutorialMoudle::Present() {
@@ -134,10 +155,12 @@ void TutorialMoudle::PointHand() {
         if (auto place = TutorialPlaces::Find(step.handPlace)) target = *place;
     Engine::GameObject* hand = handGo.Get();
     if (!hand) return;
-    if (TutorialHand* pointer = hand->GetComponent<TutorialHand>())
+    if (TutorialHand* pointer = hand->GetComponent<TutorialHand>()) {
+        pointer->SetAvoided(TutorialPlaces::OtherPads(step.handPlace));
         pointer->PointAt(target);
-    else
+    } else {
         hand->Transform()->SetPosition(target);
+    }
 }
 
 void TutorialMoudle::Finish() {
@@ -154,7 +177,7 @@ void TutorialMoudle::HideGuides() {
 
 void TutorialMoudle::OnDestroy() {
     PlacedSingleton::OnDestroy();
-    if (auto* reports = TutorialReports::Reported()) reports->UnsubscribeOwner(this);
+    if (auto* reports = TutorialReports::ReportedWithTarget()) reports->UnsubscribeOwner(this);
     if (UI_Panel_Tutorial_Initial* intro = introPanel.Get()) intro->OnClickExitButton.UnsubscribeOwner(this);
 }
 
@@ -166,6 +189,10 @@ void TutorialMoudle::CheckContentNames(const Engine::Catalogs&, std::vector<std:
         if (steps[i].talk.empty()) problems.push_back(at + "/talk: expected at least one sentence, got none");
         if (steps[i].processState == TutorialProcessState::None)
             problems.push_back(at + "/processState: expected the event that completes the step, got None");
+        const bool opensAZone = steps[i].processState == TutorialProcessState::UnlockProduceA ||
+                                steps[i].processState == TutorialProcessState::UnlockHuntingA;
+        if (opensAZone && steps[i].target.empty())
+            problems.push_back(at + "/target: expected the key of the zone the step opens, got none");
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The tutorial of the stage: its steps in order, each with sentences for the speech bubble, a
-// place for the hand and the reported event that completes it. A report of the current step's
-// event moves on to the next step; any other report is ignored. After the last step the hand
-// and the bubble go and the save record says the tutorial is done (InitialTutorialClear), so
-// it is not shown again. A player who left halfway takes it up at the step after the last one
-// whose event the saved state vouches for (TutorialProgress). A new player first pages
-// through the introductory panel; its exit starts the steps, with the joystick hint.
+// place for the hand and the reported event that completes it (on its own target: opening the
+// orange kitchen does not open the apple one). A report of the current step's event moves on
+// to the next step whose event has not happened yet; any other report is ignored. After the
+// last step the hand and the bubble go and the save record says the tutorial is done
+// (InitialTutorialClear), so it is not shown again. A player who left halfway takes it up at
+// the first step whose event the saved state does not show (TutorialProgress). A new player
+// first pages through the introductory panel; its exit starts the steps, with the joystick
+// hint.
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -30,7 +33,9 @@ public:
     Engine::Ref<UI_Panel_Tutorial_Initial> introPanel;
     Engine::Ref<UI_Panel_Tutorial_Joystick> joystickHint;
 
+    // A report without a key completes only a step that names no target.
     void ComplateThing(TutorialProcessState tutorialProcessState) override;
+    void ComplateThing(TutorialProcessState tutorialProcessState, const std::string& targetKey);
 
     int CurrentStep() const { return currentTutorialProcessIndex; }
     int StepCount() const { return static_cast<int>(tutorialSettings.tutorialOnceTimes.size()); }
@@ -53,6 +58,8 @@ private:
     void Present();
     void PointHand();
     void NextStep();
+    // From the current step on, past every step whose event the record shows has happened.
+    void SkipHappened();
     void Finish();
     void HideGuides();
     bool IntroRead(const SaveRecord& record) const;

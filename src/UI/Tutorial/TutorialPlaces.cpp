@@ -38,6 +38,25 @@ bool Locked(const Engine::GameObject& root) {
 
 }  // namespace
 
+std::vector<Engine::Vector3> TutorialPlaces::OtherPads(const std::string& name) {
+    std::vector<Engine::Vector3> pads;
+    GameManager* game = GameManager::InstanceIfAny();
+    const StageController* stage = game ? game->stageController.Get() : nullptr;
+    if (!stage) return pads;
+    const std::string own = name.substr(0, name.rfind('/'));
+    auto add = [&](const std::string& key, const Engine::GameObject* root) {
+        if (key == own || !root || !Locked(*root)) return;
+        if (auto pad = ZonePlaces::Find(*root, ZonePlaces::Unlock)) pads.push_back(*pad);
+    };
+    if (const BuildingController* buildings = stage->BuildingController())
+        for (const auto& [key, zone] : buildings->Buildings())
+            if (const BuildingZone* building = zone.Get()) add(key, building->GameObject());
+    if (const HuntingZoneController* hunting = stage->HuntingZoneController())
+        for (const auto& [key, zone] : hunting->HuntingZones())
+            if (const HuntingZone* ground = zone.Get()) add(key, ground->GameObject());
+    return pads;
+}
+
 std::optional<Engine::Vector3> TutorialPlaces::Find(const std::string& name) {
     const size_t slash = name.rfind('/');
     if (slash == std::string::npos) return std::nullopt;

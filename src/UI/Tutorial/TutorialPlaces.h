@@ -5,6 +5,7 @@
 // player has to go first.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 
@@ -12,5 +13,9 @@ namespace TutorialPlaces {
 
 // The world point of `name` on the running stage, or none (no such zone or place, no stage).
 std::optional<Engine::Vector3> Find(const std::string& name);
+
+// The unlock pads of every other zone still to open (all but the zone `name` names), where a
+// finger must not seem to point.
+std::vector<Engine::Vector3> OtherPads(const std::string& name);
 
 }  // namespace TutorialPlaces

@@ -10,24 +10,30 @@
 namespace {
 
 constexpr const char* kDesk = "ManagementDesk";
-constexpr const char* kFirstProduct = "ProductA_A";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-bool AnyOpen(const std::map<std::string, EActiveStatus>& statuses, bool skipDesk) {
-    return std::any_of(statuses.begin(), statuses.end(), [skipDesk](const auto& entry) {
-        return entry.second == EActiveStatus::Active && !(skipDesk && entry.first == kDesk);
+// The zone named is open; with no name, any but the desk (which is always open).
+bool Open(const std::map<std::string, EActiveStatus>& statuses, const std::string& target) {
+    if (!target.empty()) {
+        const auto status = statuses.find(target);
+        return status != statuses.end() && status->second == EActiveStatus::Active;
+    }
+    return std::any_of(statuses.begin(), statuses.end(), [](const auto& entry) {
+        return entry.second == EActiveStatus::Active && entry.first != kDesk;
     });
 }
 
-bool Holds(const SaveRecord::ItemBook& book) {
-    return std::any_of(book.begin(), book.end(), [](const auto& entry) { return entry.second > 0; });
+// The book holds some of `item` (anything, when empty).
+bool Holds(const SaveRecord::ItemBook& book, const std::string& item = {}) {
+    return std::any_of(book.begin(), book.end(), [&item](const auto& entry) {
+        return entry.second > 0 && (item.empty() || entry.first == item);
+    });
 }
 
-// Cans stand on a stand.
-bool StandStocked(const SaveRecord& record) {
+bool OnAStand(const SaveRecord& record, const std::string& item = {}) {
     return std::any_of(record.BuildingOutputItems.begin(), record.BuildingOutputItems.end(),
-                       [](const auto& entry) { return StartsWith(entry.first, "Stand") && Holds(entry.second); });
+                       [&item](const auto& entry) { return StartsWith(entry.first, "Stand") && Holds(entry.second, item); });
 }
 
 bool DeskHasServed(const SaveRecord& record) {
@@ -36,27 +42,27 @@ bool DeskHasServed(const SaveRecord& record) {
     return desk != record.BuildingOutputItems.end() && Holds(desk->second);
 }
 
-bool PlayerCarriesFirstProduct(const SaveRecord& record) {
+bool PlayerCarries(const SaveRecord& record, const std::string& item) {
     auto book = record.CreatureItems.find(Engine::EnumToString(ECreatureType::Player));
-    if (book == record.CreatureItems.end()) return false;
-    auto cans = book->second.find(kFirstProduct);
-    return cans != book->second.end() && cans->second > 0;
+    return book != record.CreatureItems.end() && Holds(book->second, item);
 }
 
 }  // namespace
 
-bool TutorialProgress::HasHappened(TutorialProcessState state, const SaveRecord& record) {
-    switch (state) {
+bool TutorialProgress::HasHappened(const TutorialOnceTime& step, const SaveRecord& record) {
+    switch (step.processState) {
         case TutorialProcessState::UnlockProduceA:
-            return AnyOpen(record.BuildingActiveStatuses, true);
+            return Open(record.BuildingActiveStatuses, step.target);
         case TutorialProcessState::UnlockHuntingA:
-            return AnyOpen(record.HuntingZoneActiveStatuses, false);
+            return Open(record.HuntingZoneActiveStatuses, step.target);
         case TutorialProcessState::UnlockFirstKillApple:
             return record.first_monster_kill;
-        case TutorialProcessState::UnlockFirstProduct:
-            return PlayerCarriesFirstProduct(record);
+        case TutorialProcessState::UnlockFirstProduct: {
+            const std::string can = step.target.empty() ? std::string("ProductA_A") : step.target;
+            return PlayerCarries(record, can) || OnAStand(record, can) || DeskHasServed(record);
+        }
         case TutorialProcessState::UnlockFirstPlacePorduce:
-            return StandStocked(record);
+            return OnAStand(record) || DeskHasServed(record);
         case TutorialProcessState::UnlockFirstCounter:
             return DeskHasServed(record);
         default:
@@ -65,7 +71,7 @@ bool TutorialProgress::HasHappened(TutorialProcessState state, const SaveRecord&
 }
 
 int TutorialProgress::RestartStep(const std::vector<TutorialOnceTime>& steps, const SaveRecord& record) {
-    for (int i = static_cast<int>(steps.size()) - 1; i >= 0; --i)
-        if (HasHappened(steps[static_cast<size_t>(i)].processState, record)) return i + 1;
-    return 0;
+    const auto first = std::find_if(steps.begin(), steps.end(),
+                                    [&record](const TutorialOnceTime& step) { return !HasHappened(step, record); });
+    return static_cast<int>(first - steps.begin());
 }

@@ -11,6 +11,9 @@
 #include "Buildings/BuildingZone.h"
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Buildings/ZonePlaces.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Letterbox.h"
+#include "Engine/UI/Image.h"
 #include "Stages/BuildingController.h"
 #include "Stages/StageController.h"
 #include "Support/FirstStage.h"
@@ -57,9 +60,9 @@ TEST_F(TutorialOnStage, TheHandPointsAtTheStepsPlaceAndAtTheUnlockPadWhileTheZon
     ASSERT_EQ(module->CurrentStep(), 0);
     EXPECT_EQ(hand->Target(), Place("KitchenA_A", ZonePlaces::Unlock));
 
-    for (State s :
-         {State::UnlockProduceA, State::UnlockHuntingA, State::UnlockFirstKillApple, State::UnlockFirstProduct})
-        TutorialReports::ComplateThing(s);
+    for (auto [s, key] : {std::pair{State::UnlockProduceA, "KitchenA_A"}, {State::UnlockHuntingA, "HuntingZone_A"},
+                          {State::UnlockFirstKillApple, ""}, {State::UnlockFirstProduct, "ProductA_A"}})
+        TutorialReports::ComplateThing(s, key);
     ASSERT_EQ(module->CurrentStep(), 4) << "stock the stand";
     const Engine::GameObject* stand = Zone("StandA_A");
     ASSERT_NE(stand, nullptr);
@@ -74,6 +77,37 @@ TEST_F(TutorialOnStage, TheHandPointsAtTheStepsPlaceAndAtTheUnlockPadWhileTheZon
 
     TutorialReports::ComplateThing(State::UnlockFirstPlacePorduce);
     EXPECT_EQ(hand->Target(), Place("ManagementDesk", ZonePlaces::Payment)) << "the desk has no pad: always open";
+}
+
+// The first step on a new game: the apple kitchen is off screen, west of the start; the hand
+// shows the way there from the edge and stands clear of every other plot (the orange kitchen's
+// is on the way), and once the kitchen is in sight it points at its pad.
+TEST_F(TutorialOnStage, TheHandShowsTheWayToTheFirstPadAndNeverStandsBesideAnother) {
+    ASSERT_EQ(module->CurrentStep(), 0);
+    for (int i = 0; i < 5; ++i) stage->Frame();
+    ASSERT_FALSE(hand->OnScreen()) << "the kitchen is out of sight from the start";
+    EXPECT_EQ(hand->pointer->Sprite(), "hand_left");
+    const auto* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto canvas = [&](Engine::Vector3 world) {
+        const Engine::Vector2 screen = camera->WorldToScreenPoint(world);
+        return Engine::Vector2{screen.x * 720.f / Engine::LogicalWidth, 1280.f - screen.y * 1280.f / Engine::LogicalHeight};
+    };
+    int others = 0;
+    for (const char* key : {"KitchenB_B", "KitchenC_C", "StandA_A", "StandB_B", "StandB_C"}) {
+        ++others;
+        EXPECT_GE(Engine::Vector2::Distance(hand->FingerPosition(), canvas(Place(key, ZonePlaces::Unlock))),
+                  hand->keepClear - hand->bobAmplitude)
+            << "beside " << key;
+    }
+    EXPECT_EQ(others, 5);
+
+    // Walked over to the kitchen, its pad in sight: pointed at from above.
+    stage->player->Transform()->SetPosition(Place("KitchenA_A", ZonePlaces::Unlock) + Engine::Vector3{0, -2, 0});
+    for (int i = 0; i < 90; ++i) stage->Frame();
+    EXPECT_TRUE(hand->OnScreen());
+    EXPECT_EQ(hand->pointer->Sprite(), "pointer");
+    EXPECT_EQ(hand->Target(), Place("KitchenA_A", ZonePlaces::Unlock));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // panel and its flags, where a saved game takes the tutorial up, and the pointing hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -252,29 +254,46 @@ TEST_F(TutorialTest, ATutorialDoneIsSkipped) {
     EXPECT_FALSE(HandShown());
 }
 
-TEST_F(TutorialTest, ASavedGameTakesTheTutorialUpAfterTheLastStepItsStateVouchesFor) {
+// The saved states a player may leave, each step's event on top of the ones before, and the
+// ones where a later event came first: the tutorial takes up at the first step that has not
+// happened, never past it.
+TEST_F(TutorialTest, ASavedGameTakesTheTutorialUpAtTheFirstStepThatHasNotHappened) {
+    auto kitchen = [](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active; };
+    auto meadow = [](SaveRecord& r) { r.HuntingZoneActiveStatuses["HuntingZone_A"] = EActiveStatus::Active; };
+    auto kill = [](SaveRecord& r) { r.first_monster_kill = true; };
+    using Fill = std::function<void(SaveRecord&)>;
+    auto all = [](std::initializer_list<Fill> fills) {
+        return Fill([list = std::vector<Fill>(fills)](SaveRecord& r) {
+            for (const Fill& f : list) f(r);
+        });
+    };
+    const Fill upToKill = all({kitchen, meadow, kill});
     struct Case {
         const char* name;
-        void (*fill)(SaveRecord&);
+        Fill fill;
         int step;
     };
     const Case cases[] = {
         {"a fresh save", [](SaveRecord&) {}, 0},
         {"only the desk, which is always open",
          [](SaveRecord& r) { r.BuildingActiveStatuses["ManagementDesk"] = EActiveStatus::Active; }, 0},
-        {"a kitchen still locked",
+        {"the kitchen still locked",
          [](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Standby; }, 0},
-        {"a kitchen open", [](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active; }, 1},
-        {"a hunting zone open",
-         [](SaveRecord& r) { r.HuntingZoneActiveStatuses["HuntingZone_A"] = EActiveStatus::Active; }, 2},
-        {"a monster killed (a later event vouches for the earlier ones)",
-         [](SaveRecord& r) { r.first_monster_kill = true; }, 3},
-        {"the player carries the first can", [](SaveRecord& r) { r.CreatureItems["Player"]["ProductA_A"] = 2; }, 4},
-        {"the player carries fruit only", [](SaveRecord& r) { r.CreatureItems["Player"]["Material_A"] = 2; }, 0},
-        {"cans on a stand", [](SaveRecord& r) { r.BuildingOutputItems["StandA_A"]["ProductA_A"] = 1; }, 5},
-        {"cans in the kitchen only", [](SaveRecord& r) { r.BuildingOutputItems["KitchenA_A"]["ProductA_A"] = 3; }, 0},
-        {"coins on the desk", [](SaveRecord& r) { r.BuildingOutputItems["ManagementDesk"]["Money"] = 4; }, 6},
-        {"a sale made", [](SaveRecord& r) { r.first_food_sales = true; }, 6},
+        {"another kitchen open, not the step's",
+         [](SaveRecord& r) { r.BuildingActiveStatuses["KitchenB_B"] = EActiveStatus::Active; }, 0},
+        {"the kitchen open", kitchen, 1},
+        {"the meadow open and monsters killed, the kitchen still locked", all({meadow, kill}), 0},
+        {"kitchen and meadow open", all({kitchen, meadow}), 2},
+        {"a monster killed too", upToKill, 3},
+        {"the player carries fruit only", all({upToKill, [](SaveRecord& r) { r.CreatureItems["Player"]["Material_A"] = 2; }}), 3},
+        {"cans in the kitchen only",
+         all({upToKill, [](SaveRecord& r) { r.BuildingOutputItems["KitchenA_A"]["ProductA_A"] = 3; }}), 3},
+        {"the player carries the first can", all({upToKill, [](SaveRecord& r) { r.CreatureItems["Player"]["ProductA_A"] = 2; }}), 4},
+        {"cans on the stand (picked up before)",
+         all({upToKill, [](SaveRecord& r) { r.BuildingOutputItems["StandA_A"]["ProductA_A"] = 1; }}), 5},
+        {"coins on the desk", all({upToKill, [](SaveRecord& r) { r.BuildingOutputItems["ManagementDesk"]["Money"] = 4; }}), 6},
+        {"a sale made", all({upToKill, [](SaveRecord& r) { r.first_food_sales = true; }}), 6},
+        {"a sale made, the meadow never bought", all({kitchen, [](SaveRecord& r) { r.first_food_sales = true; }}), 1},
     };
     Engine::GameObject* placed = scenes.Instantiate(*content->FindTemplate("Tutorial_Stage1"));
     const auto steps = placed->GetComponent<TutorialMoudle>()->tutorialSettings.tutorialOnceTimes;
@@ -284,6 +303,30 @@ TEST_F(TutorialTest, ASavedGameTakesTheTutorialUpAfterTheLastStepItsStateVouches
         c.fill(record);
         EXPECT_EQ(TutorialProgress::RestartStep(steps, record), c.step) << c.name;
     }
+}
+
+// Opening the orange kitchen does not open the apple one; a step whose event came early is
+// passed over when its turn comes.
+TEST_F(TutorialTest, AStepCountsOnlyItsOwnTargetAndStepsThatAlreadyHappenedArePassedOver) {
+    ReadIntro();
+    TutorialOnceTime openKitchen = Step(State::UnlockProduceA, {"Open the apple kitchen"});
+    openKitchen.target = "KitchenA_A";
+    TutorialOnceTime openMeadow = Step(State::UnlockHuntingA, {"Open the meadow"});
+    openMeadow.target = "HuntingZone_A";
+    Record().HuntingZoneActiveStatuses["HuntingZone_A"] = EActiveStatus::Active;
+    Record().first_monster_kill = true;
+    TutorialMoudle* module = Module({openKitchen, openMeadow, Step(State::UnlockFirstKillApple, {"Beat one"}),
+                                     Step(State::UnlockFirstProduct, {"Pick up a can"})});
+    ASSERT_EQ(module->CurrentStep(), 0) << "the kitchen never opened";
+
+    for (const char* other : {"KitchenB_B", "StandA_A", ""}) {
+        TutorialReports::ComplateThing(State::UnlockProduceA, other);
+        EXPECT_EQ(module->CurrentStep(), 0) << "'" << other << "' is not the step's kitchen";
+    }
+    Record().BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+    TutorialReports::ComplateThing(State::UnlockProduceA, "KitchenA_A");
+    EXPECT_EQ(module->CurrentStep(), 3) << "the meadow and the kill happened already";
+    EXPECT_EQ(BubbleText(), "Pick up a can");
 }
 
 TEST_F(TutorialTest, TheStageModuleStartsWhereTheSaveLeftOffAndEndsAtOnceWhenAllHappened) {
@@ -300,6 +343,9 @@ TEST_F(TutorialTest, TheStageModuleStartsWhereTheSaveLeftOffAndEndsAtOnceWhenAll
     Frames(1);
 
     Record() = SaveRecord{};
+    Record().BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+    Record().HuntingZoneActiveStatuses["HuntingZone_A"] = EActiveStatus::Active;
+    Record().first_monster_kill = true;
     Record().first_food_sales = true;
     module = StageModule();
     EXPECT_TRUE(module->Finished());
@@ -312,7 +358,11 @@ TEST_F(TutorialTest, ReportsOfTheStagesStartUpDoNotCount) {
     // The desk reports its pile when the stage starts; the step that waits for serving at the
     // desk must not take that for a sale.
     ReadIntro();
-    Record().BuildingOutputItems["StandA_A"]["ProductA_A"] = 1;  // the tutorial stands at the desk step
+    // The tutorial stands at the desk step.
+    Record().BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+    Record().HuntingZoneActiveStatuses["HuntingZone_A"] = EActiveStatus::Active;
+    Record().first_monster_kill = true;
+    Record().BuildingOutputItems["StandA_A"]["ProductA_A"] = 1;
     Engine::GameObject* placed = scenes.Instantiate(*content->FindTemplate("Tutorial_Stage1"));
     auto* module = placed->GetComponent<TutorialMoudle>();
     TutorialReports::ComplateThing(State::UnlockFirstCounter);  // during the stage's start-up
@@ -381,6 +431,45 @@ TEST_F(TutorialTest, TheHandPointsAtItsPlaceOnScreenAndFromTheEdgeWhileItIsOff) 
     EXPECT_EQ(finger->Sprite(), "pointer");
 }
 
+// Off screen, the finger waits where the line from the player (the middle of the screen) to
+// its place leaves the screen; a pad of another zone there would seem to be meant, so the
+// finger comes in along the line until it is clear of it.
+TEST_F(TutorialTest, OffScreenTheFingerPointsAlongTheWayAndKeepsClearOfOtherPads) {
+    hand->GameObject()->SetActive(true);
+    camera->Transform()->SetPosition({0, 0, 0});
+    const float ppu = 1280.f / 18.f;  // canvas units a world unit
+    const Engine::Vector3 target{-20, 10, 0};
+    const Engine::Vector2 middle{360.f, 640.f};
+    const Engine::Vector2 way = Engine::Vector2{target.x, target.y}.Normalized();
+    auto canvas = [&](Engine::Vector3 w) { return middle + Engine::Vector2{w.x, w.y} * ppu; };
+    auto offTheLine = [&](Engine::Vector2 at) {
+        const Engine::Vector2 d = at - middle;
+        return std::fabs(d.x * way.y - d.y * way.x);  // distance from the line
+    };
+    hand->PointAt(target);
+    Frames(1);
+    ASSERT_FALSE(hand->OnScreen());
+    EXPECT_EQ(hand->pointer->Sprite(), "hand_left");
+    const Engine::Vector2 atEdge = hand->FingerPosition();
+    EXPECT_NEAR(atEdge.x, hand->edgeMargin, hand->bobAmplitude + 0.5f) << "where the line leaves the screen";
+    EXPECT_LT(offTheLine(atEdge), hand->bobAmplitude + 1.f);
+
+    // Another zone's pad right there, and one a little further in.
+    const Engine::Vector3 besideIt{(atEdge.x - middle.x) / ppu, (atEdge.y - middle.y) / ppu, 0};
+    const Engine::Vector3 further = besideIt * 0.8f;
+    for (const auto& avoided : {std::vector<Engine::Vector3>{besideIt}, std::vector<Engine::Vector3>{besideIt, further}}) {
+        hand->SetAvoided(avoided);
+        Frames(1);
+        const Engine::Vector2 at = hand->FingerPosition();
+        for (const Engine::Vector3& pad : avoided)
+            EXPECT_GE(Engine::Vector2::Distance(at, canvas(pad)), hand->keepClear - hand->bobAmplitude) << "clear of it";
+        EXPECT_LT(offTheLine(at), hand->bobAmplitude + 1.f) << "still on the way";
+        EXPECT_LT(Engine::Vector2::Distance(at, middle), Engine::Vector2::Distance(atEdge, middle));
+        EXPECT_EQ(hand->pointer->Sprite(), "hand_left");
+    }
+    hand->SetAvoided({});
+}
+
 TEST_F(TutorialTest, TheFirstStagesStepsAreTheSixReportedEventsInOrder) {
     Engine::GameObject* placed = scenes.Instantiate(*content->FindTemplate("Tutorial_Stage1"));
     const auto& steps = placed->GetComponent<TutorialMoudle>()->tutorialSettings.tutorialOnceTimes;
@@ -393,6 +482,8 @@ TEST_F(TutorialTest, TheFirstStagesStepsAreTheSixReportedEventsInOrder) {
         EXPECT_FALSE(steps[i].talk.empty()) << "step " << i;
         EXPECT_FALSE(steps[i].handPlace.empty()) << "step " << i;
     }
+    EXPECT_EQ(steps[0].target, "KitchenA_A");
+    EXPECT_EQ(steps[1].target, "HuntingZone_A");
 }
 
 TEST_F(TutorialTest, StepsWithoutSentencesOrEventsAreNamedByTheContentCheck) {
@@ -401,13 +492,18 @@ TEST_F(TutorialTest, StepsWithoutSentencesOrEventsAreNamedByTheContentCheck) {
     module.CheckContentNames(content->Catalogs(), problems);
     EXPECT_EQ(problems,
               std::vector<std::string>{"tutorialSettings/tutorialOnceTimes: expected at least one step, got none"});
-    module.tutorialSettings.tutorialOnceTimes = {Step(State::UnlockProduceA, {}), Step(State::None, {"x"})};
+    TutorialOnceTime named = Step(State::UnlockHuntingA, {"x"});
+    named.target = "HuntingZone_A";
+    module.tutorialSettings.tutorialOnceTimes = {Step(State::UnlockFirstKillApple, {}), Step(State::None, {"x"}),
+                                                 Step(State::UnlockProduceA, {"x"}), named};
     problems.clear();
     module.CheckContentNames(content->Catalogs(), problems);
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "tutorialSettings/tutorialOnceTimes/0/talk: expected at least one sentence, got none",
                             "tutorialSettings/tutorialOnceTimes/1/processState: expected the event that completes "
-                            "the step, got None"}));
+                            "the step, got None",
+                            "tutorialSettings/tutorialOnceTimes/2/target: expected the key of the zone the step opens, "
+                            "got none"}));
 }
 
 }  // namespace
