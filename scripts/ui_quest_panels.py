@@ -308,19 +308,24 @@ INTRO_PAGES = [
 ]
 
 
+# A pad the hand points at is in sight below the heads-up display's band (HUD_BAND of
+# scripts/ui_panels.py, the camera framing's topInset) and above the speech bubble.
+HAND_TOP_MARGIN = 264
+
+
 def tutorial():
     """The tutorial's pieces on the tutorial canvas: the pointing hand, the speech bubble at the
     bottom, the introductory panel and the joystick hint. The stage's tutorial module finds them."""
     return {"name": "UI_Tutorial",
             "components": [stretch()],
             "children": [
-                node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Hand/Finger", "topMargin": 380, "bottomMargin": 240}, active=False, children=[
+                node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Hand/Finger", "topMargin": HAND_TOP_MARGIN, "bottomMargin": 240}, active=False, children=[
                     node("Finger", rect((0, 0), (0, 0), (0.5, 0.5), (360, 640), (104, 104)),
                          image(WHITE, sprite="pointer", aspect=True)),
                 ]),
                 # Once the tutorial is done: the hand that shows the next goal (NextGoalPointer).
                 node("Goal", stretch(), {"type": "NextGoalPointer", "hand": "Goal/Hand"}, children=[
-                    node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Goal/Hand/Finger", "topMargin": 380,
+                    node("Hand", stretch(), {"type": "TutorialHand", "pointer": "Goal/Hand/Finger", "topMargin": HAND_TOP_MARGIN,
                                              "bottomMargin": 240}, active=False, children=[
                         node("Finger", rect((0, 0), (0, 0), (0.5, 0.5), (360, 640), (96, 96)),
                              image(WHITE, sprite="pointer", aspect=True)),

@@ -42,7 +42,7 @@ std::vector<std::pair<std::string, ScreenRect>> ShownPanels(Engine::SceneManager
         const Engine::GameObject& go = *graphic->GameObject();
         if (!graphic->IsActiveAndEnabled() || graphic->Color().a <= 0.f) continue;
         const std::string path = TestSupport::PathOf(&go);
-        if (path.find("UI_Tutorial/Hand") != std::string::npos ||
+        if (path.find("UI_Tutorial/Hand") != std::string::npos || path.find("UI_Tutorial/Goal/") != std::string::npos ||
             path.find("UI_Tutorial/JoystickHint") != std::string::npos)
             continue;
         const Engine::Canvas* canvas = nullptr;

@@ -79,13 +79,20 @@ TEST_F(TutorialOnStage, TheHandPointsAtTheStepsPlaceAndAtTheUnlockPadWhileTheZon
     EXPECT_EQ(hand->Target(), Place("ManagementDesk", ZonePlaces::Payment)) << "the desk has no pad: always open";
 }
 
-// The first step on a new game: the apple kitchen is off screen, west of the start; the hand
-// shows the way there from the edge and stands clear of every other plot (the orange kitchen's
-// is on the way), and once the kitchen is in sight it points at its pad.
+// The first step on a new game: the camera frames the apple kitchen's pad beside the start,
+// and the hand points at it. Walked far off, the pad out of sight, the hand shows the way there
+// from the edge and stands clear of every other plot (the orange kitchen's is on the way).
 TEST_F(TutorialOnStage, TheHandShowsTheWayToTheFirstPadAndNeverStandsBesideAnother) {
     ASSERT_EQ(module->CurrentStep(), 0);
-    for (int i = 0; i < 5; ++i) stage->Frame();
-    ASSERT_FALSE(hand->OnScreen()) << "the kitchen is out of sight from the start";
+    for (int i = 0; i < 30; ++i) stage->Frame();
+    EXPECT_TRUE(hand->OnScreen()) << "the start is framed with the first pad in sight";
+    EXPECT_EQ(hand->pointer->Sprite(), "pointer");
+    EXPECT_EQ(hand->Target(), Place("KitchenA_A", ZonePlaces::Unlock));
+
+    // Far east of it, beyond what the camera can frame.
+    stage->player->Transform()->SetPosition(Place("KitchenA_A", ZonePlaces::Unlock) + Engine::Vector3{22, -3, 0});
+    for (int i = 0; i < 120; ++i) stage->Frame();
+    ASSERT_FALSE(hand->OnScreen()) << "the kitchen is out of sight from there";
     EXPECT_EQ(hand->pointer->Sprite(), "hand_left");
     const auto* camera = Engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -102,7 +109,7 @@ TEST_F(TutorialOnStage, TheHandShowsTheWayToTheFirstPadAndNeverStandsBesideAnoth
     }
     EXPECT_EQ(others, 5);
 
-    // Walked over to the kitchen, its pad in sight: pointed at from above.
+    // Walked back over to the kitchen, its pad in sight: pointed at from above.
     stage->player->Transform()->SetPosition(Place("KitchenA_A", ZonePlaces::Unlock) + Engine::Vector3{0, -2, 0});
     for (int i = 0; i < 90; ++i) stage->Frame();
     EXPECT_TRUE(hand->OnScreen());
