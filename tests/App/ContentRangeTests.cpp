@@ -85,6 +85,10 @@ const RangeCase kCases[] = {
     {"SpriteMissingFromTheCatalog", "data/ItemData.json",
      SetFirst("Sprite", json::array({"apple", "aple"}), "ItemType"),
      "/fields/ItemSprites/0/Sprite/1: expected a sprite of sprites.json, got \"aple\""},
+    // At run time such a kitchen has no data and is left out of the stage.
+    {"KitchenThatMakesNoProduct", "templates/Kitchen_B.json", SetFirst("OutputItemType", "Material"),
+     "/components/Kitchen/_kitchenCustomSetting/OutputItemType: expected a product (ProductA, ProductB or ProductC), "
+     "got Material"},
     {"MaterialWithoutAVariant", "data/ItemData.json", SetFirst("Sprite", json::array({"apple"}), "ItemType"),
      "/fields/ItemSprites/0/Sprite: expected entry 0 and at least one variant (2 or more sprites), got 1"},
 };
