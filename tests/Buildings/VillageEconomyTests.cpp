@@ -41,6 +41,7 @@
 #include "Stages/HuntingZoneController.h"
 #include "Stages/StageController.h"
 #include "Support/FirstStage.h"
+#include "UI/TutorialReports.h"
 
 namespace {
 
@@ -242,6 +243,50 @@ TEST_F(VillageEconomy, GoldPaidInChunksOpensTheKitchenOnceAndItGrowsIn) {
     EXPECT_NEAR(body->Transform()->LocalScale().x, 1.f, 1e-3f);
     EXPECT_EQ(Gold(), 140);
     EXPECT_EQ(announced, 1);
+}
+
+// Coins still landing on a pad that has opened (sent before it closed, or restored at a
+// start) open nothing again: the zone announces its opening once, the record and the
+// tutorial hear of it once.
+TEST_F(VillageEconomy, APadOpensOnceHoweverManyCoinsLandAfterItsPrice) {
+    struct Case {
+        const char* key;
+        std::function<UnlockZoneModule*(VillageEconomy&)> module;
+        std::function<Engine::Event<int>&(VillageEconomy&)> landings;
+    };
+    const std::vector<Case> cases = {
+        {"KitchenA_A", [](VillageEconomy& t) { return t.Building<Kitchen>("KitchenA_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) -> Engine::Event<int>& {
+             return t.Building<Kitchen>("KitchenA_A")->MaterialInventory()->OnMoneyReceived();
+         }},
+        {"StandA_A", [](VillageEconomy& t) { return t.Building<Stand>("StandA_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) -> Engine::Event<int>& {
+             return t.Building<Stand>("StandA_A")->Inventory()->OnMoneyReceived();
+         }},
+        {"HuntingZone_A",
+         [](VillageEconomy& t) -> UnlockZoneModule* { return t.Zone("HuntingZone_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) -> Engine::Event<int>& { return t.Zone("HuntingZone_A")->Inventory()->OnMoneyReceived(); }},
+    };
+    // Kept beyond each run: the run's world goes at the next start.
+    std::vector<EActiveStatus> announced;
+    std::vector<TutorialProcessState> reports;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Start();
+        announced.clear();
+        reports.clear();
+        UnlockZoneModule* module = c.module(*this);
+        module->OnChangeActiveStatus().Subscribe(
+            [&](const std::string&, EActiveStatus status) { announced.push_back(status); });
+        TutorialReports::Reported()->Subscribe([&](TutorialProcessState s) { reports.push_back(s); });
+
+        c.landings(*this).Invoke(module->RequiredGoldForUnlock());
+        ASSERT_TRUE(IsOpen(module));
+        for (int late : {4, 4, 1}) c.landings(*this).Invoke(late);
+        Frames(2);
+        EXPECT_EQ(announced, std::vector<EActiveStatus>{EActiveStatus::Active});
+        EXPECT_EQ(reports.size(), 1u) << "the tutorial hears of it once";
+    }
 }
 
 TEST_F(VillageEconomy, ThePadCountsCoinsInTheAirAndTheGroundOpensOnThePaymentThatReachesItsPrice) {
