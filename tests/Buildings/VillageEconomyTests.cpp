@@ -172,6 +172,11 @@ public:
 
 bool IsOpen(UnlockZoneModule* module) { return module->ActiveStatus() == EActiveStatus::Active; }
 
+int CountIn(const InventoryModule::ItemBook& book, const std::string& key) {
+    const auto entry = book.find(key);
+    return entry == book.end() ? 0 : entry->second;
+}
+
 TEST_F(VillageEconomy, TheUnlockListSetsEveryPadAndTheStartingGoldOpensTheAppleTrade) {
     Start();
     const auto& entries = Stage()->CustomSettings().activeStatusSettings;
@@ -360,6 +365,27 @@ TEST_F(VillageEconomy, ALockedKitchenKeepsItsFruitAndOnceOpenCooksOneCanPerLeadT
     // The counter shows the cans.
     const auto& cans = kitchen->CustomSetting().SpawnedItem;
     for (size_t i = 0; i < cans.size(); ++i) EXPECT_EQ(cans[i]->ActiveSelf(), i < 3) << "can " << i;
+}
+
+// A kitchen started from a save shows the cans it holds on its counter; it hands them out only
+// once it is open, however long someone waits at it.
+TEST_F(VillageEconomy, AKitchenShowsItsSavedCansAndHandsThemOutOnlyWhenOpen) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "locked");
+        StartWith([&](SaveRecord& r) {
+            if (open) r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 3}};
+        });
+        Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+        ASSERT_EQ(kitchen->ActiveStatus() == EActiveStatus::Active, open);
+        const auto& cans = kitchen->CustomSetting().SpawnedItem;
+        for (size_t i = 0; i < cans.size(); ++i) EXPECT_EQ(cans[i]->ActiveSelf(), i < 3) << "can " << i;
+
+        kitchen->ProductInventory()->RegisterItemReceiver(payer.get(), true);
+        RunFor(2.0);
+        EXPECT_EQ(kitchen->ProductInventory()->CurrentInventorySize(), open ? 0 : 3);
+        EXPECT_EQ(CountIn(payer->Inventory(), "ProductA_A"), open ? 3 : 0);
+    }
 }
 
 TEST_F(VillageEconomy, TheKitchensPanelShowsTheFruitWaitingAndTheCurrentCansProgress) {
