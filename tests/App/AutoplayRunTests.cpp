@@ -307,6 +307,39 @@ TEST_F(AutoplayRun, TheUnlockCountRunsOnIntoTheBayAndTheTripPlaysTheSameForASeed
     EXPECT_TRUE(first == second) << "two runs of one seed differ";
 }
 
+// With nothing to carry or buy the bot hunts for the trade with the least in stock, however
+// large a save's counts: a stand holding an int's worth of cans made the sum wrap below zero.
+TEST_F(AutoplayRun, ItHuntsForTheTradeWithTheLeastInStockWhateverTheCounts) {
+    struct Case {
+        int standA, standB;
+        const char* ground;
+    };
+    const Case cases[] = {
+        {1, 3, "HuntingZone_A/centre"},
+        {5, 3, "HuntingZone_B/centre"},
+        {2147483647, 3, "HuntingZone_B/centre"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standA);
+        FreshSaves();
+        WriteSave({{"CurrentStageLevel", 1},
+                   {"Gold", 0},
+                   {"InitialTutorialClear", true},
+                   {"BuildingActiveStatuses",
+                    {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}, {"KitchenB_B", "Active"}, {"StandB_B", "Active"}}},
+                   {"HuntingZoneActiveStatuses", {{"HuntingZone_A", "Active"}, {"HuntingZone_B", "Active"}}},
+                   {"ActiveStatusSettingIndex", 6},
+                   {"BuildingInputItems", {{"KitchenA_A", {{"Material_A", 1}}}}},
+                   {"BuildingOutputItems",
+                    {{"StandA_A", {{"ProductA_A", c.standA}}}, {"StandB_B", {{"ProductB_B", c.standB}}}}}});
+        const nlohmann::json dump = Autoplay(1, "stock");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_TRUE(dump.contains("autoplay")) << result.output;
+        EXPECT_EQ(dump["autoplay"]["task"], "hunt");
+        EXPECT_EQ(dump["autoplay"]["target"], c.ground);
+    }
+}
+
 TEST(AutoplayOptions, TheBotTakesTheStickAloneAndItsStopNeedsIt) {
     struct Case {
         std::vector<const char*> args;
