@@ -41,7 +41,11 @@
 #include "Stages/HuntingZoneController.h"
 #include "Stages/StageController.h"
 #include "Support/FirstStage.h"
+#include "UI/InventoryPanels/CurrentInventoryCountView.h"
+#include "UI/InventoryPanels/InventoryView.h"
 #include "UI/TutorialReports.h"
+#include "UI/UIManager.h"
+#include "UI/UI_Panel_Main.h"
 
 namespace {
 
@@ -385,6 +389,47 @@ TEST_F(VillageEconomy, AKitchenShowsItsSavedCansAndHandsThemOutOnlyWhenOpen) {
         RunFor(2.0);
         EXPECT_EQ(kitchen->ProductInventory()->CurrentInventorySize(), open ? 0 : 3);
         EXPECT_EQ(CountIn(payer->Inventory(), "ProductA_A"), open ? 3 : 0);
+    }
+}
+
+// Cans that fly from the counter to a bag show as each one lands: on the heads-up row (the
+// fixture's bag, made last, is the one the row shows) and in the count over the player's head.
+TEST_F(VillageEconomy, GoodsLandingOnTheBagShowOnTheHeadsUpRowAndOverTheHead) {
+    struct Case {
+        const char* name;
+        std::function<PlayerInventoryModule*(VillageEconomy&)> bag;
+        std::function<std::string(VillageEconomy&)> shown;
+        const char* before;  // what shows: before the count, the count, after it
+        const char* after;
+    };
+    const Case cases[] = {
+        {"heads-up row", [](VillageEconomy& t) { return t.payer.get(); },
+         [](VillageEconomy&) {
+             const Engine::Text* row = UIManager::Instance()->UI_Panel_Main()->InventoryView->TomatoCanText.Get();
+             return row->GameObject()->ActiveSelf() ? row->GetText() : "hidden";
+         },
+         "<sprite=104> ", ""},
+        {"over the head", [](VillageEconomy& t) { return t.stage->player->PlayerInventoryModule(); },
+         [](VillageEconomy& t) {
+             const auto* view = t.stage->player->CurrentInventoryCountView();
+             return view->GameObject()->ActiveSelf() ? view->WorldText()->GetText() : "hidden";
+         },
+         "", "/12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith([](SaveRecord& r) {
+            r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 3}};
+        });
+        EXPECT_EQ(c.shown(*this), "hidden") << "nothing carried yet";
+        PlayerInventoryModule* bag = c.bag(*this);
+        Building<Kitchen>("KitchenA_A")->ProductInventory()->RegisterItemReceiver(bag, true);
+        for (int landed = 1; landed <= 3; ++landed) {
+            ASSERT_TRUE(RunUntil([&] { return CountIn(bag->Inventory(), "ProductA_A") >= landed; }, 2.0));
+            EXPECT_EQ(c.shown(*this),
+                      c.before + std::to_string(CountIn(bag->Inventory(), "ProductA_A")) + c.after);
+        }
     }
 }
 
