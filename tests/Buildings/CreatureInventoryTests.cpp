@@ -317,6 +317,8 @@ TEST_F(CreatureInventoryTest, AGuestTakesOneProductJumpsAndSaysItHasWhatItCameFo
     EXPECT_EQ(guest.GetItem(), (std::make_pair(std::string("ProductA_A"), 1)));
     ASSERT_EQ(guest.SpawnedItemStack().size(), 1u);
     EXPECT_EQ(guest.SpawnedItemStack().back()->Transform()->Parent(), at);
+    EXPECT_TRUE(guest.SpawnedItemStack().back()->Transform()->GameObject()->ActiveSelf())
+        << "the guest carries its can where it is seen";
 
     guest.Reset();
     EXPECT_EQ(guest.GetItem(), std::nullopt);
@@ -351,6 +353,7 @@ TEST_F(CreatureInventoryTest, ADeliveryManGivingOneProductLosesItsTopCarriedItem
     ASSERT_EQ(deliveryMan.SpawnedItemStack().size(), 2u);
     IItem* bottom = deliveryMan.SpawnedItemStack().front();
     IItem* top = deliveryMan.SpawnedItemStack().back();
+    for (IItem* carried : {bottom, top}) EXPECT_TRUE(carried->Transform()->GameObject()->ActiveSelf()) << "in sight";
 
     auto stand = MakeStand(5);
     NPCTradeZone* zone = NpcZone({ENPCType::DeliveryMan}, {});
