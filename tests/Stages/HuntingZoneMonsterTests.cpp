@@ -1,7 +1,7 @@
 // A hunting zone's monsters through the creature controller and the monster factory: the zone
 // fills up at start, refills after kills (one at once, then one every 1.5 s), drops one fruit
-// per kill in the ring around it and shakes the camera, sets the first-kill flag, and borrows its monsters from a
-// pool per material that gives the dead back.
+// per kill in the ring around it and shakes the camera, sets the first-kill flag, and borrows
+// its monsters from a pool per material that gives the dead back.
 #include <algorithm>
 #include <cmath>
 #include <memory>
