@@ -340,6 +340,29 @@ TEST_F(AutoplayRun, ItHuntsForTheTradeWithTheLeastInStockWhateverTheCounts) {
     }
 }
 
+// A pad paid in part in an earlier run asks only for the rest, and the bot pays it as soon as
+// the gold covers that rest, not the whole price.
+TEST_F(AutoplayRun, ItPaysAHalfPaidPadOnceTheGoldCoversWhatItStillAsks) {
+    struct Case {
+        int gold;
+        bool pays;
+    };
+    for (const Case& c : {Case{20, true}, Case{19, false}}) {
+        SCOPED_TRACE(c.gold);
+        FreshSaves();
+        // The apple kitchen costs 60; 40 of it were paid before.
+        WriteSave({{"CurrentStageLevel", 1},
+                   {"Gold", c.gold},
+                   {"InitialTutorialClear", true},
+                   {"RequiredMoneyForBuildingActive", {{"KitchenA_A", 20}}}});
+        const nlohmann::json dump = Autoplay(1, "halfpaid");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_TRUE(dump.contains("autoplay")) << result.output;
+        EXPECT_EQ(dump["autoplay"]["task"] == "pay" && dump["autoplay"]["target"] == "KitchenA_A/unlock", c.pays)
+            << dump["autoplay"]["task"] << " " << dump["autoplay"]["target"];
+    }
+}
+
 TEST(AutoplayOptions, TheBotTakesTheStickAloneAndItsStopNeedsIt) {
     struct Case {
         std::vector<const char*> args;
