@@ -112,6 +112,11 @@ TEST_F(GuestVisit, GuestsWaitInAVisibleLineAndStepUpAsTheFrontOnePays) {
         EXPECT_GT(line[static_cast<size_t>(i)]->WaitedSeconds(), 1.f);
     }
     EXPECT_EQ(Coins(), 0) << "nobody serves yet";
+    // Standing in line, a guest still short of its spot plans its way once a fixed step (50 a
+    // second), never every frame as well.
+    const auto plannedInLine = world.Navigation().Counts().paths;
+    RunFor(1);
+    EXPECT_LE(world.Navigation().Counts().paths - plannedInLine, 3u * 50u);
 
     player->paymentDelay = 4.f;
     Serve();
