@@ -87,9 +87,21 @@ public:
         EXPECT_FALSE(monsters.empty()) << key;
         return monsters.empty() ? nullptr : monsters.front().Get();
     }
-    static Engine::Vector2 At(IMonster* monster) { return monster->Transform()->Position(); }
-    static bool Strike(IMonster* monster, int damage) {
-        return monster->Transform()->GameObject()->GetComponent<ITakeDamage>()->TakeDamage(damage);
+    // Strikes a monster of the ground with `damage`: what should be asked for is the hit's
+    // spark where it stands and the hit sound, then `after` (its effects where it stood), which
+    // for a kill ends with its death effect.
+    std::vector<Request> Hit(const std::string& ground, int damage, std::vector<Request> after) {
+        IMonster* monster = MonsterOf(ground);
+        if (!monster) return {};
+        const Engine::Vector2 at = monster->Transform()->Position();
+        const bool survived = monster->Transform()->GameObject()->GetComponent<ITakeDamage>()->TakeDamage(damage);
+        EXPECT_EQ(survived, after.empty()) << "a kill is followed by its death effect";
+        std::vector<Request> expected{Effect(3, at), Sound(28)};
+        for (Request& r : after) {
+            if (r.what.rfind("effect", 0) == 0) r.at = at;
+            expected.push_back(r);
+        }
+        return expected;
     }
     void RunFor(double seconds) {
         const double until = Engine::Time::Now() + seconds;
@@ -134,46 +146,16 @@ TEST_F(EffectsAndSounds, EachMomentOfTheFirstLoopShowsAndPlaysWhatItShould) {
          },
          0.2},
         {"a hit the monster survives: the spark where it stands and the hit sound",
-         [](EffectsAndSounds& t) {
-             IMonster* monster = t.MonsterOf("HuntingZone_A");
-             const Engine::Vector2 at = At(monster);
-             EXPECT_TRUE(Strike(monster, 1));
-             return std::vector<Request>{Effect(3, at), Sound(28)};
-         },
-         0.2},
+         [](EffectsAndSounds& t) { return t.Hit("HuntingZone_A", 1, {}); }, 0.2},
         {"the first kill: the spark and the hit sound, the tutorial's next step speaks, and the "
          "apple monster's juice",
-         [](EffectsAndSounds& t) {
-             IMonster* monster = t.MonsterOf("HuntingZone_A");
-             const Engine::Vector2 at = At(monster);
-             EXPECT_FALSE(Strike(monster, 1000));
-             return std::vector<Request>{Effect(3, at), Sound(28), Sound(34), Effect(1, at)};
-         },
-         0.2},
+         [](EffectsAndSounds& t) { return t.Hit("HuntingZone_A", 1000, {Sound(34), Effect(1, {})}); }, 0.2},
         {"a later kill in the meadow: no more speaking",
-         [](EffectsAndSounds& t) {
-             IMonster* monster = t.MonsterOf("HuntingZone_A");
-             const Engine::Vector2 at = At(monster);
-             EXPECT_FALSE(Strike(monster, 1000));
-             return std::vector<Request>{Effect(3, at), Sound(28), Effect(1, at)};
-         },
-         0.2},
+         [](EffectsAndSounds& t) { return t.Hit("HuntingZone_A", 1000, {Effect(1, {})}); }, 0.2},
         {"an orange monster's death: its own juice",
-         [](EffectsAndSounds& t) {
-             IMonster* monster = t.MonsterOf("HuntingZone_B");
-             const Engine::Vector2 at = At(monster);
-             EXPECT_FALSE(Strike(monster, 1000));
-             return std::vector<Request>{Effect(3, at), Sound(28), Effect(2, at)};
-         },
-         0.2},
+         [](EffectsAndSounds& t) { return t.Hit("HuntingZone_B", 1000, {Effect(2, {})}); }, 0.2},
         {"a kiwifruit monster's death: the poof of every other fruit",
-         [](EffectsAndSounds& t) {
-             IMonster* monster = t.MonsterOf("HuntingZone_C");
-             const Engine::Vector2 at = At(monster);
-             EXPECT_FALSE(Strike(monster, 1000));
-             return std::vector<Request>{Effect(3, at), Sound(28), Effect(4, at)};
-         },
-         0.2},
+         [](EffectsAndSounds& t) { return t.Hit("HuntingZone_C", 1000, {Effect(4, {})}); }, 0.2},
     };
     RunFor(0.5);  // the stage's own start (the first step's speech) goes by
     for (const Step& step : steps) {
