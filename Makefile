@@ -52,13 +52,15 @@ check: test fuzz
 	scripts/fuzz --build $(FUZZ_BUILD) --seconds $(CHECK_FUZZ_SECONDS) --jobs $(JOBS)
 
 # The tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
-# folder of their own; any report fails the test that caused it.
+# folder of their own; any report fails the test that caused it. Leaks inside system libraries
+# that are none of ours are listed, with why, in scripts/lsan.supp.
 sanitize: deps dev-deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCANNERY_WERROR=$(WERROR) \
 	  -DCANNERY_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(SANITIZERS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # The fuzz targets of fuzz/ (libFuzzer, ASan, UBSan) in a build folder of their own.

@@ -263,7 +263,7 @@ Autoplay::Task Autoplay::Choose(const json& dump) {
     // takes would fill the bag for good, and with it nothing could be sold to buy that stand.)
     if (carried < capacity && grounds.is_object()) {
         std::string best;
-        int bestStock = std::numeric_limits<int>::max();
+        long long bestStock = std::numeric_limits<long long>::max();
         for (const auto& [key, zone] : grounds.items()) {
             if (!IsOpen(zone) || blocked(ETask::Hunt, key)) continue;
             const std::string kitchen = BuildingFor(buildings, "Kitchen", Letter(key));
@@ -271,7 +271,8 @@ Autoplay::Task Autoplay::Choose(const json& dump) {
             const std::string stand = BuildingFor(buildings, "Stand", Letter(key));
             if (stand.empty() || !IsOpen(buildings[stand])) continue;
             const json& k = buildings[kitchen];
-            int stock = BagCount(Field(k, "input")) + BagCount(Field(k, "output"));
+            // Counts of a save may reach the int's limit each: their sum does not fit one.
+            long long stock = static_cast<long long>(BagCount(Field(k, "input"))) + BagCount(Field(k, "output"));
             if (!stand.empty()) stock += BagCount(Field(buildings[stand], "output"));
             if (stock <= bestStock) bestStock = stock, best = key;
         }

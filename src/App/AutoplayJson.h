@@ -1,7 +1,9 @@
 #pragma once
 // How the bot reads the state dump: small lookups that take a missing or mistyped field as
 // nothing there, and the key scheme's material letters.
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -45,21 +47,18 @@ inline std::string Letter(const std::string& key) {
 
 inline bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// What the player carries, goods only (coins turn into gold and take no room).
-inline int BagCount(const json& bag) {
-    int n = 0;
-    if (bag.is_object())
-        for (const auto& [key, count] : bag.items())
-            if (key != "Money" && count.is_number()) n += count.get<int>();
-    return n;
-}
-
 inline int Carried(const json& bag, const std::function<bool(const std::string&)>& which) {
-    int n = 0;
+    // Each count may be as large as an int holds, so the sum is kept wider and capped.
+    long long n = 0;
     if (bag.is_object())
         for (const auto& [key, count] : bag.items())
             if (which(key) && count.is_number()) n += count.get<int>();
-    return n;
+    return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
+}
+
+// What the player carries, goods only (coins turn into gold and take no room).
+inline int BagCount(const json& bag) {
+    return Carried(bag, [](const std::string& key) { return key != "Money"; });
 }
 
 inline bool IsOpen(const json& zone) { return Text(zone, "status") == "Active"; }

@@ -151,6 +151,12 @@ void Kitchen::ShowMaterialStock() {
     ShowStock(_kitchenCustomSetting.MaterialStock, _kitchenMaterialInventoryModule->GetItemCount(InputItemKey()));
 }
 
+void Kitchen::CheckContentNames(const Engine::Catalogs& /*catalogs*/, std::vector<std::string>& problems) const {
+    if (_kitchenCustomSetting.OutputItemType == EItemType::Material)
+        problems.push_back("_kitchenCustomSetting/OutputItemType: expected a product (ProductA, ProductB or ProductC), "
+                           "got Material");
+}
+
 void Kitchen::Reflect(Engine::FieldVisitor& v) {
     Engine::Field(v, "_kitchenDefaultSetting", _kitchenDefaultSetting);
     Engine::Field(v, "_kitchenCustomSetting", _kitchenCustomSetting);

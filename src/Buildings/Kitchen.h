@@ -8,6 +8,8 @@
 // while open: a production step, then the product store's hand-out. A kitchen that is locked
 // or on standby neither makes nor hands out anything; its material store only receives.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Buildings/IKitchen.h"
 #include "Buildings/KitchenCustomSetting.h"
@@ -58,6 +60,9 @@ public:
     KitchenCustomSetting& CustomSetting() { return _kitchenCustomSetting; }
 
     void Reflect(Engine::FieldVisitor& v) override;
+    // A kitchen that makes no product has no data, key or lead time: it would be left out of
+    // the stage at run time, so the content check refuses it.
+    void CheckContentNames(const Engine::Catalogs& catalogs, std::vector<std::string>& problems) const override;
 
 protected:
     int CoinsInFlightToPad() const override;

@@ -27,7 +27,9 @@ void MusicManager::Start() {
 }
 
 void MusicManager::PlayAudio(const Engine::AudioClip* audioClip) {
-    if (audioSource && audioClip) audioSource->PlayEffect(audioClip);
+    if (!audioClip) return;
+    OnSoundRequested.Invoke(audioClip);
+    if (audioSource) audioSource->PlayEffect(audioClip);
 }
 
 const Engine::AudioClip* MusicManager::Clip(int index) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Reflect.h"
 #include "Modules/DesignPatterns/Singletons/PlacedSingleton.h"
 
@@ -24,6 +25,8 @@ public:
     // Filled from the game's sound bank when the manager wakes; an index without a clip is null.
     std::vector<const Engine::AudioClip*> audioClips;
     const Engine::AudioClip* music = nullptr;
+    // Raised with every sound asked for, before it plays (with or without a sound device).
+    Engine::Event<const Engine::AudioClip*> OnSoundRequested;
     // Both default to a player of the manager's own that stays silent until the app hands
     // over the one bound to the sound device. Neither is a scene object: the manager's own
     // player lives in it, the app's for the whole run.

@@ -11,6 +11,7 @@ Engine::GameObject* VFXManager::PlayEfx(Engine::Vector3 spawnPosition, const Eng
         Engine::Log::Warning("VFXManager: no effect template to play");
         return nullptr;
     }
+    OnEffectRequested.Invoke(particleSystem, spawnPosition);
     const double putAwayAt = Engine::Time::Now() + EffectLifetime;
     // A put-away instance of the same template plays again from its own start.
     for (KeptEffect& kept : _instances) {

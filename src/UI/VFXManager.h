@@ -5,6 +5,7 @@
 //   4 a monster of any other material dies
 #include <vector>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Prefab.h"
@@ -22,6 +23,9 @@ public:
     static constexpr float EffectLifetime = 2.f;
 
     std::vector<const Engine::Prefab*> particleSystems;
+    // Raised with every effect asked for (its template and where), before it plays: what the
+    // stage shows and when can be watched without looking for particles.
+    Engine::Event<const Engine::Prefab*, Engine::Vector3> OnEffectRequested;
 
     // Plays an instance of `particleSystem` at `spawnPosition` with no rotation and puts it
     // away two seconds later. Instances are kept and played again by later effects of the same

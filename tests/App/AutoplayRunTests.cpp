@@ -309,6 +309,62 @@ TEST_F(AutoplayRun, TheUnlockCountRunsOnIntoTheBayAndTheTripPlaysTheSameForASeed
     EXPECT_TRUE(first == second) << "two runs of one seed differ";
 }
 
+// With nothing to carry or buy the bot hunts for the trade with the least in stock, however
+// large a save's counts: a stand holding an int's worth of cans made the sum wrap below zero.
+TEST_F(AutoplayRun, ItHuntsForTheTradeWithTheLeastInStockWhateverTheCounts) {
+    struct Case {
+        int standA, standB;
+        const char* ground;
+    };
+    const Case cases[] = {
+        {1, 3, "HuntingZone_A/centre"},
+        {5, 3, "HuntingZone_B/centre"},
+        {2147483647, 3, "HuntingZone_B/centre"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standA);
+        FreshSaves();
+        WriteSave({{"CurrentStageLevel", 1},
+                   {"Gold", 0},
+                   {"InitialTutorialClear", true},
+                   {"BuildingActiveStatuses",
+                    {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}, {"KitchenB_B", "Active"}, {"StandB_B", "Active"}}},
+                   {"HuntingZoneActiveStatuses", {{"HuntingZone_A", "Active"}, {"HuntingZone_B", "Active"}}},
+                   {"ActiveStatusSettingIndex", 6},
+                   {"BuildingInputItems", {{"KitchenA_A", {{"Material_A", 1}}}}},
+                   {"BuildingOutputItems",
+                    {{"StandA_A", {{"ProductA_A", c.standA}}}, {"StandB_B", {{"ProductB_B", c.standB}}}}}});
+        const nlohmann::json dump = Autoplay(1, "stock");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_TRUE(dump.contains("autoplay")) << result.output;
+        EXPECT_EQ(dump["autoplay"]["task"], "hunt");
+        EXPECT_EQ(dump["autoplay"]["target"], c.ground);
+    }
+}
+
+// A pad paid in part in an earlier run asks only for the rest, and the bot pays it as soon as
+// the gold covers that rest, not the whole price.
+TEST_F(AutoplayRun, ItPaysAHalfPaidPadOnceTheGoldCoversWhatItStillAsks) {
+    struct Case {
+        int gold;
+        bool pays;
+    };
+    for (const Case& c : {Case{20, true}, Case{19, false}}) {
+        SCOPED_TRACE(c.gold);
+        FreshSaves();
+        // The apple kitchen costs 60; 40 of it were paid before.
+        WriteSave({{"CurrentStageLevel", 1},
+                   {"Gold", c.gold},
+                   {"InitialTutorialClear", true},
+                   {"RequiredMoneyForBuildingActive", {{"KitchenA_A", 20}}}});
+        const nlohmann::json dump = Autoplay(1, "halfpaid");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        ASSERT_TRUE(dump.contains("autoplay")) << result.output;
+        EXPECT_EQ(dump["autoplay"]["task"] == "pay" && dump["autoplay"]["target"] == "KitchenA_A/unlock", c.pays)
+            << dump["autoplay"]["task"] << " " << dump["autoplay"]["target"];
+    }
+}
+
 TEST(AutoplayOptions, TheBotTakesTheStickAloneAndItsStopNeedsIt) {
     struct Case {
         std::vector<const char*> args;

@@ -76,7 +76,17 @@ const RangeCase kCases[] = {
     {"NegativeInventorySize", "data/PlayerData.json", SetFirst("BaseInventorySize", -12),
      "/fields/BaseInventorySize: expected an integer of 0 or more, got -12"},
     {"NegativeColliderSize", "templates/Stand_B.json", SetFirst("size", json::array({-2.6, 1.2}), "BoxCollider2D"),
-     "/components/BoxCollider2D/size: expected a vector [x, y] with x and y above 0, got [-2.6,1.2]"},
+     "/components/BoxCollider2D/size: expected a vector [x, y] with x and y above 0 and up to 500, got [-2.6,1.2]"},
+    // The walkable ground spans the stage's walls: a billion units crashed its build.
+    {"WallABillionUnitsLong", "scenes/stage1.json", SetFirst("size", json::array({1e9, 1.0}), "BoxCollider2D"),
+     "/components/BoxCollider2D/size: expected a vector [x, y] with x and y above 0 and up to 500, got [1000000000.0,1.0]"},
+    {"ObjectFarOutOfTheStage", "templates/Stand_B.json", SetFirst("position", json::array({0, 1e3})),
+     "/position: expected a position [x, y] or [x, y, z], each from -500 to 500, got [0,1000.0]"},
+    {"ObjectScaledAMillionfold", "templates/Kitchen_A.json", SetFirst("scale", 1e6),
+     "/scale: expected a scale: a number, [x, y] or [x, y, z], each from -100 to 100, got 1000000.0"},
+    {"WalkableGridTooFine", "scenes/stage1.json", SetFirst("cellSize", 0.001),
+     "/components/NavMeshSurface/ground: expected at most 1024 cells a side (a smaller ground or a larger "
+     "cellSize), got 36000 x 30500"},
     {"ItemsThatWouldNeverLand", "data/ItemData.json", SetFirst("BaseMovementSpeed", 0),
      "/fields/BaseMovementSpeed: expected a number above 0, got 0"},
     {"DropRingInsideOut", "data/HuntingZoneData.json", SetFirst("ItemDropMinimumRange", 2),
@@ -85,6 +95,10 @@ const RangeCase kCases[] = {
     {"SpriteMissingFromTheCatalog", "data/ItemData.json",
      SetFirst("Sprite", json::array({"apple", "aple"}), "ItemType"),
      "/fields/ItemSprites/0/Sprite/1: expected a sprite of sprites.json, got \"aple\""},
+    // At run time such a kitchen has no data and is left out of the stage.
+    {"KitchenThatMakesNoProduct", "templates/Kitchen_B.json", SetFirst("OutputItemType", "Material"),
+     "/components/Kitchen/_kitchenCustomSetting/OutputItemType: expected a product (ProductA, ProductB or ProductC), "
+     "got Material"},
     {"MaterialWithoutAVariant", "data/ItemData.json", SetFirst("Sprite", json::array({"apple"}), "ItemType"),
      "/fields/ItemSprites/0/Sprite: expected entry 0 and at least one variant (2 or more sprites), got 1"},
 };

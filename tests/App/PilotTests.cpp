@@ -150,6 +150,24 @@ TEST_F(PilotTest, APlaceWalledOffOrInsideAWallIsRefusedAndTheStickStaysFree) {
     }
 }
 
+// The walkable ground spans every wall: one a billion units long crashed the navigation
+// build, one of a thousand took seconds and gigabytes. Such a stage is refused, and says why.
+TEST_F(PilotTest, AStageTooWideToLayOutIsRefusedAndTheStickStaysFree) {
+    player = MakePlayer({0, 0, 0});
+    for (float length : {1e3f, 1e9f, 1e30f}) {
+        SCOPED_TRACE(length);
+        GameObject* wall = AddWall({0, -5}, {length, 1});
+        joystick->SetScriptedDirection({1, 0});
+        EXPECT_FALSE(Start({3, 2}));
+        EXPECT_NE(error.find("cells a side"), std::string::npos) << error;
+        EXPECT_EQ(pilot.State(), Pilot::EState::Failed);
+        EXPECT_EQ(joystick->Direction(), Vector2(0, 0));
+        scenes.DestroyImmediate(wall);
+        walls.clear();
+    }
+    ASSERT_TRUE(Start({3, 2})) << error;
+}
+
 TEST_F(PilotTest, AWallThatAppearsOnThePathIsWalkedAround) {
     player = MakePlayer({0, 0, 0});
     ASSERT_TRUE(Start({6, 0})) << error;

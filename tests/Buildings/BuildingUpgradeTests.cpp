@@ -174,6 +174,40 @@ TEST_F(UpgradeTest, TheKitchenLevelFollowsStorageAndOpensTheFasterCooking) {
     EXPECT_EQ(played, (std::vector<P>{P::SpeedUp, P::Upgrade_Coin, P::Upgrade_Coin, P::Upgrade_Cookie, P::SpeedUp}));
 }
 
+// A level is bought with exactly its price, in gold or in red gems, and leaves nothing; one
+// short buys nothing and spends nothing.
+TEST_F(UpgradeTest, ALevelIsBoughtWithExactlyItsPriceAndNotWithOneLess) {
+    struct Case {
+        const char* name;
+        bool gold;  // option 1, else option 2 in red gems
+        int balance;
+        bool bought;
+    };
+    const Case cases[] = {
+        {"storage for exactly 80 gold", true, 80, true},
+        {"storage with 79 gold", true, 79, false},
+        {"speed for exactly 1 red gem", false, 1, true},
+        {"speed with no red gem", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record().CurrentBuildingOption1Level.clear();
+        Record().CurrentBuildingOption2Level.clear();
+        SetGold(c.gold ? c.balance : 0);
+        SetRedGems(c.gold ? 0 : c.balance);
+        auto kitchen = MakeKitchen(20);
+        KitchenStatsModule& s = *kitchen->stats;
+        EXPECT_EQ(c.gold ? s.RequiredGoldToUpgradeBuildingOption1 : s.RequiredGoldToUpgradeBuildingOption2,
+                  c.gold ? 80 : 1);
+        EXPECT_EQ((c.gold ? s.Option1Block() : s.Option2Block()) == Block::None, c.bought);
+        EXPECT_EQ(c.gold ? s.OnClickUpgradeButtonForBuildingOption1() : s.OnClickUpgradeButtonForBuildingOption2(),
+                  c.bought);
+        const int left = c.gold ? Gold() : CurrencyManager::Instance().RedGem();
+        EXPECT_EQ(left, c.bought ? 0 : c.balance);
+        EXPECT_EQ(c.gold ? s.CurrentBuildingOption1Level() : s.CurrentBuildingOption2Level(), c.bought ? 2 : 1);
+    }
+}
+
 TEST_F(UpgradeTest, TooFewRedGemsBuyNothing) {
     SetRedGems(0);
     auto kitchen = MakeKitchen(20);

@@ -78,6 +78,48 @@ TEST_F(CreatureInventoryTest, ThePlayerGivesOneMaterialEveryTenthOfASecondUntilT
     EXPECT_EQ(kitchen->materials->GetItemCount("Material_A"), 3);
 }
 
+// Goods go only as far as the room left, counting what is already flying: a kitchen holding
+// 18 of 20 takes two of a full bag of 12, and a bag holding 10 of 12 takes two of the counter's
+// five cans. The rest stays where it was.
+TEST_F(CreatureInventoryTest, ANearlyFullStoreOrBagTakesOnlyWhatStillFits) {
+    playerCapacity.size = 12;
+    struct Case {
+        const char* name;
+        bool playerGives;
+        int stored, carried;             // before
+        int storedAfter, carriedAfter;  // once everything has landed
+    };
+    const Case cases[] = {
+        {"the player stocks a kitchen with 18 of 20", true, 18, 12, 20, 10},
+        {"the player with 10 of 12 takes cans", false, 5, 10, 3, 12},
+    };
+    std::unique_ptr<KitchenRig> kitchen;
+    EveryFrame([&kitchen] {
+        if (kitchen) kitchen->products->Tick();
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kitchen = MakeKitchen(20);
+        PlayerTradeZone* zone = PlayerZone(c.playerGives, !c.playerGives);
+        WireKitchen(zone, *kitchen);
+        const char* storedKey = c.playerGives ? "Material_A" : "ProductA_A";
+        InventoryModule& store = c.playerGives ? static_cast<InventoryModule&>(*kitchen->materials)
+                                               : static_cast<InventoryModule&>(*kitchen->products);
+        store.Inventory() = {{storedKey, c.stored}};
+        player->Inventory() = {{c.playerGives ? "Material_A" : "ProductA_A", c.carried}};
+        player->RegisterItemReceiver(zone, true);
+        if (!c.playerGives) kitchen->products->RegisterItemReceiver(player.get(), true);
+
+        RunFor(3.0);
+        EXPECT_EQ(CountOf(store, storedKey), c.storedAfter);
+        EXPECT_EQ(player->CurrentInventorySize(), c.carriedAfter);
+        EXPECT_EQ(ItemsOut(), 0) << "nothing left in the air";
+        player->RegisterItemReceiver(zone, false);
+        if (!c.playerGives) kitchen->products->RegisterItemReceiver(player.get(), false);
+    }
+    kitchen.reset();
+}
+
 TEST_F(CreatureInventoryTest, GoldGoesIntoAPadInChunksOfFourNeverBeyondTheBalanceOrWhatIsLacking) {
     struct Case {
         int gold;
@@ -317,6 +359,8 @@ TEST_F(CreatureInventoryTest, AGuestTakesOneProductJumpsAndSaysItHasWhatItCameFo
     EXPECT_EQ(guest.GetItem(), (std::make_pair(std::string("ProductA_A"), 1)));
     ASSERT_EQ(guest.SpawnedItemStack().size(), 1u);
     EXPECT_EQ(guest.SpawnedItemStack().back()->Transform()->Parent(), at);
+    EXPECT_TRUE(guest.SpawnedItemStack().back()->Transform()->GameObject()->ActiveSelf())
+        << "the guest carries its can where it is seen";
 
     guest.Reset();
     EXPECT_EQ(guest.GetItem(), std::nullopt);
@@ -351,6 +395,7 @@ TEST_F(CreatureInventoryTest, ADeliveryManGivingOneProductLosesItsTopCarriedItem
     ASSERT_EQ(deliveryMan.SpawnedItemStack().size(), 2u);
     IItem* bottom = deliveryMan.SpawnedItemStack().front();
     IItem* top = deliveryMan.SpawnedItemStack().back();
+    for (IItem* carried : {bottom, top}) EXPECT_TRUE(carried->Transform()->GameObject()->ActiveSelf()) << "in sight";
 
     auto stand = MakeStand(5);
     NPCTradeZone* zone = NpcZone({ENPCType::DeliveryMan}, {});

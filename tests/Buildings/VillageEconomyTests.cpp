@@ -12,12 +12,22 @@
 #include "Buildings/VillageFixture.h"
 #include "Engine/Audio/AudioPlayer.h"
 #include "Engine/Audio/SoundBank.h"
+#include "UI/InventoryPanels/CurrentInventoryCountView.h"
+#include "UI/InventoryPanels/InventoryView.h"
+#include "UI/TutorialReports.h"
+#include "UI/UIManager.h"
+#include "UI/UI_Panel_Main.h"
 
 namespace {
 
 using namespace BuildingsTest;
 
 bool IsOpen(UnlockZoneModule* module) { return module->ActiveStatus() == EActiveStatus::Active; }
+
+int CountIn(const InventoryModule::ItemBook& book, const std::string& key) {
+    const auto entry = book.find(key);
+    return entry == book.end() ? 0 : entry->second;
+}
 
 TEST_F(VillageEconomy, ThePadsComeOnOfferOneAtATimeInTheListsOrderAndTheStartingGoldOpensTheAppleTrade) {
     Start();
@@ -167,6 +177,50 @@ TEST_F(VillageEconomy, GoldPaidInChunksOpensTheKitchenOnceAndItGrowsIn) {
     EXPECT_EQ(announced, 1);
 }
 
+// Coins still landing on a pad that has opened (sent before it closed, or restored at a
+// start) open nothing again: the zone announces its opening once, the record and the
+// tutorial hear of it once.
+TEST_F(VillageEconomy, APadOpensOnceHoweverManyCoinsLandAfterItsPrice) {
+    struct Case {
+        const char* key;
+        std::function<UnlockZoneModule*(VillageEconomy&)> module;
+        std::function<Engine::Event<int>&(VillageEconomy&)> landings;
+    };
+    const std::vector<Case> cases = {
+        {"KitchenA_A", [](VillageEconomy& t) { return t.Building<Kitchen>("KitchenA_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) -> Engine::Event<int>& {
+             return t.Building<Kitchen>("KitchenA_A")->MaterialInventory()->OnMoneyReceived();
+         }},
+        {"StandA_A", [](VillageEconomy& t) { return t.Building<Stand>("StandA_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) -> Engine::Event<int>& {
+             return t.Building<Stand>("StandA_A")->Inventory()->OnMoneyReceived();
+         }},
+        {"HuntingZone_A",
+         [](VillageEconomy& t) -> UnlockZoneModule* { return t.Zone("HuntingZone_A")->UnlockZoneModule(); },
+         [](VillageEconomy& t) -> Engine::Event<int>& { return t.Zone("HuntingZone_A")->Inventory()->OnMoneyReceived(); }},
+    };
+    // Kept beyond each run: the run's world goes at the next start.
+    std::vector<EActiveStatus> announced;
+    std::vector<TutorialProcessState> reports;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Start();
+        announced.clear();
+        reports.clear();
+        UnlockZoneModule* module = c.module(*this);
+        module->OnChangeActiveStatus().Subscribe(
+            [&](const std::string&, EActiveStatus status) { announced.push_back(status); });
+        TutorialReports::Reported()->Subscribe([&](TutorialProcessState s) { reports.push_back(s); });
+
+        c.landings(*this).Invoke(module->RequiredGoldForUnlock());
+        ASSERT_TRUE(IsOpen(module));
+        for (int late : {4, 4, 1}) c.landings(*this).Invoke(late);
+        Frames(2);
+        EXPECT_EQ(announced, std::vector<EActiveStatus>{EActiveStatus::Active});
+        EXPECT_EQ(reports.size(), 1u) << "the tutorial hears of it once";
+    }
+}
+
 TEST_F(VillageEconomy, ThePadCountsCoinsInTheAirAndTheGroundOpensOnThePaymentThatReachesItsPrice) {
     StartWith([](SaveRecord& r) { r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active; });
     HuntingZone* zone = Zone("HuntingZone_A");
@@ -238,6 +292,68 @@ TEST_F(VillageEconomy, ALockedKitchenKeepsItsFruitAndOnceOpenCooksOneCanPerLeadT
     // The counter shows the cans.
     const auto& cans = kitchen->CustomSetting().SpawnedItem;
     for (size_t i = 0; i < cans.size(); ++i) EXPECT_EQ(cans[i]->ActiveSelf(), i < 3) << "can " << i;
+}
+
+// A kitchen started from a save shows the cans it holds on its counter; it hands them out only
+// once it is open, however long someone waits at it.
+TEST_F(VillageEconomy, AKitchenShowsItsSavedCansAndHandsThemOutOnlyWhenOpen) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "locked");
+        StartWith([&](SaveRecord& r) {
+            if (open) r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 3}};
+        });
+        Kitchen* kitchen = Building<Kitchen>("KitchenA_A");
+        ASSERT_EQ(kitchen->ActiveStatus() == EActiveStatus::Active, open);
+        const auto& cans = kitchen->CustomSetting().SpawnedItem;
+        for (size_t i = 0; i < cans.size(); ++i) EXPECT_EQ(cans[i]->ActiveSelf(), i < 3) << "can " << i;
+
+        kitchen->ProductInventory()->RegisterItemReceiver(payer.get(), true);
+        RunFor(2.0);
+        EXPECT_EQ(kitchen->ProductInventory()->CurrentInventorySize(), open ? 0 : 3);
+        EXPECT_EQ(CountIn(payer->Inventory(), "ProductA_A"), open ? 3 : 0);
+    }
+}
+
+// Cans that fly from the counter to a bag show as each one lands: on the heads-up row (the
+// fixture's bag, made last, is the one the row shows) and in the count over the player's head.
+TEST_F(VillageEconomy, GoodsLandingOnTheBagShowOnTheHeadsUpRowAndOverTheHead) {
+    struct Case {
+        const char* name;
+        std::function<PlayerInventoryModule*(VillageEconomy&)> bag;
+        std::function<std::string(VillageEconomy&)> shown;
+        const char* before;  // what shows: before the count, the count, after it
+        const char* after;
+    };
+    const Case cases[] = {
+        {"heads-up row", [](VillageEconomy& t) { return t.payer.get(); },
+         [](VillageEconomy&) {
+             const Engine::Text* row = UIManager::Instance()->UI_Panel_Main()->InventoryView->TomatoCanText.Get();
+             return row->GameObject()->ActiveSelf() ? row->GetText() : "hidden";
+         },
+         "<sprite=104> ", ""},
+        {"over the head", [](VillageEconomy& t) { return t.stage->player->PlayerInventoryModule(); },
+         [](VillageEconomy& t) {
+             const auto* view = t.stage->player->CurrentInventoryCountView();
+             return view->GameObject()->ActiveSelf() ? view->WorldText()->GetText() : "hidden";
+         },
+         "", "/12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith([](SaveRecord& r) {
+            r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 3}};
+        });
+        EXPECT_EQ(c.shown(*this), "hidden") << "nothing carried yet";
+        PlayerInventoryModule* bag = c.bag(*this);
+        Building<Kitchen>("KitchenA_A")->ProductInventory()->RegisterItemReceiver(bag, true);
+        for (int landed = 1; landed <= 3; ++landed) {
+            ASSERT_TRUE(RunUntil([&] { return CountIn(bag->Inventory(), "ProductA_A") >= landed; }, 2.0));
+            EXPECT_EQ(c.shown(*this),
+                      c.before + std::to_string(CountIn(bag->Inventory(), "ProductA_A")) + c.after);
+        }
+    }
 }
 
 TEST_F(VillageEconomy, TheKitchensPanelShowsTheFruitWaitingAndTheCurrentCansProgress) {

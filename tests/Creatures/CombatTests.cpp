@@ -252,5 +252,26 @@ TEST_F(CombatTest, TheWeaponPointsWithTheStickOnlyInsideAZoneAndKeepsItsLastPose
     }
 }
 
+// A weapon that its template turns keeps that turn on top of every aim, and the player's start
+// turns it back to it.
+TEST_F(CombatTest, AWeaponTurnedOnItsTemplateAimsWithItsTurnOnTopAndStartsFromIt) {
+    weapon->Transform()->SetLocalRotation(Quaternion::Euler(0.f, 0.f, 30.f));
+    PlayerBattleModule battle(joystick, player->Transform(), weapon);
+    battle.HandleOnTriggerHuntingZone(true);
+    struct Case {
+        Vector2 stick;
+        float angle;  // degrees, 0..360
+    };
+    for (const Case& c : {Case{{1, 0}, 30.f}, Case{{0, 1}, 120.f}, Case{{-1, 0}, 30.f}, Case{{1, -1}, 345.f}}) {
+        SCOPED_TRACE(testing::Message() << c.stick.x << ", " << c.stick.y);
+        joystick->SetScriptedDirection(c.stick);
+        battle.Tick();
+        EXPECT_NEAR(weapon->Transform()->Rotation().EulerAngles().z, c.angle, 1e-3f);
+    }
+    battle.Initialize();
+    EXPECT_NEAR(weapon->Transform()->LocalRotation().EulerAngles().z, 30.f, 1e-3f);
+    EXPECT_FALSE(Shown());
+}
+
 }  // namespace
 }  // namespace CreatureTest

@@ -126,9 +126,22 @@ TEST_F(DeliveryManTest, ItLoadsOnlyAtItsDestinationsZoneAndUnloadsAtTheStand) {
     NPCTradeZone* standZone =
         Zone("StandZone", {-6, 3, 0}, true, false, stand->shelf.get(), stand->shelf.get(), "StandA_A", "ProductA_A");
     DeliveryMan* man = MakeMan({-4, 0, 0});
+    // Touching its destination's zone holds it for that moment: the zone connects to a man who
+    // stands; other zones on the way neither connect nor hold it.
+    std::vector<std::pair<std::string, bool>> connectedStanding;
+    const Engine::NavMeshAgent* agent = man->GetComponent<Engine::NavMeshAgent>();
+    man->CollisionModule()->OnTriggerTradeZone().Subscribe([&](INPCTradeZone* zone, bool connected) {
+        if (connected)
+            connectedStanding.emplace_back(dynamic_cast<NPCTradeZone*>(zone)->GameObject()->Name(), agent->IsStopped());
+    });
 
     man->SetDestinations(OrderTo(kitchenZone));
     RunFor(4.0);
+    EXPECT_EQ(connectedStanding, (std::vector<std::pair<std::string, bool>>{{"KitchenZone", true}}));
+    // At its point it plans its way at most once a fixed step (50 a second), not every frame too.
+    const auto plannedBefore = world.Navigation().Counts().paths;
+    RunFor(1.0);
+    EXPECT_LE(world.Navigation().Counts().paths - plannedBefore, 50u);
     EXPECT_LE(DistanceTo(man, kitchenZone), 0.55f);
     EXPECT_EQ(CountOf(*man->InventoryModule(), "ProductA_A"), 3) << "a full bag and no more";
     EXPECT_EQ(CountOf(*man->InventoryModule(), "ProductA_B"), 0);

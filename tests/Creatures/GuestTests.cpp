@@ -67,6 +67,9 @@ TEST_F(GuestVisit, AtAnEmptyStandPatienceRunsOutAndTheGuestLeavesWithoutPaying) 
     Guest* guest = Send({0, -8, 0}, Route(otherExit));
     ASSERT_TRUE(RunUntil([&] { return guest->IsWaiting(); }, 20));
     const double arrived = Engine::Time::Now();
+    const auto plannedOnArrival = world.Navigation().Counts().paths;
+    RunFor(1.0);
+    EXPECT_EQ(world.Navigation().Counts().paths, plannedOnArrival) << "a guest standing at its stop plans no way";
     ASSERT_TRUE(RunUntil([&] { return guest->IsReturning(); }, 5));
     EXPECT_NEAR(Engine::Time::Now() - arrived, guestData.BaseInteractionStandbySecond, 2 * EconomyTest::Frame);
     EXPECT_EQ(guest->DestinationIndex(), 0) << "it skips the desk";
@@ -109,6 +112,11 @@ TEST_F(GuestVisit, GuestsWaitInAVisibleLineAndStepUpAsTheFrontOnePays) {
         EXPECT_GT(line[static_cast<size_t>(i)]->WaitedSeconds(), 1.f);
     }
     EXPECT_EQ(Coins(), 0) << "nobody serves yet";
+    // Standing in line, a guest still short of its spot plans its way once a fixed step (50 a
+    // second), never every frame as well.
+    const auto plannedInLine = world.Navigation().Counts().paths;
+    RunFor(1);
+    EXPECT_LE(world.Navigation().Counts().paths - plannedInLine, 3u * 50u);
 
     player->paymentDelay = 4.f;
     Serve();

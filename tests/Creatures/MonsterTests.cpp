@@ -1,6 +1,8 @@
 // Monsters: health by stage level, surviving and killing hits, the flash, the hit pause and
 // slow-down, detection of the player by the first unit only, fleeing, and patrolling.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Creatures/MonsterHealthModule.h"
 #include "MonsterFixture.h"
@@ -246,6 +248,40 @@ TEST_F(MonsterTest, APatrolAlternatesStraightLegsAndShortPausesAndTurnsBackAtWal
     EXPECT_GT(pauses, 6);
     EXPECT_LT(pauses, 20);
     EXPECT_GT(legs, 30) << "new directions and reflections off the pen's walls";
+}
+
+// On open ground a patrolling monster decides every three seconds, three times in ten to
+// pause, and its pauses last from one to three seconds, spread over the whole range.
+TEST_F(MonsterTest, PatrolDecisionsComeEveryThreeSecondsAndPausesSpreadFromOneToThree) {
+    Monster* monster = MakeMonster({0, 0});
+    MonsterMovementModule* movement = monster->MovementModule();
+    const double frame = Time::FixedDeltaTime();
+    std::vector<double> legs, pauses;  // how long each lasted
+    double since = Time::Now();
+    bool paused = false;
+    Vector2 direction = movement->MoveDirection();
+    while (Time::Now() < 600.0) {
+        loop.RunFrame(Time::FixedDeltaTime());
+        const Vector2 d = movement->MoveDirection();
+        const bool pausing = !movement->IsPatrolling();
+        if (pausing != paused || (!pausing && (d - direction).Magnitude() > 1e-4f)) {
+            (paused ? pauses : legs).push_back(Time::Now() - since);
+            since = Time::Now();
+        }
+        paused = pausing;
+        direction = d;
+    }
+    ASSERT_GE(legs.size(), 100u);
+    ASSERT_GE(pauses.size(), 20u);
+    for (double leg : legs) EXPECT_NEAR(leg, 3.0, 1.5 * frame);
+    // Every leg ends in a decision; three in ten decisions are pauses.
+    EXPECT_NEAR(static_cast<double>(pauses.size()) / static_cast<double>(legs.size()), 0.3, 0.1);
+    for (double pause : pauses) {
+        EXPECT_GE(pause, 1.0 - frame);
+        EXPECT_LE(pause, 3.0 + frame);
+    }
+    EXPECT_LT(*std::min_element(pauses.begin(), pauses.end()), 1.3) << "pauses reach down to a second";
+    EXPECT_GT(*std::max_element(pauses.begin(), pauses.end()), 2.7) << "and up to three";
 }
 
 }  // namespace

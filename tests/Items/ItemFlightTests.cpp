@@ -155,6 +155,26 @@ TEST_F(ItemFlightTest, AnItemSentBackMidFlightDoesNotFinishThatFlightWhenLentAga
     EXPECT_EQ(item->Transform()->Position(), (Vector3{9, 9, 0}));
 }
 
+// An item that is not initialised (back in the pool) does not fly, even while its object is
+// shown; once initialised, its flight runs.
+TEST_F(ItemFlightTest, AnItemThatIsNotInitialisedDoesNotFlyEvenWhenShown) {
+    Item* item = MakeItem();
+    item->ReturnToPool();
+    int arrivals = 0;
+    item->Transfer({0, 0, 0}, Vector3{4, 0, 0}, [&] { ++arrivals; });
+    item->GameObject()->SetActive(true);
+    const Vector3 parked = item->Transform()->Position();
+    Frames(8, 0.5f);
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_EQ(item->Transform()->Position(), parked);
+
+    item->Initialize("Material_A", 1, "apple", {0, 0, 0}, false);
+    item->Transfer({0, 0, 0}, Vector3{4, 0, 0}, [&] { ++arrivals; });
+    Frames(8, 0.5f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(item->Transform()->Position(), (Vector3{4, 0, 0}));
+}
+
 TEST_F(ItemFlightTest, InitializeShowsTheItemAndResetHidesIt) {
     Item* item = MakeItem();
     item->Initialize("ProductA_A", 0, "", {1, 2, 0}, true);

@@ -1,7 +1,7 @@
 // A hunting zone's monsters through the creature controller and the monster factory: the zone
 // fills up at start, refills after kills (one at once, then one every 1.5 s), drops one fruit
-// per kill in the ring around it, sets the first-kill flag, and borrows its monsters from a
-// pool per material that gives the dead back.
+// per kill in the ring around it and shakes the camera, sets the first-kill flag, and borrows
+// its monsters from a pool per material that gives the dead back.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -19,6 +19,8 @@
 #include "Managers/DataAssets/ZoneDataSO.h"
 #include "Modules/DesignPatterns/ObjectPools/ObjectPoolManager.h"
 #include "StageFixture.h"
+#include "Engine/Render/Camera.h"
+#include "Stages/CameraController.h"
 #include "Stages/CreatureController.h"
 #include "Stages/HuntingZone.h"
 
@@ -188,7 +190,12 @@ TEST_F(HuntingZoneMonsterTest, AfterAKillOneComesBackAtOnceAndAfterAllTwoThenOne
     EXPECT_EQ(VolatileDataManager::Instance().Counters.monstersKilled, 6);
 }
 
-TEST_F(HuntingZoneMonsterTest, EveryKillDropsOneFruitThatLandsInTheRingAndTheFirstSetsTheFlag) {
+TEST_F(HuntingZoneMonsterTest, EveryKillShakesTheCameraDropsOneFruitThatLandsInTheRingAndTheFirstSetsTheFlag) {
+    GameObject* cameraObject = scenes.CreateGameObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    auto* camera = cameraObject->AddComponent<CameraController>();
+    camera->RegisterReference(scenes.CreateGameObject("Player")->Transform());
     HuntingZone* zone = MakeZone(EMaterialType::A, 5);
     zone->Initialize();
     ASSERT_FALSE(game->SaveRecord().first_monster_kill);
@@ -196,7 +203,9 @@ TEST_F(HuntingZoneMonsterTest, EveryKillDropsOneFruitThatLandsInTheRingAndTheFir
     for (int round = 0; round < 8; ++round) {
         Monster* monster = MonsterOf(zone->CurrentSpawnedMonsters().front());
         kills.push_back(monster->Transform()->Position());
+        EXPECT_FALSE(camera->IsShaking());
         Kill(monster);
+        EXPECT_TRUE(camera->IsShaking()) << "the kill shakes the camera";
         EXPECT_TRUE(game->SaveRecord().first_monster_kill);
         ASSERT_EQ(items.lent.size(), static_cast<size_t>(round + 1)) << "one item per kill";
         RunFor(zone, 1.6);  // landed, and the zone full again

@@ -11,6 +11,7 @@
 
 #include "Buildings/BuildingZone.h"
 #include "Buildings/IKitchen.h"
+#include "Buildings/IManagementDesk.h"
 #include "Buildings/IStand.h"
 #include "Buildings/Unlock/BuildingUnlockZoneModule.h"
 #include "Buildings/Unlock/HuntingZoneUnlockZoneModule.h"
@@ -49,6 +50,11 @@ public:
     bool IsAnyItemOnInventory() const override { return false; }
 };
 class RecordedStand : public RecordedBuilding, public IStand {
+public:
+    void RegisterReference(IItemFactory*) override { Register(); }
+    void Initialize() override { RecordedBuilding::Initialize(); }
+};
+class RecordedDesk : public RecordedBuilding, public IManagementDesk {
 public:
     void RegisterReference(IItemFactory*) override { Register(); }
     void Initialize() override { RecordedBuilding::Initialize(); }
@@ -128,6 +134,10 @@ protected:
     void AddStand(const std::string& key) {
         buildings->buildingSpawnData.StandSpawner.push_back(SpawnPoint(key + "Point", {0, 0, 0}));
         levels.Stand.push_back(BuildingTemplate<RecordedStand>(key));
+    }
+    void AddDesk() {
+        buildings->buildingSpawnData.ManagementDeskSpawner = SpawnPoint("DeskPoint", {0, 0, 0});
+        levels.ManagementDesk = BuildingTemplate<RecordedDesk>("ManagementDesk");
     }
     void AddHuntingZone(EMaterialType material) {
         hunting->_huntingZoneSpawnData.HuntingZoneSpawners.push_back(SpawnPoint("HuntingPoint", {0, 0, 0}));
@@ -293,6 +303,15 @@ TEST_F(UnlockStatusTest, SyncingAStatusRecordsItWithoutTheShowAndWakesTheSuperHu
               EActiveStatus::Lock)
         << "each zone enters the run state as it is instantiated";
 
+    // A status other than Active is only recorded: nothing goes on sale, nothing wakes.
+    for (EActiveStatus closed : {EActiveStatus::Lock, EActiveStatus::Standby}) {
+        stage->SyncActiveStatus("StandA_A", closed);
+        EXPECT_EQ(Record().BuildingActiveStatuses.at("StandA_A"), closed);
+        EXPECT_TRUE(VolatileDataManager::Instance().CurrentActiveMaterials.empty());
+        EXPECT_FALSE(Record().SuperHunterInitialTrigger);
+        EXPECT_FALSE(VolatileDataManager::Instance().SuperHunterTrigger());
+    }
+
     stage->SyncActiveStatus("StandA_A", EActiveStatus::Active);
     EXPECT_EQ(Record().BuildingActiveStatuses.at("StandA_A"), EActiveStatus::Active);
     EXPECT_FALSE(Born("StandA_A")) << "no animation";
@@ -339,21 +358,24 @@ TEST_F(UnlockStatusTest, RecordedPurchasesOpenAtStartWithoutAShowAndTheRestStayA
     EXPECT_EQ(Record().BuildingActiveStatuses.at("KitchenA_A"), EActiveStatus::Active);
 }
 
+// The desk is set up with the rest but waits for the stage's start to be initialised, once.
 TEST_F(UnlockStatusTest, KitchensThenStandsAreSetUpInSpawnOrderAndInitialisedOnceMoreAtTheStart) {
     AddKitchen("KitchenA_A");
     AddKitchen("KitchenB_B");
     AddKitchen("KitchenC_C");
     AddStand("StandA_A");
     AddStand("StandA_A");  // a second building with a taken key is set up but not listed
+    AddDesk();
     stage->RegisterReference(nullptr);
     stage->Initialize();
     EXPECT_EQ(g_setUps,
               (std::vector<std::string>{"KitchenA_A register", "KitchenA_A initialize", "KitchenB_B register",
                                         "KitchenB_B initialize", "KitchenC_C register", "KitchenC_C initialize",
                                         "StandA_A register", "StandA_A initialize", "StandA_A register",
-                                        "StandA_A initialize", "KitchenA_A initialize", "KitchenB_B initialize",
-                                        "KitchenC_C initialize", "StandA_A initialize"}));
-    EXPECT_EQ(buildings->Buildings().size(), 4u);
+                                        "StandA_A initialize", "ManagementDesk register", "KitchenA_A initialize",
+                                        "KitchenB_B initialize", "KitchenC_C initialize", "StandA_A initialize",
+                                        "ManagementDesk initialize"}));
+    EXPECT_EQ(buildings->Buildings().size(), 5u);
     EXPECT_EQ(buildings->Buildings().at("StandA_A")->Transform()->Parent(),
               buildings->buildingSpawnData.StandSpawner[0]->Transform())
         << "the first with a key wins";

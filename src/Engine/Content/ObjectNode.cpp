@@ -1,8 +1,10 @@
 #include "Engine/Content/ObjectNode.h"
 
+#include <cmath>
 #include <set>
 
 #include "Engine/Content/JsonValues.h"
+#include "Engine/Core/Reflect.h"
 
 namespace Engine {
 
@@ -31,6 +33,13 @@ void Optional(const json& j, const char* key, std::optional<T>& out, Fn read, co
     else
         errors.push_back(file + ": " + JV::Mismatch(path + "/" + key, expected, *it));
 }
+
+bool Within(const Vector3& v, double limit) {
+    return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
+}
+// Places and scales stay within the world's extent (see kWorldExtent), level by level.
+bool ReadPosition(const json& j, Vector3& out) { return JV::ReadVector3(j, out) && Within(out, kWorldExtent); }
+bool ReadBoundedScale(const json& j, Vector3& out) { return JV::ReadScale(j, out) && Within(out, kMaxScale); }
 
 }  // namespace
 
@@ -61,9 +70,13 @@ ObjectNode ParseObjectNode(const json& j, const std::string& path, const std::st
     Optional(j, "active", node.active, JV::ReadBool, "a bool", path, file, errors);
     Optional(j, "layer", node.layer, JV::ReadString, "a layer name", path, file, errors);
     Optional(j, "tag", node.tag, JV::ReadString, "a tag", path, file, errors);
-    Optional(j, "position", node.position, JV::ReadVector3, "a position [x, y] or [x, y, z]", path, file, errors);
+    static const std::string position = "a position [x, y] or [x, y, z], each from -" + std::to_string(static_cast<int>(kWorldExtent)) +
+                                        " to " + std::to_string(static_cast<int>(kWorldExtent));
+    static const std::string scale =
+        "a scale: a number, [x, y] or [x, y, z], each from -" + std::to_string(static_cast<int>(kMaxScale)) + " to " + std::to_string(static_cast<int>(kMaxScale));
+    Optional(j, "position", node.position, ReadPosition, position.c_str(), path, file, errors);
     Optional(j, "rotation", node.rotation, JV::ReadFloat, "degrees about z", path, file, errors);
-    Optional(j, "scale", node.scale, JV::ReadScale, "a scale: a number, [x, y] or [x, y, z]", path, file, errors);
+    Optional(j, "scale", node.scale, ReadBoundedScale, scale.c_str(), path, file, errors);
 
     if (auto it = j.find("components"); it != j.end()) {
         if (node.IsPlacement()) {

@@ -28,7 +28,9 @@ void CheckOrdered(const char* minName, double min, const char* maxName, double m
 std::string FieldRange::Describe() const {
     const bool lower = min > -std::numeric_limits<double>::infinity();
     const bool upper = max < std::numeric_limits<double>::infinity();
-    if (lower && upper) return "from " + Number(min) + " to " + Number(max);
+    if (lower && upper)
+        return minIncluded ? "from " + Number(min) + " to " + Number(max)
+                           : "above " + Number(min) + " and up to " + Number(max);
     if (lower) return minIncluded ? "of " + Number(min) + " or more" : "above " + Number(min);
     if (upper) return "of " + Number(max) + " or less";
     return "";

@@ -63,11 +63,21 @@ struct FieldRange {
     double max = std::numeric_limits<double>::infinity();
     bool minIncluded = true;
     bool Contains(double v) const { return (minIncluded ? v >= min : v > min) && v <= max; }
-    std::string Describe() const;  // "of 0 or more", "above 0", "from 0 to 1"
+    std::string Describe() const;  // "of 0 or more", "above 0", "from 0 to 1", "above 0 and up to 1"
 };
 inline FieldRange AtLeast(double min) { return {min, std::numeric_limits<double>::infinity(), true}; }
 inline FieldRange Above(double min) { return {min, std::numeric_limits<double>::infinity(), false}; }
 inline FieldRange Between(double min, double max) { return {min, max, true}; }
+
+// Content's places and lengths in world units (object positions, collider sizes and offsets,
+// the walkable ground) lie within this many units of the origin. A stage is some 40 units
+// across; a body or a walkable grid built from anything much larger only costs time and
+// memory, and at a billion units the navigation grid's cell count wraps.
+inline constexpr double kWorldExtent = 500;
+inline FieldRange WorldCoordinate() { return Between(-kWorldExtent, kWorldExtent); }
+inline FieldRange WorldLength() { return {0, kWorldExtent, false}; }  // above 0
+// Object scales (a negative one mirrors): a hundredfold is more than any sprite or body needs.
+inline constexpr double kMaxScale = 100;
 
 // For CheckContent: a minimum and a maximum set by two fields; a maximum below the minimum is
 // one problem line on the maximum.

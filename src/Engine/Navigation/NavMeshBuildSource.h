@@ -14,8 +14,8 @@ struct NavGroundRect {
     Vector2 center;
     Vector2 size;
     void Reflect(FieldVisitor& v) {
-        Field(v, "center", center);
-        Field(v, "size", size, AtLeast(0));
+        Field(v, "center", center, WorldCoordinate());
+        Field(v, "size", size, Between(0, kWorldExtent));
     }
 };
 
@@ -25,8 +25,8 @@ struct NavObstacleBox {
     Vector2 size;
     float angleDegrees = 0.f;
     void Reflect(FieldVisitor& v) {
-        Field(v, "center", center);
-        Field(v, "size", size, AtLeast(0));
+        Field(v, "center", center, WorldCoordinate());
+        Field(v, "size", size, Between(0, kWorldExtent));
         Field(v, "angleDegrees", angleDegrees);
     }
 };
@@ -35,8 +35,8 @@ struct NavObstacleCircle {
     Vector2 center;
     float radius = 0.f;
     void Reflect(FieldVisitor& v) {
-        Field(v, "center", center);
-        Field(v, "radius", radius, AtLeast(0));
+        Field(v, "center", center, WorldCoordinate());
+        Field(v, "radius", radius, Between(0, kWorldExtent));
     }
 };
 
@@ -54,7 +54,7 @@ struct NavMeshBuildSettings {
     // Regions smaller than this (in square units) are dropped as noise.
     float minRegionArea = 0.4f;
     void Reflect(FieldVisitor& v) {
-        Field(v, "agentRadius", agentRadius, AtLeast(0));
+        Field(v, "agentRadius", agentRadius, Between(0, kWorldExtent));
         Field(v, "cellSize", cellSize, Above(0));  // the grid divides by it
         Field(v, "minRegionArea", minRegionArea, AtLeast(0));
     }

@@ -41,7 +41,66 @@ std::string Index(const char* list, size_t i, const char* field) {
     return std::string(list) + "[" + std::to_string(i) + "]." + field;
 }
 
+// The rectangle every ground rectangle lies in, in game-plane units; in double, so no finite
+// ground overflows it.
+struct GroundRect {
+    double min[2] = {DBL_MAX, DBL_MAX};
+    double max[2] = {-DBL_MAX, -DBL_MAX};
+};
+
+GroundRect GroundBounds(const NavMeshBuildSource& source) {
+    GroundRect r;
+    for (const auto& g : source.ground) {
+        const double c[2] = {g.center.x, g.center.y}, half[2] = {g.size.x * .5, g.size.y * .5};
+        for (int axis = 0; axis < 2; ++axis) {
+            r.min[axis] = std::min(r.min[axis], c[axis] - half[axis]);
+            r.max[axis] = std::max(r.max[axis], c[axis] + half[axis]);
+        }
+    }
+    return r;
+}
+
+// Cells along one side of the grid (as Recast counts them), in double so no count wraps.
+double CellsAlong(const GroundRect& ground, int axis, float cellSize) {
+    return std::floor((ground.max[axis] - ground.min[axis]) / cellSize + 0.5);
+}
+
+// Whether the square of half-side `reach` about `center` overlaps the ground's rectangle: a
+// shape that does not cuts nothing and is left out.
+bool Overlaps(Vector2 center, double reach, const GroundRect& ground) {
+    const double c[2] = {center.x, center.y};
+    for (int axis = 0; axis < 2; ++axis)
+        if (c[axis] + reach < ground.min[axis] || c[axis] - reach > ground.max[axis]) return false;
+    return true;
+}
+
+// Whether that square reaches farther out of the ground's rectangle than Recast can count.
+bool ReachesTooFar(Vector2 center, double reach, const GroundRect& ground, float cellSize) {
+    const double limit = NavMeshBuilder::kMaxObstacleReach * cellSize;
+    const double c[2] = {center.x, center.y};
+    for (int axis = 0; axis < 2; ++axis)
+        if (c[axis] - reach < ground.min[axis] - limit || c[axis] + reach > ground.max[axis] + limit) return true;
+    return false;
+}
+
+// Half a box's diagonal: bounds it whichever way it is turned.
+double BoxReach(const NavObstacleBox& b) { return 0.5 * (static_cast<double>(b.size.x) + b.size.y); }
+
+std::string CellCount(double cells) {
+    return cells < 1e15 ? std::to_string(static_cast<long long>(cells)) : "too many";
+}
+
 }  // namespace
+
+std::string NavMeshBuilder::GridProblem(const NavMeshBuildSource& source, float cellSize) {
+    if (source.ground.empty()) return {};
+    const GroundRect ground = GroundBounds(source);
+    const double width = CellsAlong(ground, 0, cellSize), height = CellsAlong(ground, 1, cellSize);
+    if (width <= kMaxGridSide && height <= kMaxGridSide) return {};
+    return "ground: expected at most " + std::to_string(kMaxGridSide) +
+           " cells a side (a smaller ground or a larger cellSize), got " + CellCount(width) + " x " +
+           CellCount(height);
+}
 
 std::string NavMeshBuilder::Validate(const NavMeshBuildSource& source, const NavMeshBuildSettings& settings) {
     if (!(settings.cellSize > 0.f) || !std::isfinite(settings.cellSize)) return "cellSize must be a positive number";
@@ -68,6 +127,22 @@ std::string NavMeshBuilder::Validate(const NavMeshBuildSource& source, const Nav
         if (!Finite(c.center)) return Index("circles", i, "center") + " is not a finite point";
         if (!(c.radius > 0.f) || !std::isfinite(c.radius)) return Index("circles", i, "radius") + " must be positive";
     }
+    const GroundRect ground = GroundBounds(source);
+    if (std::string problem = GridProblem(source, settings.cellSize); !problem.empty()) return problem;
+    // A square box is cut down to the ground before it is marked, so it may be of any size.
+    const std::string beyond =
+        " reaches farther than " + std::to_string(static_cast<long long>(kMaxObstacleReach)) + " cells off the ground";
+    for (size_t i = 0; i < source.boxes.size(); ++i) {
+        const auto& b = source.boxes[i];
+        if (b.angleDegrees != 0.f && Overlaps(b.center, BoxReach(b), ground) &&
+            ReachesTooFar(b.center, BoxReach(b), ground, settings.cellSize))
+            return "boxes[" + std::to_string(i) + "]" + beyond;
+    }
+    for (size_t i = 0; i < source.circles.size(); ++i) {
+        const auto& c = source.circles[i];
+        if (Overlaps(c.center, c.radius, ground) && ReachesTooFar(c.center, c.radius, ground, settings.cellSize))
+            return "circles[" + std::to_string(i) + "]" + beyond;
+    }
     return {};
 }
 
@@ -77,17 +152,14 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshBuildSource& source, const
     if (!result.Ok()) return result;
 
     // Bounds of the ground, in Recast space (x, height, game y).
-    float bmin[3] = {FLT_MAX, kGroundHeight - 1.f, FLT_MAX};
-    float bmax[3] = {-FLT_MAX, kGroundHeight + 1.f, -FLT_MAX};
+    const GroundRect ground = GroundBounds(source);
+    float bmin[3] = {static_cast<float>(ground.min[0]), kGroundHeight - 1.f, static_cast<float>(ground.min[1])};
+    float bmax[3] = {static_cast<float>(ground.max[0]), kGroundHeight + 1.f, static_cast<float>(ground.max[1])};
     std::vector<float> verts;
     std::vector<int> tris;
     for (const auto& g : source.ground) {
         const float x0 = g.center.x - g.size.x * .5f, x1 = g.center.x + g.size.x * .5f;
         const float y0 = g.center.y - g.size.y * .5f, y1 = g.center.y + g.size.y * .5f;
-        bmin[0] = std::min(bmin[0], x0);
-        bmin[2] = std::min(bmin[2], y0);
-        bmax[0] = std::max(bmax[0], x1);
-        bmax[2] = std::max(bmax[2], y1);
         const int base = static_cast<int>(verts.size() / 3);
         for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
             verts.insert(verts.end(), {x, kGroundHeight, y});
@@ -141,18 +213,36 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshBuildSource& source, const
     // Obstacles cut holes before erosion, so the agent radius is kept around them too.
     const float hmin = kGroundHeight - 1.f, hmax = kGroundHeight + 1.f;
     for (const auto& b : source.boxes) {
-        const float r = b.angleDegrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
-        const float hx = b.size.x * .5f, hy = b.size.y * .5f;
+        if (!Overlaps(b.center, BoxReach(b), ground)) continue;
         float poly[12];
-        const std::pair<float, float> local[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-        for (int i = 0; i < 4; ++i) {
-            poly[i * 3 + 0] = b.center.x + local[i].first * c - local[i].second * s;
-            poly[i * 3 + 1] = kGroundHeight;
-            poly[i * 3 + 2] = b.center.y + local[i].first * s + local[i].second * c;
+        if (b.angleDegrees == 0.f) {
+            // Cut down to a cell beyond the ground: the same cells, at any size.
+            const double margin = cfg.cs;
+            const double x0 = std::max(b.center.x - b.size.x * .5, ground.min[0] - margin);
+            const double x1 = std::min(b.center.x + b.size.x * .5, ground.max[0] + margin);
+            const double y0 = std::max(b.center.y - b.size.y * .5, ground.min[1] - margin);
+            const double y1 = std::min(b.center.y + b.size.y * .5, ground.max[1] + margin);
+            if (x0 >= x1 || y0 >= y1) continue;
+            const double corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            for (int i = 0; i < 4; ++i) {
+                poly[i * 3 + 0] = static_cast<float>(corners[i][0]);
+                poly[i * 3 + 1] = kGroundHeight;
+                poly[i * 3 + 2] = static_cast<float>(corners[i][1]);
+            }
+        } else {
+            const float r = b.angleDegrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+            const float hx = b.size.x * .5f, hy = b.size.y * .5f;
+            const std::pair<float, float> local[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+            for (int i = 0; i < 4; ++i) {
+                poly[i * 3 + 0] = b.center.x + local[i].first * c - local[i].second * s;
+                poly[i * 3 + 1] = kGroundHeight;
+                poly[i * 3 + 2] = b.center.y + local[i].first * s + local[i].second * c;
+            }
         }
         rcMarkConvexPolyArea(&ctx, poly, 4, hmin, hmax, RC_NULL_AREA, *chf);
     }
     for (const auto& circle : source.circles) {
+        if (!Overlaps(circle.center, circle.radius, ground)) continue;
         const float pos[3] = {circle.center.x, hmin, circle.center.y};
         rcMarkCylinderArea(&ctx, pos, circle.radius, hmax - hmin, RC_NULL_AREA, *chf);
     }

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMeshBuilder.h"
 #include "Engine/Navigation/NavigationWorld.h"
 
 namespace Engine {
@@ -13,6 +14,12 @@ void NavMeshSurface::Reflect(FieldVisitor& v) {
     Field(v, "circles", _source.circles);
     Field(v, "settings", _settings);
     Field(v, "buildOnAwake", _buildOnAwake);
+}
+
+void NavMeshSurface::CheckContentNames(const Catalogs& /*catalogs*/, std::vector<std::string>& problems) const {
+    if (!(_settings.cellSize > 0.f)) return;  // its own field says so
+    if (std::string problem = NavMeshBuilder::GridProblem(_source, _settings.cellSize); !problem.empty())
+        problems.push_back(problem);
 }
 
 void NavMeshSurface::Awake() {

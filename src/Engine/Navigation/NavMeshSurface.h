@@ -3,6 +3,9 @@
 // current navigation world when the stage wakes. Shapes are relative to this object's
 // position. Whoever builds the stage may add shapes (for example from the colliders on the
 // "Collision" layer) through source() and call BuildNavMesh() again.
+#include <string>
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Navigation/NavMeshBuildSource.h"
 
@@ -13,6 +16,8 @@ public:
     NavMeshSurface() = default;
 
     void Reflect(FieldVisitor& v) override;
+    // A ground too wide for its cell size would be refused when the stage lays it out.
+    void CheckContentNames(const Catalogs& catalogs, std::vector<std::string>& problems) const override;
     void Awake() override;
 
     // Builds from the shapes and settings; on failure logs which field is wrong and keeps

@@ -24,7 +24,7 @@ ColliderShape BoxCollider2D::Shape() const {
 
 void BoxCollider2D::Reflect(FieldVisitor& v) {
     Collider2D::Reflect(v);
-    Field(v, "size", _size, Above(0));
+    Field(v, "size", _size, WorldLength());
 }
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ ColliderShape CircleCollider2D::Shape() const {
 
 void CircleCollider2D::Reflect(FieldVisitor& v) {
     Collider2D::Reflect(v);
-    Field(v, "radius", _radius, Above(0));
+    Field(v, "radius", _radius, WorldLength());
 }
 
 }  // namespace Engine

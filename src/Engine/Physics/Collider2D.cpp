@@ -60,7 +60,7 @@ bool Collider2D::CompareTag(std::string_view t) const { return Tag() == t; }
 
 void Collider2D::Reflect(FieldVisitor& v) {
     Field(v, "isTrigger", _isTrigger);
-    Field(v, "offset", _offset);
+    Field(v, "offset", _offset, WorldCoordinate());
 }
 
 void Collider2D::OnEnable() {

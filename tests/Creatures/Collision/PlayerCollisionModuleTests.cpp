@@ -158,6 +158,42 @@ TEST_F(PlayerCollisionTest, AZoneThatGoesWithItsBuildingNeverOpens) {
     EXPECT_EQ(events, (std::vector<std::string>{"B+"}));
 }
 
+// A hunting zone's area says "inside" on every step the contact stays, "outside" when it ends,
+// and nothing when it begins; an area with no hunting zone above it says nothing at all.
+TEST_F(PlayerCollisionTest, AHuntingAreaIsReportedOnEveryStayAndOnLeavingButNotOnEntering) {
+    GameObject* huntingRoot;
+    {
+        SceneManager::ConstructionScope scope(scenes);
+        huntingRoot = scenes.CreateGameObject("HuntingZone_A");
+        huntingRoot->AddComponent<FakeHuntingZone>();
+    }
+    auto* area = MakeZone<FakePaymentZone>(scenes, "Area", {10, 0}, "HuntingZone");
+    area->Transform()->SetParent(huntingRoot->Transform());
+    auto* stray = MakeZone<FakePaymentZone>(scenes, "StrayArea", {20, 0}, "HuntingZone");
+    std::vector<bool> reports;
+    module->OnTriggerHuntingZone().Subscribe([&](bool inside) { reports.push_back(inside); });
+
+    struct Step {
+        void (PlayerCollisionModule::*contact)(Collider2D*);
+        std::vector<bool> reported;  // by the area, then by the stray area
+    };
+    const Step steps[] = {
+        {&PlayerCollisionModule::OnContactEnter, {}},
+        {&PlayerCollisionModule::OnContactStay, {true}},
+        {&PlayerCollisionModule::OnContactStay, {true}},
+        {&PlayerCollisionModule::OnContactExit, {false}},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        reports.clear();
+        (module->*steps[i].contact)(Box(area));
+        EXPECT_EQ(reports, steps[i].reported);
+        reports.clear();
+        (module->*steps[i].contact)(Box(stray));
+        EXPECT_TRUE(reports.empty());
+    }
+}
+
 // Through the physics world: the player walks right across a payment zone and a hunting
 // zone's area that overlap, then out of both.
 TEST_F(PlayerCollisionTest, WalkingThroughAPaymentAndAHuntingZoneReportsBothOnTheirOwn) {

@@ -164,6 +164,21 @@ TEST_F(NavigationTest, BadShapesAreRefusedByFieldAndTheOldMeshStays) {
              s.boxes.push_back({{0, 0}, {30, 30}, 0});
          },
          "the obstacles and the agent radius leave no walkable ground"},
+        // A grid of a billion cells a side wrapped and crashed the build; one of 10,000 took
+        // seconds and gigabytes.
+        {[](auto& s, auto&) { s.ground[0].size = {1e9f, 1e9f}; },
+         "ground: expected at most 1024 cells a side (a smaller ground or a larger cellSize), got 4999999925 x "
+         "4999999925"},
+        {[](auto& s, auto&) { s.ground.push_back({{0, 0}, {1000, 2}}); },
+         "ground: expected at most 1024 cells a side (a smaller ground or a larger cellSize), got 5000 x 100"},
+        {[](auto&, auto& k) { k.cellSize = 1e-6f; },
+         "ground: expected at most 1024 cells a side (a smaller ground or a larger cellSize), got 20000000 x "
+         "20000000"},
+        // Shapes across the yard but reaching out of what Recast can count.
+        {[](auto& s, auto&) { s.circles.push_back({{1e30f, 0}, 1e30f}); },
+         "circles[1] reaches farther than 16777216 cells off the ground"},
+        {[](auto& s, auto&) { s.boxes.push_back({{0, 0}, {1e30f, 1}, 30}); },
+         "boxes[5] reaches farther than 16777216 cells off the ground"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -175,6 +190,26 @@ TEST_F(NavigationTest, BadShapesAreRefusedByFieldAndTheOldMeshStays) {
         EXPECT_EQ(error, c.message);
         EXPECT_TRUE(navigation.HasMesh());
         EXPECT_EQ(navigation.PolygonCount(), polygons);
+    }
+}
+
+TEST_F(NavigationTest, ShapesOfAnySizeOrFarOffCutTheGroundAsTheyShould) {
+    // A square wall across the yard splits it however long it is; shapes off the ground,
+    // however far, change nothing.
+    for (float length : {30.f, 1e6f, 1e30f}) {
+        SCOPED_TRACE(length);
+        NavMeshBuildSource source = Yard();
+        source.boxes.push_back({{0, 8}, {length, 1}, 0});
+        source.boxes.push_back({{1e30f, 1e30f}, {1e30f, 1e30f}, 0});
+        source.circles.push_back({{-1e30f, 5}, 1e20f});
+        std::string error;
+        ASSERT_TRUE(navigation.Build(source, {}, &error)) << error;
+        NavMeshPath path;
+        // From below the new wall to above it: the only way round is gone.
+        EXPECT_FALSE(navigation.CalculatePath({-6, 5}, {-6, 9.5f}, NavMesh::AllAreas, path) &&
+                     path.Status() == ENavMeshPathStatus::PathComplete);
+        EXPECT_TRUE(navigation.CalculatePath({-6, 5}, {6, 5}, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.Status(), ENavMeshPathStatus::PathComplete);
     }
 }
 

@@ -118,24 +118,33 @@ TEST_F(QuestPanelTest, RowShowsItsRewardsAndTheButtonForWhereTheQuestStands) {
     Window()->Show();
     struct Case {
         const char* name;
+        int stage;
         int progress;
-        std::optional<bool> taken;  // the record's entry
-        const char* shown;          // the one button shown
+        std::optional<bool> taken;       // the record's entry for the running stage
+        std::optional<bool> otherStage;  // the same quest's entry for the other stage
+        const char* shown;               // the one button shown
     };
     const Case cases[] = {
-        {"not complete", 2, std::nullopt, "NotClear"},
-        {"not complete, stray entry", 2, true, "NotClear"},
-        {"complete, reward waiting", 5, false, "Claim"},
-        {"complete, reward taken", 5, true, "Claimed"},
+        {"not complete", 1, 2, std::nullopt, std::nullopt, "NotClear"},
+        {"not complete, stray entry", 1, 2, true, std::nullopt, "NotClear"},
+        {"complete, reward waiting", 1, 5, false, std::nullopt, "Claim"},
+        {"complete, reward taken", 1, 5, true, std::nullopt, "Claimed"},
+        // Each stage's rows read that stage's entries.
+        {"on the bay, the village's reward taken", 2, 5, std::nullopt, true, "Claim"},
+        {"on the bay, its own reward taken", 2, 5, true, false, "Claimed"},
+        {"in the village, the bay's reward taken", 1, 5, false, true, "Claim"},
     };
     const std::string row = kWindow + "Rows/Row0/";
     for (const Case& c : cases) {
+        Record().CurrentStageLevel = c.stage;
         Record().QuestClearStatuses.clear();
-        if (c.taken) Record().QuestClearStatuses[1][3] = *c.taken;
+        if (c.taken) Record().QuestClearStatuses[c.stage][3] = *c.taken;
+        if (c.otherStage) Record().QuestClearStatuses[3 - c.stage][3] = *c.otherStage;
         Row(0)->Activate(Quest(3, c.progress, 5));
         for (const char* button : {"Claim", "Claimed", "NotClear"})
             EXPECT_EQ(Shown(row + button), std::string(button) == c.shown) << c.name << ": " << button;
     }
+    Record().CurrentStageLevel = 1;
     EXPECT_EQ(TextAt(row + "Reward1Count"), "x50");
     EXPECT_FALSE(Shown(row + "Reward2Icon")) << "one reward, one shown";
     EXPECT_FALSE(Shown(row + "Reward2Count"));
@@ -198,12 +207,17 @@ TEST_F(QuestPanelTest, RewardPanelPaysItsRewardOnceTappedAndCloses) {
         int count;
         const char* countText;
         const char* icon;
+        size_t look;       // entry of the panel's colour and background lists
+        float iconScale;   // on the icon's native size
     };
     const Case cases[] = {
-        {ECurrencyType::Gold, 50, "<sprite=0> 50", "reward_gold"},
-        {ECurrencyType::Diamond, 2, "<sprite=2> 2", "reward_diamond"},
-        {ECurrencyType::RedGem, 3, "<sprite=4> 3", "reward_red_gem"},
+        {ECurrencyType::Gold, 50, "<sprite=0> 50", "reward_gold", 2, 2.f},
+        {ECurrencyType::Diamond, 2, "<sprite=2> 2", "reward_diamond", 0, 0.4f},
+        {ECurrencyType::RedGem, 3, "<sprite=4> 3", "reward_red_gem", 1, 0.4f},
     };
+    UI_Panel_QuestClear* panel = RewardPanel();
+    ASSERT_EQ(panel->_colors.size(), 3u);
+    ASSERT_EQ(panel->_backgroundSprites.size(), 3u);
     auto balance = [](ECurrencyType type) {
         auto& c = CurrencyManager::Instance();
         return type == ECurrencyType::Gold ? c.Gold() : type == ECurrencyType::Diamond ? c.Diamond() : c.RedGem();
@@ -214,7 +228,12 @@ TEST_F(QuestPanelTest, RewardPanelPaysItsRewardOnceTappedAndCloses) {
         EXPECT_TRUE(RewardPanel()->GameObject()->ActiveSelf()) << name;
         EXPECT_EQ(TextAt(kMain + "QuestReward/Card/Count"), c.countText);
         EXPECT_EQ(TextAt(kMain + "QuestReward/Card/Type"), name);
-        EXPECT_EQ(RewardPanel()->_iconImage->Sprite(), c.icon);
+        Engine::Image* icon = panel->_iconImage.Get();
+        EXPECT_EQ(icon->Sprite(), c.icon);
+        EXPECT_EQ(icon->Transform()->LocalScale(), (Engine::Vector3{c.iconScale, c.iconScale, c.iconScale})) << name;
+        EXPECT_EQ(icon->GetComponent<Engine::RectTransform>()->AnchoredPosition(), (Engine::Vector2{0, 40})) << name;
+        EXPECT_EQ(panel->_iconBackgroundImage->Color(), panel->_colors[c.look]) << name;
+        EXPECT_EQ(panel->_backgroundImage->Sprite(), panel->_backgroundSprites[c.look]) << name;
         const int before = balance(c.type);
         ASSERT_TRUE(Tap(kReward)) << name;
         EXPECT_EQ(balance(c.type), before + c.count) << name;

@@ -224,16 +224,40 @@ TEST_F(WorkerPanelTest, WithoutStoredSettingsNoWorkerIsSold) {
     EXPECT_EQ(Gold(), 500) << "a worker that could not be remembered is not paid for";
 }
 
+// The badge shows while a worker is still for hire and the gold pays for one: with one of the
+// two hired the other is still for hire.
 TEST_F(WorkerPanelTest, TheButtonsBadgeShowsWhileAWorkerCanBeHired) {
     const std::string badge = kWorkers + "Button/Badge";
-    SetGold(199);
-    Frames(1);
-    EXPECT_FALSE(Shown(badge));
-    SetGold(200);
+    struct Case {
+        bool cashier, deliveryMan;  // hired
+        int gold;
+        bool shown;
+    };
+    const Case cases[] = {
+        {false, false, 199, false}, {false, false, 200, true}, {true, false, 200, true},
+        {true, false, 199, false},  {false, true, 200, true},  {true, true, 800, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cashier " << c.cashier << ", delivery man " << c.deliveryMan << ", gold "
+                                        << c.gold);
+        settings->SetInt("unlock_sale", c.cashier ? 1 : 0);
+        settings->SetInt("unlock_deliver", c.deliveryMan ? 1 : 0);
+        SetGold(c.gold + 1);  // the badge looks again when the balance moves
+        Frames(1);
+        SetGold(c.gold);
+        Frames(1);
+        EXPECT_EQ(Shown(badge), c.shown);
+    }
+}
+
+TEST_F(WorkerPanelTest, HiringBothWorkersTakesTheBadgeAway) {
+    const std::string badge = kWorkers + "Button/Badge";
+    SetGold(800);
     Frames(1);
     EXPECT_TRUE(Shown(badge));
-    SetGold(800);
     panel->UnlockSale();
+    Frames(1);
+    EXPECT_TRUE(Shown(badge)) << "the delivery man is still for hire";
     panel->UnlockDeliver();
     Frames(1);
     EXPECT_FALSE(Shown(badge)) << "both hired";
