@@ -1,9 +1,6 @@
 #pragma once
 // The diamonds on the main panel are a button: a tap opens the gem exchange.
-#include "Engine/Core/Component.h"
+#include "UI/Exchange/UI_Panel_GemExchange.h"
+#include "UI/OpenPanelButton.h"
 
-class GemExchangeButton : public Engine::Component {
-protected:
-    void Start() override;
-    void OnDestroy() override;
-};
+class GemExchangeButton final : public OpenPanelButton<UI_Panel_GemExchange> {};

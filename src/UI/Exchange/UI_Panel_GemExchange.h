@@ -29,6 +29,7 @@ public:
     std::string balanceFormat = "You have {0} <sprite=2> and {1} <sprite=4>";
 
     // The exchange of the current scene (shown or hidden), or null.
+    static constexpr const char* PanelName = "the gem exchange";
     static UI_Panel_GemExchange* Find();
 
     void Open();

@@ -1,9 +1,6 @@
 #pragma once
 // The settings button on the main panel: a tap opens the settings panel.
-#include "Engine/Core/Component.h"
+#include "UI/OpenPanelButton.h"
+#include "UI/Settings/UI_Panel_Settings.h"
 
-class SettingsButton : public Engine::Component {
-protected:
-    void Start() override;
-    void OnDestroy() override;
-};
+class SettingsButton final : public OpenPanelButton<UI_Panel_Settings> {};

@@ -40,6 +40,7 @@ public:
     Engine::Ref<Engine::Text> noticeText;  // what the last reset did
 
     // The panel of the current scene (shown or hidden), or null.
+    static constexpr const char* PanelName = "the settings panel";
     static UI_Panel_Settings* Find();
 
     void Open();
