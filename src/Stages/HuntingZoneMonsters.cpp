@@ -140,5 +140,14 @@ Engine::Vector3 HuntingZone::GetRandomItemDropPoint(Engine::Vector3 position) co
     const float minimum = _huntingZoneDataSo ? _huntingZoneDataSo->ItemDropMinimumRange : 0.f;
     const float maximum = _huntingZoneDataSo ? _huntingZoneDataSo->ItemDropMaximumRange : 0.f;
     const float r = Engine::Random::Range(minimum, maximum);
-    return {position.x + r * std::cos(angle), position.y + r * std::sin(angle), position.z};
+    const Engine::Vector3 ring{position.x + r * std::cos(angle), position.y + r * std::sin(angle), position.z};
+    const Engine::BoxCollider2D* area = _groundArea.Get();
+    if (!area) return ring;
+    // Clamped into the area drawn in by the inset (its middle, should the area be narrower).
+    const Engine::Bounds bounds = area->Bounds();
+    const auto keep = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
+    };
+    return {keep(ring.x, bounds.Min().x + DropInset, bounds.Max().x - DropInset),
+            keep(ring.y, bounds.Min().y + DropInset, bounds.Max().y - DropInset), ring.z};
 }

@@ -276,14 +276,15 @@ TEST_F(AutoplayRun, FromAFreshSaveItPlaysTheVillageAndTheBayToTheEnd) {
         EXPECT_GT(bot["taps"].value(control, 0), 0) << control;
 }
 
-// At 30 frames a second the bot, seed 1, buys the orange stand standing on its pad, and the
-// stand grows around the player's feet, where no walk can start: it steps out and plays on.
+// At 30 frames a second the bot, seed 11, buys one of the village's buildings standing on its
+// pad, and the building grows around the player's feet, where no walk can start: it steps out
+// and plays on.
 TEST_F(AutoplayRun, APadBoughtUnderfootDoesNotTrapTheBot) {
-    const nlohmann::json dump = Autoplay(600, "underfoot", "--autoplay-unlocks 7 --dt 0.0333333");
+    const nlohmann::json dump = Autoplay(900, "underfoot", "--autoplay-unlocks 9 --dt 0.0333333 --seed 11");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_TRUE(dump.contains("autoplay")) << result.output;
     EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();
-    EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 7u);
+    EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 9u);
     EXPECT_GE(dump["autoplay"]["escapes"].get<int>(), 1) << "the run no longer buys a pad underfoot: find another";
 }
 

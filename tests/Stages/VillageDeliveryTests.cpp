@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "Buildings/Inventories/KitchenMaterialInventoryModule.h"
 #include "Buildings/Inventories/KitchenProductInventoryModule.h"
 #include "Buildings/Inventories/StandInventoryModule.h"
 #include "Buildings/Kitchen.h"
@@ -154,16 +155,54 @@ TEST_F(VillageDelivery, ADeliveryManCarriesTheKitchensCansToTheStandThatSellsThe
               (std::vector<CommandState>{CommandState::MoveTo, CommandState::Deliver, CommandState::NoOrder,
                                          CommandState::MoveTo}));
 
-    // One can is left: not a full bag, so the man waits at the kitchen with it.
-    const InventoryModule::ItemBook partLoad{{"ProductA_A", 9 - 2 * capacity}};
-    ASSERT_TRUE(RunUntil([&] { return man->InventoryModule()->Inventory() == partLoad; }, 20.0));
-    RunFor(5.0);
-    EXPECT_EQ(delivered, 2 * capacity);
-    EXPECT_EQ(man->InventoryModule()->Inventory(), partLoad);
+    // One can is left and the kitchen will make no more (no fruit, nothing cooking): he takes
+    // it to the stand rather than wait for a full bag that never comes.
+    ASSERT_TRUE(RunUntil([&] { return delivered == 9; }, 20.0, note))
+        << "delivered " << delivered << ", he carries " << ::testing::PrintToString(man->InventoryModule()->Inventory());
     EXPECT_EQ(kitchen->ProductInventory()->GetItemCount("ProductA_A"), 0);
-    EXPECT_EQ(man->CommandState(), CommandState::MoveTo);
-    EXPECT_LE(Engine::Vector2::Distance(man->Transform()->Position(), kitchen->TradeZoneNpcTransform()->Position()),
-              0.55f);
+    EXPECT_FALSE(man->HaveAnyItem());
+    RunFor(1.0);
+    EXPECT_EQ(man->CommandState(), CommandState::Standby) << "nothing left to carry";
+}
+
+// While his kitchen still cooks he waits for the next can; once its fruit is used up he sets
+// off with the three he has, short of his four.
+TEST_F(VillageDelivery, ADeliveryManWaitsWhileHisKitchenCooksThenCarriesWhatHeHas) {
+    StartWith(
+        [](SaveRecord& r) {
+            r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+            r.BuildingActiveStatuses["StandA_A"] = EActiveStatus::Active;
+            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 1}};
+            r.BuildingInputItems["KitchenA_A"] = {{"Material_A", 2}};
+        },
+        {{"unlock_deliver", 1}});
+    auto* kitchen = Building<Kitchen>("KitchenA_A");
+    auto* stand = Building<Stand>("StandA_A");
+    ASSERT_TRUE(kitchen && stand);
+    DeliveryMan* man = Man(0);
+    ASSERT_NE(man, nullptr);
+    ASSERT_EQ(man->StatsModule()->MaxProductInventorySize(), 4);
+
+    int delivered = 0;
+    int shelf = stand->Inventory()->GetItemCount("ProductA_A");
+    stand->Inventory()->OnInventoryCountChanged().Subscribe([&] {
+        const int now = stand->Inventory()->GetItemCount("ProductA_A");
+        delivered += std::max(0, now - shelf);
+        shelf = now;
+    });
+    int mostCarried = 0;
+    bool leftEarly = false;
+    const auto watch = [&] {
+        mostCarried = std::max(mostCarried, man->InventoryModule()->CurrentInventorySize());
+        if (man->CommandState() == CommandState::Deliver && kitchen->IsAnyProductComing()) leftEarly = true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return man->CommandState() == CommandState::Deliver; }, 30.0, watch));
+    EXPECT_FALSE(leftEarly) << "he set off while a can was still cooking";
+    EXPECT_EQ(man->InventoryModule()->CurrentInventorySize(), 3);
+    ASSERT_TRUE(RunUntil([&] { return !man->HaveAnyItem(); }, 20.0, watch));
+    RunFor(1.0);  // the last can lands on the shelf
+    EXPECT_EQ(mostCarried, 3);
+    EXPECT_EQ(delivered, 3) << "all three reached the stand";
 }
 
 }  // namespace
