@@ -341,8 +341,13 @@ def desk():
 
 # ---- hunting zones --------------------------------------------------------------------------
 POST = 0.2  # fence thickness
-SIGN_HEIGHT = 120 / 128  # the fruit sign's sprite, in world units
 LOCK_HEIGHT = 0.6  # the padlock emoji (one unit tall) at 0.6
+# Half the gate's width: the opening between the rails' ends is 2.6, the player's body (0.7)
+# with a good stride to spare on either side.
+GATE_HALF = 1.35
+# The fruit sign lies in the opening, this far inside the gate: walking at it walks through
+# (a sign beside the opening sent players into the posts), and the barrier's bar never covers it.
+SIGN_INSIDE = 0.8
 
 
 def fence_segments(hx, hy, gap_side, gap_center, gap_half):
@@ -382,8 +387,11 @@ def fence_objects(segs):
         if horizontal:
             # A rail across the screen is as deep as it is thick: it sorts by its own line.
             comps += sprite("fence_rail", "Default", 0, size=size)
-        else:
+        elif size[1] > 2 * size[0]:
             kids.append(lengthwise("Rail", (0, size[1] / 2), "fence_rail", size))
+        else:
+            # A stub hardly longer than it is thick (beside a gate near a corner) stands like a post.
+            kids.append(standing("Rail", (0, -size[1] / 2), "fence_rail", size[1], size=size))
         # Posts along the run so the fence reads as wooden pickets; each stands on its foot,
         # so a walker is behind the posts behind it and in front of the ones in front.
         length = size[0] if horizontal else size[1]
@@ -398,7 +406,7 @@ def fence_objects(segs):
 
 def hunting_zone(letter, hx, hy, gap_side, gap_center):
     fruit = MATERIAL[letter]
-    gap_half = 1.1
+    gap_half = GATE_HALF
     segs = fence_segments(hx, hy, gap_side, gap_center, gap_half)
     out = {"south": (0, -1), "north": (0, 1), "west": (-1, 0), "east": (1, 0)}[gap_side]
     if out[0] == 0:
@@ -439,9 +447,8 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
             children=[visual("Bar", "barrier", (0, 0), "Default", 0, size=barrier_size) if out[0] == 0 else
                       lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)] + [
                 standing("Lock", (0, 0.25 - LOCK_HEIGHT / 2), "lock", LOCK_HEIGHT, scale=0.6)]),
-        standing("Sign", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
-                          gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7) - SIGN_HEIGHT / 2),
-                 f"sign_{fruit}", SIGN_HEIGHT),
+        visual("Sign", f"sign_{fruit}", (gap_pos[0] - out[0] * SIGN_INSIDE, gap_pos[1] - out[1] * SIGN_INSIDE),
+               "Ground", 12, scale=0.75),
         unlock_pad(pad_pos),
         places(unlock=pad_pos, centre=(0, 0)),
     ])

@@ -134,7 +134,7 @@ TEST_F(AutoplayRun, QuittingAndStartingAgainPlaysOnAsOneRun) {
          {{"BuildingActiveStatuses", {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}}},
           {"BuildingInputItems", {{"KitchenA_A", {{"Material_A", 6}}}}}},
          false, 3.0, 4.5},
-        {"the bot paying the apple ground's pad through the quit", nullptr, true, 6.0, 10.0},
+        {"the bot paying the apple ground's pad through the quit", nullptr, true, 6.0, 8.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,11 +276,11 @@ TEST_F(AutoplayRun, FromAFreshSaveItPlaysTheVillageAndTheBayToTheEnd) {
         EXPECT_GT(bot["taps"].value(control, 0), 0) << control;
 }
 
-// At 30 frames a second the bot, seed 11, buys one of the village's buildings standing on its
+// At 30 frames a second the bot, seed 7, buys one of the village's buildings standing on its
 // pad, and the building grows around the player's feet, where no walk can start: it steps out
 // and plays on.
 TEST_F(AutoplayRun, APadBoughtUnderfootDoesNotTrapTheBot) {
-    const nlohmann::json dump = Autoplay(900, "underfoot", "--autoplay-unlocks 9 --dt 0.0333333 --seed 11");
+    const nlohmann::json dump = Autoplay(900, "underfoot", "--autoplay-unlocks 9 --dt 0.0333333 --seed 7");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_TRUE(dump.contains("autoplay")) << result.output;
     EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();

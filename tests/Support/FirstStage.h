@@ -1,7 +1,8 @@
 #pragma once
 // The shipped first stage running inside a test, as a headless game runs it: the content
 // folder, a fresh save folder (or the one an earlier run left, for a restart), the world's
-// systems and the stage scene, advanced frame by frame with no window.
+// systems and the stage scene, advanced frame by frame with no window. `scene` opens another
+// stage instead (the bay: "stage2").
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +32,8 @@ namespace TestSupport {
 class FirstStage {
 public:
     // `saveFolder` empty: a fresh save of its own.
-    explicit FirstStage(unsigned seed = 1, const std::filesystem::path& saveFolder = {}) {
+    explicit FirstStage(unsigned seed = 1, const std::filesystem::path& saveFolder = {},
+                        const std::string& scene = "stage1") {
         errors = WithoutShowcase(content.Load(std::string(CANNERY_SOURCE_DIR) + "/content"));
         if (!errors.empty()) return;
         AssetsManager::Instance().SetLoader([this](const std::string& path) { return content.FindAsset(path); });
@@ -45,7 +47,7 @@ public:
         scenes = &world->Scenes();
         loop = &world->Loop();
         content.RegisterScenes(*scenes);
-        scenes->LoadScene("stage1");
+        scenes->LoadScene(scene);
         Frame();  // the stage sets itself up in its first frame
         joystick = scenes->FindObjectOfType<Engine::Joystick>(true);
         player = scenes->FindObjectOfType<Player>();
