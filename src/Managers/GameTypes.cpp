@@ -25,6 +25,7 @@
 #include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
 #include "Creatures/DamageFlashModule.h"
+#include "Creatures/MonsterHealthBar.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/Guest.h"
 #include "Creatures/Monster.h"
@@ -121,6 +122,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     // Monsters, the gates of their grounds, and the player's weapon.
     types.AddComponent<Monster>();
     types.AddComponent<DamageFlashModule>();
+    types.AddComponent<MonsterHealthBar>();
     types.AddComponent<HuntingAreaObstacleAnimator>();
     types.AddComponent<Weapon>();
     types.AddComponent<AttackTrigger>();

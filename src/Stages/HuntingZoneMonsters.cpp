@@ -10,11 +10,13 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Render/Camera.h"
 #include "Items/IItem.h"
 #include "Items/IItemFactory.h"
 #include "Managers/DataAssets/ZoneDataSO.h"
 #include "Managers/GameManager.h"
 #include "Stages/CameraController.h"
+
 #include "Stages/HuntingZone.h"
 #include "Stages/ICreatureController.h"
 
@@ -89,6 +91,10 @@ void HuntingZone::ReturnMonster(IMonster* monster) {
     if (!record.first_monster_kill) record.first_monster_kill = true;
     std::erase_if(_currentSpawnedMonsters,
                   [monster](const Engine::Ref<IMonster>& m) { return !m || m.Get() == monster; });
+    // The stage is set up before its main camera is live: the camera is found at the first kill.
+    if (!_cameraController)
+        if (Engine::Camera* main = Engine::Camera::Main())
+            _cameraController = main->GameObject()->GetComponent<CameraController>();
     if (CameraController* camera = _cameraController.Get()) camera->ShakeCameraEffect();
     if (monster) DropItems(monster->Transform()->Position());
 }

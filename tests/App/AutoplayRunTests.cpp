@@ -276,16 +276,17 @@ TEST_F(AutoplayRun, FromAFreshSaveItPlaysTheVillageAndTheBayToTheEnd) {
         EXPECT_GT(bot["taps"].value(control, 0), 0) << control;
 }
 
-// At 30 frames a second the bot, seed 7, buys one of the village's buildings standing on its
-// pad, and the building grows around the player's feet, where no walk can start: it steps out
-// and plays on.
+// The bot, seed 1, buys the bay's mango kitchen standing on its pad, and the kitchen grows
+// around the player's feet, where no walk can go on: it steps out and plays on, and the step
+// is an escape, not a failed walk.
 TEST_F(AutoplayRun, APadBoughtUnderfootDoesNotTrapTheBot) {
-    const nlohmann::json dump = Autoplay(900, "underfoot", "--autoplay-unlocks 9 --dt 0.0333333 --seed 7");
+    const nlohmann::json dump = Autoplay(1200, "underfoot", "--autoplay-unlocks 15");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_TRUE(dump.contains("autoplay")) << result.output;
     EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();
-    EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 9u);
+    EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 15u);
     EXPECT_GE(dump["autoplay"]["escapes"].get<int>(), 1) << "the run no longer buys a pad underfoot: find another";
+    EXPECT_EQ(dump["autoplay"]["failedWalks"], 0);
 }
 
 // --autoplay-unlocks counts on over the trip: the village's nine, then the bay's. The run
