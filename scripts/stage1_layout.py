@@ -97,13 +97,15 @@ def unlock_pad(pos, active=None):
                components=[box((1.8, 1.8), trigger=True), player_zone(give=True)] +
                sprite("pad_unlock", "Ground", 15, size=(1.8, 1.8)),
                children=[
-                   # Drawn over whoever stands on the pad, so the price reads while paying.
-                   visual("CoinIcon", "coin", (-0.5, -0.05), "Overlay", 20, scale=0.42),
+                   # Printed on the pad, over the shadows on it and under whoever stands there:
+                   # the player paying is drawn over the price, and the bar below the feet
+                   # still shows the payment going in.
+                   visual("CoinIcon", "coin", (-0.5, -0.05), "Ground", 41, scale=0.42),
                    obj("UnlockZoneView", (0, 0), components=[
                        {"type": "UnlockZoneView", "MaxGoldText": "UnlockZone_Player/UnlockZoneView/MaxGoldText",
                         "GoldSlider": "UnlockZone_Player/UnlockZoneView/GoldSlider"}], children=[
-                       obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Overlay", 21)]),
-                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22)]),
+                       obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Ground", 42)]),
+                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Ground", 43)]),
                    ]),
                ])
 
@@ -631,13 +633,14 @@ def stage_objects(preview):
     return objs
 
 
-# Decorations: hand-placed clusters, checked by the layout test against paths, pads and doors.
+# Decorations: hand-placed clusters, checked by the layout test against paths, pads and doors; a
+# tall one stands where its crown is never drawn over a pad.
 TREES = [(-16.5, -10), (-14.5, -9.6), (-16.6, -6.8), (-12.2, -10.2), (-10.3, -8.6), (-15.0, -3.8),
          (-12.0, -4.6), (-16.8, 11.5), (-14.0, 12.8), (-11.0, 11.2), (-16.5, 17.5), (-12.5, 17.8), (-8.5, 17.2),
          (-6.5, 13.5), (-8.0, 10.0), (9.5, 12.0), (10.5, 17.6), (13.2, 12.6), (16.5, 11.8), (16.6, 17.5),
          (13.0, 17.2), (16.7, -2.5), (16.6, -6.2), (13.7, -10.2), (8.5, -10.4), (7.3, -8.5), (-3.2, -10.3),
          (-0.5, -9.4), (-5.5, -10.4), (-3.5, 9.0), (-7.5, 8.4), (7.5, 8.6), (8.0, -0.8)]
-BUSHES = [(-8.0, 0.6), (-6.8, 9.6), (7.0, 10.3), (7.2, 0.7), (-2.5, -8.0), (2.2, -9.2), (7.9, -4.4),
+BUSHES = [(-8.6, 0.2), (-6.8, 9.6), (7.0, 10.3), (7.6, 0.2), (-2.5, -8.0), (2.2, -9.2), (7.9, -4.4),
           (-6.8, -4.6), (14.0, -4.5), (-13.0, -7.0), (0.6, 9.8)]
 FLOWERS = [(-3.0, 4.0), (-7.2, 4.1), (-2.4, 8.0), (7.0, 4.1), (-1.0, -4.2), (-4.2, -4.4), (0.8, -4.6),
            (7.9, -6.6), (6.9, -1.2), (-9.6, -4.4), (12.5, -2.5), (15.5, -1.6), (-11.5, -1.5), (-6.0, -7.5),

@@ -276,11 +276,11 @@ TEST_F(AutoplayRun, FromAFreshSaveItPlaysTheVillageAndTheBayToTheEnd) {
         EXPECT_GT(bot["taps"].value(control, 0), 0) << control;
 }
 
-// The bot, seed 1, buys the bay's mango kitchen standing on its pad, and the kitchen grows
+// At 30 frames a second the bot, seed 5, buys the bay's mango kitchen standing on its pad, and the kitchen grows
 // around the player's feet, where no walk can go on: it steps out and plays on, and the step
 // is an escape, not a failed walk.
 TEST_F(AutoplayRun, APadBoughtUnderfootDoesNotTrapTheBot) {
-    const nlohmann::json dump = Autoplay(1200, "underfoot", "--autoplay-unlocks 15");
+    const nlohmann::json dump = Autoplay(1200, "underfoot", "--autoplay-unlocks 15 --dt 0.0333333 --seed 5");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_TRUE(dump.contains("autoplay")) << result.output;
     EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();
