@@ -24,6 +24,7 @@
 #include "Creatures/Battle/AttackTrigger.h"
 #include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
+#include "Creatures/CarriedStack.h"
 #include "Creatures/DamageFlashModule.h"
 #include "Creatures/MonsterHealthBar.h"
 #include "Creatures/DeliveryMan.h"
@@ -116,6 +117,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<NPCPaymentZone>();
     // Creatures and items.
     types.AddComponent<Player>();
+    types.AddComponent<CarriedStack>();
     types.AddComponent<Cashier>();
     types.AddComponent<DeliveryMan>();
     types.AddComponent<Item>();
