@@ -417,7 +417,7 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         {"scripted-window", "--seconds 5", true},
         // The bot plays again in the replay: twelve game minutes of the tutorial,
         // hunting, cooking, selling, buying, hiring and quests, then the trip to the bay (at
-        // 11.7 minutes for this seed), with the soak's checks on both stages; one that ends the
+        // 11.0 minutes for this seed), with the soak's checks on both stages; one that ends the
         // run itself on reaching its stop; one in a window.
         {"autoplay-across-the-trip", "--headless --autoplay --soak --seconds 720 --seed 1", false},
         {"autoplay-to-its-stop", "--headless --autoplay --autoplay-unlocks 4 --seconds 900", false},

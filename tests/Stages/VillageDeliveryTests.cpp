@@ -73,10 +73,38 @@ protected:
         const auto& men = village->Delivery().DeliveryMen();
         return i < men.size() ? dynamic_cast<DeliveryMan*>(men[i].Get()) : nullptr;
     }
+    // The apple kitchen and stand open, `cans` on the kitchen's counter and `fruit` waiting in
+    // it, a delivery man hired.
+    void StartAppleTrade(int cans, int fruit) {
+        StartWith(
+            [&](SaveRecord& r) {
+                r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+                r.BuildingActiveStatuses["StandA_A"] = EActiveStatus::Active;
+                r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", cans}};
+                if (fruit > 0) r.BuildingInputItems["KitchenA_A"] = {{"Material_A", fruit}};
+            },
+            {{"unlock_deliver", 1}});
+        kitchen = Building<Kitchen>("KitchenA_A");
+        stand = Building<Stand>("StandA_A");
+        man = Man(0);
+        ASSERT_TRUE(kitchen && stand && man);
+        // Guests buy from the stand as it fills, so what lands on its shelf is counted.
+        delivered = 0;
+        shelf = stand->Inventory()->GetItemCount("ProductA_A");
+        stand->Inventory()->OnInventoryCountChanged().Subscribe([this] {
+            const int now = stand->Inventory()->GetItemCount("ProductA_A");
+            delivered += std::max(0, now - shelf);
+            shelf = now;
+        });
+    }
     StorageTest::TempFolder saves;
     std::unique_ptr<TestSupport::FirstStage> stage;
     VillageZoneController* village = nullptr;
     BuildingController* buildings = nullptr;
+    Kitchen* kitchen = nullptr;
+    Stand* stand = nullptr;
+    DeliveryMan* man = nullptr;
+    int delivered = 0, shelf = 0;
 };
 
 TEST_F(VillageDelivery, EveryUnlockBringsOneMoreDeliveryManAndTheUnlockIsStored) {
@@ -120,29 +148,10 @@ TEST_F(VillageDelivery, EveryUnlockBringsOneMoreDeliveryManAndTheUnlockIsStored)
 }
 
 TEST_F(VillageDelivery, ADeliveryManCarriesTheKitchensCansToTheStandThatSellsThem) {
-    StartWith(
-        [](SaveRecord& r) {
-            r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
-            r.BuildingActiveStatuses["StandA_A"] = EActiveStatus::Active;
-            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 9}};
-        },
-        {{"unlock_deliver", 1}});
-    auto* kitchen = Building<Kitchen>("KitchenA_A");
-    auto* stand = Building<Stand>("StandA_A");
-    ASSERT_TRUE(kitchen && stand);
-    DeliveryMan* man = Man(0);
-    ASSERT_NE(man, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartAppleTrade(9, 0));
     const int capacity = man->StatsModule()->MaxProductInventorySize();
     ASSERT_LT(2 * capacity, 9);
 
-    // Guests buy from the stand as it fills, so count what lands on its shelf.
-    int delivered = 0;
-    int shelf = stand->Inventory()->GetItemCount("ProductA_A");
-    stand->Inventory()->OnInventoryCountChanged().Subscribe([&] {
-        const int now = stand->Inventory()->GetItemCount("ProductA_A");
-        delivered += std::max(0, now - shelf);
-        shelf = now;
-    });
     std::vector<CommandState> states{man->CommandState()};
     const auto note = [&] {
         if (states.back() != man->CommandState()) states.push_back(man->CommandState());
@@ -168,28 +177,9 @@ TEST_F(VillageDelivery, ADeliveryManCarriesTheKitchensCansToTheStandThatSellsThe
 // While his kitchen still cooks he waits for the next can; once its fruit is used up he sets
 // off with the three he has, short of his four.
 TEST_F(VillageDelivery, ADeliveryManWaitsWhileHisKitchenCooksThenCarriesWhatHeHas) {
-    StartWith(
-        [](SaveRecord& r) {
-            r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
-            r.BuildingActiveStatuses["StandA_A"] = EActiveStatus::Active;
-            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 1}};
-            r.BuildingInputItems["KitchenA_A"] = {{"Material_A", 2}};
-        },
-        {{"unlock_deliver", 1}});
-    auto* kitchen = Building<Kitchen>("KitchenA_A");
-    auto* stand = Building<Stand>("StandA_A");
-    ASSERT_TRUE(kitchen && stand);
-    DeliveryMan* man = Man(0);
-    ASSERT_NE(man, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartAppleTrade(1, 2));
     ASSERT_EQ(man->StatsModule()->MaxProductInventorySize(), 4);
 
-    int delivered = 0;
-    int shelf = stand->Inventory()->GetItemCount("ProductA_A");
-    stand->Inventory()->OnInventoryCountChanged().Subscribe([&] {
-        const int now = stand->Inventory()->GetItemCount("ProductA_A");
-        delivered += std::max(0, now - shelf);
-        shelf = now;
-    });
     int mostCarried = 0;
     bool leftEarly = false;
     const auto watch = [&] {
