@@ -108,10 +108,12 @@ void DeliveryDispatch::RedirectAndRelease(const IBuildingController& buildings) 
         IDeliveryMan* deliveryMan = entry.Get();
         if (!deliveryMan) continue;
         const CommandState state = deliveryMan->CommandState();
-        if (state == CommandState::MoveTo && !deliveryMan->HaveAnyItem() && !deliveryMan->IsReceivingItem() &&
-            KitchenHasNothingMore(buildings, deliveryMan->GetDestination())) {
-            // Sent for cans that someone else took, to a kitchen that will make no more: he is
-            // free for the next kitchen with cans instead of standing there for good.
+        const bool empty = !deliveryMan->HaveAnyItem();
+        // Sent for cans that someone else took, to a kitchen that will make no more: he is free
+        // for the next kitchen with cans instead of standing there for good.
+        const bool sentForNothing = state == CommandState::MoveTo && empty && !deliveryMan->IsReceivingItem() &&
+                                    KitchenHasNothingMore(buildings, deliveryMan->GetDestination());
+        if ((state == CommandState::Deliver && empty) || sentForNothing) {
             deliveryMan->SetCommandState(CommandState::NoOrder);
         } else if (state == CommandState::MoveTo && IsDoneLoading(*deliveryMan, buildings)) {
             const std::optional<DeliveryDestination>& order = deliveryMan->GetDestination();
@@ -132,8 +134,6 @@ void DeliveryDispatch::RedirectAndRelease(const IBuildingController& buildings) 
             }
             deliveryMan->SetDestinations(DeliveryDestination(*standKey, building->TradeZoneNpcTransform()));
             deliveryMan->SetCommandState(CommandState::Deliver);
-        } else if (state == CommandState::Deliver && !deliveryMan->HaveAnyItem()) {
-            deliveryMan->SetCommandState(CommandState::NoOrder);
         }
     }
 }

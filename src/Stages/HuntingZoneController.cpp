@@ -49,14 +49,14 @@ void HuntingZoneController::SetUpHuntingZone(Engine::GameObject* zoneObject) {
     HuntingZone* zone = zoneObject->GetComponent<HuntingZone>();
     if (!zone) return;
     // The zone's key is only known once it is registered; the drop callback reads it then.
-    zone->RegisterReference(_creatureController.Get(), itemFactory.Get(),
-                            [this, zoneRef = Engine::Ref<HuntingZone>(zone)](IItem* item) {
-                                if (!item) return;
-                                const Engine::Transform* at = item->Transform();
-                                _droppedItems.push_back(DropItem{0.f, item, zoneRef ? zoneRef->HuntingZoneKey() : "",
-                                                                 at->Position(), at->LocalScale()});
-                                VolatileDataManager::Instance().Counters.fruitDropped += item->Count();
-                            });
+    zone->RegisterReference(
+        _creatureController.Get(), itemFactory.Get(), [this, zoneRef = Engine::Ref<HuntingZone>(zone)](IItem* item) {
+            if (!item) return;
+            const Engine::Transform* at = item->Transform();
+            _droppedItems.push_back(
+                DropItem{0.f, item, zoneRef ? zoneRef->HuntingZoneKey() : "", at->Position(), at->LocalScale()});
+            VolatileDataManager::Instance().Counters.fruitDropped += item->Count();
+        });
     const std::string& key = zone->HuntingZoneKey();
     if (_huntingZones.contains(key)) {
         Engine::Log::Warning("HuntingZoneController: a second hunting zone with the key " + key + " is not listed");

@@ -151,9 +151,7 @@ Engine::Vector3 HuntingZone::GetRandomItemDropPoint(Engine::Vector3 position) co
     if (!area) return ring;
     // Clamped into the area drawn in by the inset (its middle, should the area be narrower).
     const Engine::Bounds bounds = area->Bounds();
-    const auto keep = [](float v, float lo, float hi) {
-        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
-    };
+    const auto keep = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f; };
     return {keep(ring.x, bounds.Min().x + DropInset, bounds.Max().x - DropInset),
             keep(ring.y, bounds.Min().y + DropInset, bounds.Max().y - DropInset), ring.z};
 }

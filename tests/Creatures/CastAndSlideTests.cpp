@@ -104,9 +104,9 @@ TEST_F(CastAndSlideTest, StraightAtARailsEndTheBodyGlancesOffTheCorner) {
         bool passes;
     };
     const Case cases[] = {
-        {"right, grazing the end", {1, 0}, 0.02f, true},   {"right, a third over", {1, 0}, 0.08f, true},
+        {"right, grazing the end", {1, 0}, 0.02f, true},     {"right, a third over", {1, 0}, 0.08f, true},
         {"right, most of the way over", {1, 0}, 0.2f, true}, {"right, on the face", {1, 0}, 0.6f, false},
-        {"up, grazing the end", {0, 1}, 0.02f, true},      {"up, most of the way over", {0, 1}, 0.2f, true},
+        {"up, grazing the end", {0, 1}, 0.02f, true},        {"up, most of the way over", {0, 1}, 0.2f, true},
         {"left, a third over", {-1, 0}, 0.08f, true},
     };
     for (const auto& c : cases) {

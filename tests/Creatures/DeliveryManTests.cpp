@@ -230,9 +230,8 @@ TEST_F(DeliveryManTest, ItsLoadingWaitRunsFromTheLastCanThatCameAndOnlyWhileItHo
     auto kitchen = MakeKitchen(10, EMaterialType::A);
     kitchen->products->ReceiveItemNoThroughTransfer("ProductA_A", 1);
     EveryFrame([&] { kitchen->products->Tick(); });
-    NPCTradeZone* zone =
-        Zone("KitchenZone", {2, 0, 0}, false, true, kitchen->materials.get(), kitchen->products.get(), "KitchenA_A",
-             "Material_A");
+    NPCTradeZone* zone = Zone("KitchenZone", {2, 0, 0}, false, true, kitchen->materials.get(), kitchen->products.get(),
+                              "KitchenA_A", "Material_A");
     DeliveryMan* man = MakeMan({0, 0, 0});
     man->SetDestinations(OrderTo(zone));
 

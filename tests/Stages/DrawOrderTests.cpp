@@ -9,10 +9,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Render/SortingLayers.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/WorldDrawable.h"
-#include "Engine/Physics/Rigidbody2D.h"
 #include "Support/FirstStage.h"
 #include "Support/SceneWalk.h"
 
@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_P(DrawOrder, APlayerPayingOnAPadIsDrawnOverItsPrice) {
-    const SpriteRenderer* body = stage.player->Transform()->Find("Sprite")->GameObject()->GetComponent<SpriteRenderer>();
+    const SpriteRenderer* body =
+        stage.player->Transform()->Find("Sprite")->GameObject()->GetComponent<SpriteRenderer>();
     ASSERT_NE(body, nullptr);
     int pads = 0;
     for (GameObject* go : All()) {

@@ -37,8 +37,8 @@ Gate GateOf(const HuntingZone& zone) {
     const GameObject* barrier = zone.UnlockZoneModule()->lockObject.Get();
     const Vector3 at = barrier->Transform()->Position(), middle = zone.Transform()->Position();
     const Vector2 off{at.x - middle.x, at.y - middle.y};
-    gate.outward = std::fabs(off.x) > std::fabs(off.y) ? Vector2{off.x > 0 ? 1.f : -1.f, 0}
-                                                       : Vector2{0, off.y > 0 ? 1.f : -1.f};
+    gate.outward =
+        std::fabs(off.x) > std::fabs(off.y) ? Vector2{off.x > 0 ? 1.f : -1.f, 0} : Vector2{0, off.y > 0 ? 1.f : -1.f};
     gate.across = {std::fabs(gate.outward.y), std::fabs(gate.outward.x)};
     // The rails on the gate's line, as intervals across it; the opening is the gap around the
     // barrier's middle.
@@ -135,9 +135,8 @@ TEST_P(HuntingGateWalk, HeldStraightAtTheOpeningThePlayerIsThroughWithinAFewSeco
             const float took = WalkThrough(gate, from, direction, sideOut, Limit);
             ++walks;
             if (took < 0.f)
-                stuck.push_back(std::string(way) + " from (" + std::to_string(from.x) + ", " +
-                                std::to_string(from.y) + ") towards (" + std::to_string(aim.x) + ", " +
-                                std::to_string(aim.y) + ") is at (" +
+                stuck.push_back(std::string(way) + " from (" + std::to_string(from.x) + ", " + std::to_string(from.y) +
+                                ") towards (" + std::to_string(aim.x) + ", " + std::to_string(aim.y) + ") is at (" +
                                 std::to_string(stage.player->Transform()->Position().x) + ", " +
                                 std::to_string(stage.player->Transform()->Position().y) + ")");
         };

@@ -254,10 +254,14 @@ TEST_F(HuntingZoneMonsterTest, AFruitLandsInsideItsGroundWhereverTheKillWas) {
         bool wholeRing;
     };
     const Case cases[] = {
-        {"in the middle", {10, 5, 0}, true},     {"against the east rail", {12.9f, 5, 0}, false},
-        {"against the west rail", {7.1f, 5, 0}, false}, {"against the south rail", {10, 3.1f, 0}, false},
-        {"against the north rail", {10, 6.9f, 0}, false}, {"in the north-east corner", {12.8f, 6.8f, 0}, false},
-        {"past the fence", {14.5f, 2, 0}, false},  {"far off in the village", {-20, -30, 0}, false},
+        {"in the middle", {10, 5, 0}, true},
+        {"against the east rail", {12.9f, 5, 0}, false},
+        {"against the west rail", {7.1f, 5, 0}, false},
+        {"against the south rail", {10, 3.1f, 0}, false},
+        {"against the north rail", {10, 6.9f, 0}, false},
+        {"in the north-east corner", {12.8f, 6.8f, 0}, false},
+        {"past the fence", {14.5f, 2, 0}, false},
+        {"far off in the village", {-20, -30, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

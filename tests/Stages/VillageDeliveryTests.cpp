@@ -167,7 +167,8 @@ TEST_F(VillageDelivery, ADeliveryManCarriesTheKitchensCansToTheStandThatSellsThe
     // One can is left and the kitchen will make no more (no fruit, nothing cooking): he takes
     // it to the stand rather than wait for a full bag that never comes.
     ASSERT_TRUE(RunUntil([&] { return delivered == 9; }, 20.0, note))
-        << "delivered " << delivered << ", he carries " << ::testing::PrintToString(man->InventoryModule()->Inventory());
+        << "delivered " << delivered << ", he carries "
+        << ::testing::PrintToString(man->InventoryModule()->Inventory());
     EXPECT_EQ(kitchen->ProductInventory()->GetItemCount("ProductA_A"), 0);
     EXPECT_FALSE(man->HaveAnyItem());
     RunFor(1.0);
