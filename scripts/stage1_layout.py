@@ -105,13 +105,15 @@ def unlock_pad(pos, active=None):
                components=[box((1.8, 1.8), trigger=True), player_zone(give=True)] +
                sprite("pad_unlock", "Ground", 15, size=(1.8, 1.8)),
                children=[
-                   # Drawn over whoever stands on the pad, so the price reads while paying.
-                   visual("CoinIcon", "coin", (-0.5, -0.05), "Overlay", 20, scale=0.42),
+                   # Printed on the pad, over the shadows on it and under whoever stands there:
+                   # the player paying is drawn over the price, and the bar below the feet
+                   # still shows the payment going in.
+                   visual("CoinIcon", "coin", (-0.5, -0.05), "Ground", 41, scale=0.42),
                    obj("UnlockZoneView", (0, 0), components=[
                        {"type": "UnlockZoneView", "MaxGoldText": "UnlockZone_Player/UnlockZoneView/MaxGoldText",
                         "GoldSlider": "UnlockZone_Player/UnlockZoneView/GoldSlider"}], children=[
-                       obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Overlay", 21)]),
-                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Overlay", 22, width=1.3)]),
+                       obj("GoldSlider", (0, -0.52), components=[bar((1.3, 0.22), "Ground", 42)]),
+                       obj("MaxGoldText", (0.15, -0.05), components=[text(0.5, "Ground", 43, width=1.3)]),
                    ]),
                ])
 
@@ -364,8 +366,13 @@ def desk():
 
 # ---- hunting zones --------------------------------------------------------------------------
 POST = 0.2  # fence thickness
-SIGN_HEIGHT = 120 / 128  # the fruit sign's sprite, in world units
 LOCK_HEIGHT = 0.6  # the padlock emoji (one unit tall) at 0.6
+# Half the gate's width: the opening between the rails' ends is 2.6, the player's body (0.7)
+# with a good stride to spare on either side.
+GATE_HALF = 1.35
+# The fruit sign lies in the opening, this far inside the gate: walking at it walks through
+# (a sign beside the opening sent players into the posts), and the barrier's bar never covers it.
+SIGN_INSIDE = 0.8
 
 
 def fence_segments(hx, hy, gap_side, gap_center, gap_half):
@@ -405,8 +412,11 @@ def fence_objects(segs):
         if horizontal:
             # A rail across the screen is as deep as it is thick: it sorts by its own line.
             comps += sprite("fence_rail", "Default", 0, size=size)
-        else:
+        elif size[1] > 2 * size[0]:
             kids.append(lengthwise("Rail", (0, size[1] / 2), "fence_rail", size))
+        else:
+            # A stub hardly longer than it is thick (beside a gate near a corner) stands like a post.
+            kids.append(standing("Rail", (0, -size[1] / 2), "fence_rail", size[1], size=size))
         # Posts along the run so the fence reads as wooden pickets; each stands on its foot,
         # so a walker is behind the posts behind it and in front of the ones in front.
         length = size[0] if horizontal else size[1]
@@ -421,7 +431,7 @@ def fence_objects(segs):
 
 def hunting_zone(letter, hx, hy, gap_side, gap_center):
     fruit = MATERIAL[letter]
-    gap_half = 1.1
+    gap_half = GATE_HALF
     segs = fence_segments(hx, hy, gap_side, gap_center, gap_half)
     out = {"south": (0, -1), "north": (0, 1), "west": (-1, 0), "east": (1, 0)}[gap_side]
     if out[0] == 0:
@@ -463,9 +473,8 @@ def hunting_zone(letter, hx, hy, gap_side, gap_center):
             children=[visual("Bar", "barrier", (0, 0), "Default", 0, size=barrier_size) if out[0] == 0 else
                       lengthwise("Bar", (0, barrier_size[1] / 2), "barrier", barrier_size)] + [
                 standing("Lock", (0, 0.25 - LOCK_HEIGHT / 2), "lock", LOCK_HEIGHT, scale=0.6)]),
-        standing("Sign", (gap_pos[0] + out[0] * 0.2 + (1.6 if out[0] == 0 else 0),
-                          gap_pos[1] + out[1] * 0.2 + (0 if out[0] == 0 else 1.7) - SIGN_HEIGHT / 2),
-                 f"sign_{fruit}", SIGN_HEIGHT),
+        visual("Sign", f"sign_{fruit}", (gap_pos[0] - out[0] * SIGN_INSIDE, gap_pos[1] - out[1] * SIGN_INSIDE),
+               "Ground", 12, scale=0.75),
         unlock_pad(pad_pos),
         places(unlock=pad_pos, centre=(0, 0)),
     ])
@@ -653,13 +662,14 @@ def stage_objects(preview):
     return objs
 
 
-# Decorations: hand-placed clusters, checked by the layout test against paths, pads and doors.
+# Decorations: hand-placed clusters, checked by the layout test against paths, pads and doors; a
+# tall one stands where its crown is never drawn over a pad.
 TREES = [(-16.5, -10), (-14.5, -9.6), (-16.6, -6.8), (-12.2, -10.2), (-10.3, -8.6), (-15.0, -3.8),
          (-12.0, -4.6), (-16.8, 11.5), (-14.0, 12.8), (-11.0, 11.2), (-16.5, 17.5), (-12.5, 17.8), (-8.5, 17.2),
          (-6.5, 13.5), (-8.0, 10.0), (9.5, 12.0), (10.5, 17.6), (13.2, 12.6), (16.5, 11.8), (16.6, 17.5),
          (13.0, 17.2), (16.7, -2.5), (16.6, -6.2), (13.7, -10.2), (8.5, -10.4), (7.3, -8.5), (-3.2, -10.3),
          (-0.5, -9.4), (-5.5, -10.4), (-3.5, 9.0), (-7.5, 8.4), (7.5, 8.6), (8.0, -0.8)]
-BUSHES = [(-8.0, 0.6), (-6.8, 9.6), (7.0, 10.3), (7.2, 0.7), (-2.5, -8.0), (2.2, -9.2), (7.9, -4.4),
+BUSHES = [(-8.6, 0.2), (-6.8, 9.6), (7.0, 10.3), (7.6, 0.2), (-2.5, -8.0), (2.2, -9.2), (7.9, -4.4),
           (-6.8, -4.6), (14.0, -4.5), (-13.0, -7.0), (0.6, 9.8)]
 FLOWERS = [(-3.0, 4.0), (-7.2, 4.1), (-2.4, 8.0), (7.0, 4.1), (-1.0, -4.2), (-4.2, -4.4), (0.8, -4.6),
            (7.9, -6.6), (6.9, -1.2), (-9.6, -4.4), (12.5, -2.5), (15.5, -1.6), (-11.5, -1.5), (-6.0, -7.5),

@@ -1,6 +1,7 @@
 #include "App/Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,8 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/Physics2D.h"
 #include "Stages/StageController.h"
 #include "Stages/StageTravel.h"
 
@@ -77,14 +80,14 @@ void Autoplay::Step() {
         _task = {};
     } else if (_pilot.State() == Pilot::EState::Failed && _task.kind != ETask::None) {
         // Somewhere it cannot get to now (a gate still closing, a pad being built): try
-        // something else and come back later.
-        ++_failedWalks;
+        // something else and come back later. A building grown around the player's feet is
+        // stepped out of, and counted as that.
         Engine::Log::Info("autoplay: gave up the walk to " + _task.place + ": " + _pilot.FailReason());
         _blocked.emplace_back(std::string(Name(_task.kind)) + ":" + _task.key, now + 5.0);
         const std::string why = _pilot.FailReason();
         _pilot.Stop();
         _task = {};
-        Escape(why);
+        if (!Escape(why)) ++_failedWalks;
         return;
     }
     if (now + 1e-9 < _nextLook) return;
@@ -349,10 +352,9 @@ void Autoplay::Begin(Task task, const json& dump) {
     _nextHuntTarget = _task.started;
     std::string why;
     if (!WalkTo(_task.target, &why)) {
-        ++_failedWalks;
         _blocked.emplace_back(std::string(Name(_task.kind)) + ":" + _task.key, _task.started + 5.0);
         _task = {};
-        Escape(why);
+        if (!Escape(why)) ++_failedWalks;
     }
 }
 
@@ -388,12 +390,18 @@ void Autoplay::HuntSteer(const json& dump) {
     WalkTo(target);
 }
 
-void Autoplay::Escape(const std::string& why) {
-    if (why.rfind("no walkable path from", 0) != 0) return;
+bool Autoplay::Escape(const std::string& why) {
+    if (why.rfind("no walkable path from", 0) != 0) return false;
     const json buildings = BuildingsDump(_scenes);
     auto* player = _scenes.FindObjectOfType<Player>();
-    if (!player) return;
+    if (!player) return false;
     const Engine::Vector2 at = Engine::Vector2(player->Transform()->Position());
+    // Only from inside something solid: a target no walk reaches is a failed walk.
+    const auto* box = player->GetComponent<Engine::BoxCollider2D>();
+    std::array<Engine::Collider2D*, 1> inside{};
+    if (!box || Engine::Physics2D::OverlapCircleNonAlloc(at + box->Offset(), 0.05f,
+                                                         Engine::LayerMask::GetMask({"Collision"}), inside) == 0)
+        return false;
     std::optional<Engine::Vector2> nearest;
     for (const auto& [key, zone] : buildings.items()) {
         if (!IsOpen(zone)) continue;
@@ -401,13 +409,14 @@ void Autoplay::Escape(const std::string& why) {
         if (centre && (!nearest || Engine::Vector2::Distance(*centre, at) < Engine::Vector2::Distance(*nearest, at)))
             nearest = centre;
     }
-    if (!nearest) return;
+    if (!nearest) return false;
     Engine::Vector2 away = at - *nearest;
     if (away.Magnitude() < 1e-4f) away = {0.f, -1.f};
     _escapeDirection = away.Normalized();
     _escapeUntil = Engine::Time::Now() + 0.5;
     ++_escapes;
     Engine::Log::Info("autoplay: stepping away from a building around the player's feet");
+    return true;
 }
 
 bool Autoplay::WalkTo(Engine::Vector2 target, std::string* why) {

@@ -118,9 +118,11 @@ private:
     void Begin(Task task, const nlohmann::json& dump);
     void HuntSteer(const nlohmann::json& dump);
     bool WalkTo(Engine::Vector2 target, std::string* why = nullptr);
-    // A walk that cannot start from where the player stands (a building just bought grew
-    // around its feet): the stick pushed straight away from the nearest building for a moment.
-    void Escape(const std::string& why);
+    // A walk that cannot start or go on from where the player stands because a building just
+    // bought grew around its feet: the stick pushed straight away from the nearest building for
+    // a moment. Counted as an escape, not as a failed walk.
+    // True when it stepped away (the walk failed because a building grew around the player).
+    bool Escape(const std::string& why);
     std::string Signature(const nlohmann::json& dump) const;
     static const char* Name(ETask kind);
 

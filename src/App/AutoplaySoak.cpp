@@ -83,6 +83,7 @@ AutoplaySoak::Start AutoplaySoak::StartOf(const json& dump) {
 void AutoplaySoak::Restart(const json& dump) {
     _start = StartOf(dump);
     _still.clear();
+    _roomSince.clear();
 }
 
 std::optional<std::string> AutoplaySoak::CheckBalances(const json& dump, const Start& start) {
@@ -277,6 +278,32 @@ std::optional<std::string> AutoplaySoak::Watch(const json& dump) {
                 if (auto bad = see("a delivery man", Get(d, "position"))) return bad;
         }
     _still = std::move(seen);
+    return WatchDeliveryMen(dump, now);
+}
+
+std::optional<std::string> AutoplaySoak::WatchDeliveryMen(const json& dump, double now) {
+    const json& men = Get(dump, "deliveryMen");
+    if (!men.is_array()) {
+        _roomSince.clear();
+        return std::nullopt;
+    }
+    _roomSince.resize(men.size(), -1.0);
+    for (size_t i = 0; i < men.size(); ++i) {
+        const std::int64_t goods = Goods(Get(men[i], "bag"), "Product");
+        const json& stand = Get(men[i], "stand");
+        const auto heldFor = men[i].find("heldFor");
+        const double held = heldFor != men[i].end() && heldFor->is_number() ? heldFor->get<double>() : 0.0;
+        if (goods <= 0 || Count(stand, "stock") >= Count(stand, "capacity")) {
+            _roomSince[i] = -1.0;
+            continue;
+        }
+        if (_roomSince[i] < 0.0) _roomSince[i] = now;
+        // Held past the limit, and the stand had room at every look meanwhile.
+        if (held > IdleWorkerSeconds + 1e-6 && _roomSince[i] <= now - IdleWorkerSeconds + 1e-6)
+            return "delivery man " + std::to_string(i) + " has held " + std::to_string(goods) + " cans for " +
+                   std::to_string(held) + " s while " + stand.value("key", std::string("his stand")) + " holds " +
+                   std::to_string(Count(stand, "stock")) + " of " + std::to_string(Count(stand, "capacity"));
+    }
     return std::nullopt;
 }
 

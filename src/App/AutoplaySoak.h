@@ -5,10 +5,11 @@
 // paid became gold, lies at the desk or is in the air; the gold is what the run started with,
 // plus what was collected and rewarded, minus what was spent; every object a pool made is idle
 // in it or held by someone; no count is below zero; no monster stands still for a minute, nor
-// a guest or a delivery man while it has somewhere to go; and the game never stands where no
-// path leads to more gold without the video (a soft-lock: the gold below what every pad on
-// offer still asks, nothing held or stored that could be sold, no coins to collect, no reward
-// to claim and no open chain of ground, kitchen and stand). A counter the stage does not have
+// a guest or a delivery man while it has somewhere to go; no delivery man holds goods for
+// long while the stand that sells them has room; and the game never stands where no path
+// leads to more gold without the video (a soft-lock: the gold below what every pad on offer
+// still asks, nothing held or stored that could be sold, no coins to collect, no reward to
+// claim and no open chain of ground, kitchen and stand). A counter the stage does not have
 // yet is left out of its check.
 //
 // A trip to the next stage starts the stage's part of the record afresh (gold, goods, paid
@@ -50,7 +51,9 @@ public:
     std::optional<std::string> Check(const nlohmann::json& dump);
     // Only the watch on creatures: one that has stood within StillRadius of one spot at
     // every look for longer than StillSeconds (monsters always, guests and delivery men while
-    // they have somewhere to go).
+    // they have somewhere to go), or a delivery man whose bag has held goods without a break
+    // for longer than IdleWorkerSeconds while the stand that sells them was below its
+    // capacity at every look.
     std::optional<std::string> Watch(const nlohmann::json& dump);
     // Counts from this dump on (a new stage).
     void Restart(const nlohmann::json& dump);
@@ -68,6 +71,8 @@ public:
     static constexpr double StillSeconds = 60.0;
     // A delivery man walks on until he is within half a unit of his order's point.
     static constexpr double DeliveryManArrived = 0.75;
+    // A loading wait and the walk to the farthest stand take well under this.
+    static constexpr double IdleWorkerSeconds = 20.0;
 
 private:
     struct Spot {
@@ -81,6 +86,10 @@ private:
     // walks is elsewhere by the next): two do not stand on one spot, and a pooled one that
     // comes back is a new visit.
     std::vector<Spot> _still;
+    // By delivery man (they keep their places in the dump's list): since the first look of the
+    // run of looks at which the stand for his goods had room; negative while it had none.
+    std::vector<double> _roomSince;
+    std::optional<std::string> WatchDeliveryMen(const nlohmann::json& dump, double now);
 };
 
 // The soak inside the game's loop: the minute checks, the trip between stages and the hourly

@@ -8,6 +8,9 @@
 #include "App/HuntingDump.h"
 #include "App/ProgressDump.h"
 #include "App/StageDump.h"
+#include "Buildings/Inventories/StandInventoryModule.h"
+#include "Buildings/Stand.h"
+#include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Creatures/CreatureStateMachine.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/MoveMentModles/DeliveryManMovementModule.h"
@@ -27,6 +30,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/SaveRecord.h"
 #include "Managers/VolatileDataManager.h"
+#include "Stages/BuildingController.h"
 #include "Stages/VillageZoneController.h"
 #include "UI/SaveNotice.h"
 
@@ -57,12 +61,27 @@ nlohmann::json PlayerDump(Player& player) {
     return p;
 }
 
+// The stand that sells what this bag holds, with its stock and capacity; null for an empty
+// bag or goods no stand of the stage sells.
+nlohmann::json StandForBag(const BuildingController* buildings, const InventoryModule::ItemBook& bag) {
+    if (!buildings) return nullptr;
+    for (const Engine::Ref<BuildingZone>& entry : buildings->BuildingsInOrder()) {
+        const auto* stand = dynamic_cast<const Stand*>(entry.Get());
+        if (!stand || !stand->Inventory() || !bag.contains(stand->InputItemKey())) continue;
+        return {{"key", stand->BuildingKey()},
+                {"stock", stand->Inventory()->CurrentInventorySize()},
+                {"capacity", stand->Inventory()->MaxInventorySize()}};
+    }
+    return nullptr;
+}
+
 // The delivery men in the village, in the order they came: where each stands, its order state,
-// the building its order is for and what its bag holds.
+// the building its order is for, what its bag holds and the stand that sells it.
 nlohmann::json DeliveryMenDump(Engine::SceneManager& scenes) {
     nlohmann::json list = nlohmann::json::array();
     const auto* village = scenes.FindObjectOfType<VillageZoneController>();
     if (!village) return list;
+    const auto* buildings = scenes.FindObjectOfType<BuildingController>();
     for (const Engine::Ref<IDeliveryMan>& entry : village->Delivery().DeliveryMen()) {
         IDeliveryMan* deliveryMan = entry.Get();
         if (!deliveryMan) continue;
@@ -72,9 +91,15 @@ nlohmann::json DeliveryMenDump(Engine::SceneManager& scenes) {
         const auto& order = deliveryMan->GetDestination();
         d["destination"] = order ? nlohmann::json(order->Key) : nlohmann::json();
         nlohmann::json bag = nlohmann::json::object();
-        if (const auto* man = dynamic_cast<const DeliveryMan*>(deliveryMan); man && man->InventoryModule())
+        nlohmann::json stand = nullptr;
+        if (const auto* man = dynamic_cast<const DeliveryMan*>(deliveryMan); man && man->InventoryModule()) {
             for (const auto& [key, count] : man->InventoryModule()->Inventory()) bag[key] = count;
+            stand = StandForBag(buildings, man->InventoryModule()->Inventory());
+        }
         d["bag"] = std::move(bag);
+        d["stand"] = std::move(stand);
+        // How long his bag has held something without a break (the soak's watch on idle workers).
+        if (const auto* man = dynamic_cast<const DeliveryMan*>(deliveryMan)) d["heldFor"] = man->SecondsHoldingGoods();
         // How far he still has to walk to his order's point (the soak's watch on walkers).
         if (const auto* man = dynamic_cast<const DeliveryMan*>(deliveryMan); man && man->MovementModule())
             d["toGo"] = Engine::Vector2::Distance(man->Transform()->Position(), man->MovementModule()->Destination());

@@ -134,6 +134,14 @@ bool Kitchen::IsAnyItemOnInventory() const {
     return _kitchenProductInventoryModule && _kitchenProductInventoryModule->CurrentInventorySize() > 0;
 }
 
+bool Kitchen::IsAnyProductComing() const {
+    if (!IsOpen()) return false;
+    // A finished can flies from the machine to the counter before it is in stock.
+    if (_kitchenProductInventoryModule && _kitchenProductInventoryModule->IsItemReceiving()) return true;
+    if (_kitchenProductModule && _kitchenProductModule->IsProcessing()) return true;
+    return _kitchenMaterialInventoryModule && _kitchenMaterialInventoryModule->GetItemCount(InputItemKey()) > 0;
+}
+
 void Kitchen::OnProcessingStateChanged(bool isProcessing) {
     if (::KitchenView* view = _kitchenDefaultSetting.KitchenView.Get()) view->GameObject()->SetActive(isProcessing);
     if (Blender* blender = _kitchenDefaultSetting.blender.Get()) blender->SetWork(isProcessing);

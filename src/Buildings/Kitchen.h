@@ -44,6 +44,7 @@ public:
     Engine::Animator* Animator() const override { return _kitchenDefaultSetting.Animator.Get(); }
     Engine::Transform* TradeZoneNpcTransform() const override { return _kitchenDefaultSetting.TradeZone_NPC.Get(); }
     bool IsAnyItemOnInventory() const override;
+    bool IsAnyProductComing() const override;
 
     // The kitchen's parts; null before set-up.
     KitchenMaterialInventoryModule* MaterialInventory() const { return _kitchenMaterialInventoryModule.get(); }

@@ -4,6 +4,7 @@
 #include "Creatures/Appearance/NPCAppearance.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Items/IItemFactory.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
@@ -62,6 +63,27 @@ bool DeliveryMan::HaveAnyItem() const {
     return _deliveryManInventoryModule && _deliveryManInventoryModule->CurrentInventorySize() > 0;
 }
 
+bool DeliveryMan::IsReceivingItem() const {
+    return _deliveryManInventoryModule && _deliveryManInventoryModule->IsItemReceiving();
+}
+
+bool DeliveryMan::HasLoadingWaitPassed() const {
+    return HaveAnyItem() && _deliveryManStatsModule &&
+           _secondsSinceLastLoad >= _deliveryManStatsModule->LoadingWaitTime();
+}
+
+void DeliveryMan::CountLoadingWait() {
+    const DeliveryManInventoryModule* bag = _deliveryManInventoryModule.get();
+    const int load = bag ? bag->CurrentInventorySize() + bag->UnitsInFlight() : 0;
+    const float dt = Engine::Time::DeltaTime();
+    if (load == 0 || load > _lastLoad)
+        _secondsSinceLastLoad = 0.f;
+    else
+        _secondsSinceLastLoad += dt;
+    _secondsHoldingGoods = load == 0 ? 0.f : _secondsHoldingGoods + dt;
+    _lastLoad = load;
+}
+
 void DeliveryMan::SetMovementSpeed(float currentDeliveryLodgingOption1Value) {
     if (_deliveryManStatsModule) _deliveryManStatsModule->SetMovementSpeed(currentDeliveryLodgingOption1Value);
 }
@@ -81,6 +103,7 @@ void DeliveryMan::HandleOnTriggerTradeZone(INPCTradeZone* zone, bool isConnected
 void DeliveryMan::Update() {
     if (_deliveryManMovementModule) _deliveryManMovementModule->Tick();
     if (_deliveryManInventoryModule) _deliveryManInventoryModule->Tick();
+    CountLoadingWait();
 }
 
 void DeliveryMan::FixedUpdate() {

@@ -2,11 +2,12 @@
 // A delivery man: staff that carries cans from kitchens to the stands that sell them. It has
 // no plans of its own. The dispatcher gives it orders and keeps its order state; it walks to
 // the point of its order, connects its bag to the destination building's trade zone when it
-// touches that zone (and to no other building's), and says whether its bag is full or empty.
+// touches that zone (and to no other building's), and says whether its bag is full or empty
+// and whether it has waited long enough at a kitchen for the next can (LoadingWaitSecond).
 //
 // Set-up order: state machine, stats, movement, collision, inventory, then the collision
-// module's question and event. Each frame: movement, then the bag's hand-over. Each fixed
-// step: movement. Pooled, but never given back once lent.
+// module's question and event. Each frame: movement, then the bag's hand-over, then the
+// loading wait. Each fixed step: movement. Pooled, but never given back once lent.
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,12 @@ public:
     const std::optional<DeliveryDestination>& GetDestination() const override { return _destination; }
     bool IsInventoryFull() const override;
     bool HaveAnyItem() const override;
+    bool IsReceivingItem() const override;
+    bool HasLoadingWaitPassed() const override;
+    // Seconds since goods last came to his bag while it held some; 0 while it is empty.
+    float SecondsSinceLastLoad() const { return _secondsSinceLastLoad; }
+    // Seconds since his bag was last empty (goods on their way to it count as held).
+    float SecondsHoldingGoods() const { return _secondsHoldingGoods; }
     // Takes effect at the next Initialize, when the agent takes its speed.
     void SetMovementSpeed(float currentDeliveryLodgingOption1Value);
 
@@ -83,6 +90,7 @@ protected:
 
 private:
     void Hide();
+    void CountLoadingWait();
     bool HandleOnCompareWithTarget(const std::string& buildingKey);
     void HandleOnTriggerTradeZone(INPCTradeZone* zone, bool isConnected);
 
@@ -95,4 +103,8 @@ private:
     Engine::Ref<Engine::Animator> _animator;
     ::CommandState _commandState = ::CommandState::NoOrder;
     CreatureSprite _outfit;
+    // Units in his bag and on their way to it at the last frame, and the wait since it grew.
+    int _lastLoad = 0;
+    float _secondsSinceLastLoad = 0.f;
+    float _secondsHoldingGoods = 0.f;
 };

@@ -18,3 +18,5 @@ DeliveryManStatsModule::DeliveryManStatsModule(const DeliveryManDataSO* delivery
 
 int DeliveryManStatsModule::MaxProductInventorySize() const { return _deliveryManDataSo->BaseInventorySize; }
 float DeliveryManStatsModule::WaitingTime() const { return _deliveryManDataSo->BaseInteractionStandbySecond; }
+
+float DeliveryManStatsModule::LoadingWaitTime() const { return _deliveryManDataSo->LoadingWaitSecond; }

@@ -19,6 +19,8 @@ public:
     int MaxProductInventorySize() const override;
     // Delivery men do not wait at zones; kept for the contract.
     float WaitingTime() const override;
+    // How long a loaded delivery man waits at a kitchen for another can.
+    float LoadingWaitTime() const;
 
 private:
     const DeliveryManDataSO* _deliveryManDataSo;

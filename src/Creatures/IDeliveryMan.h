@@ -1,6 +1,6 @@
 #pragma once
-// A delivery man as the dispatcher sees it: its order state, its current order, and whether
-// its bag is full or holds anything at all.
+// A delivery man as the dispatcher sees it: its order state, its current order, whether its
+// bag is full or holds anything at all, and how his loading goes.
 #include <optional>
 
 #include "Creatures/CommandState.h"
@@ -17,4 +17,8 @@ public:
     virtual const std::optional<DeliveryDestination>& GetDestination() const = 0;
     virtual bool IsInventoryFull() const = 0;
     virtual bool HaveAnyItem() const = 0;
+    // Goods are on their way to his bag.
+    virtual bool IsReceivingItem() const { return false; }
+    // He holds goods and nothing more has come to him for his loading wait.
+    virtual bool HasLoadingWaitPassed() const { return false; }
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Creatures/DamageFlashModule.h"
+#include "Creatures/MonsterHealthBar.h"
 #include "Creatures/MonsterHealthModule.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
@@ -33,7 +34,10 @@ Engine::SpriteRenderer* BodyRenderer(Engine::GameObject& sprite) {
 Monster::Monster() = default;
 Monster::~Monster() = default;
 
-void Monster::Reflect(Engine::FieldVisitor& v) { Creature::Reflect(v); }
+void Monster::Reflect(Engine::FieldVisitor& v) {
+    Creature::Reflect(v);
+    Engine::Field(v, "healthBar", _healthBar);
+}
 
 Engine::Animator* Monster::Animator() const { return _animator.Get(); }
 void Monster::SetAnimator(Engine::Animator* animator) { _animator = animator; }
@@ -78,6 +82,7 @@ void Monster::Initialize(EMaterialType type, Engine::Vector3 randomSpawnPoint, s
     if (_creatureStateMachine) _creatureStateMachine->ChangeState(_creatureStateMachine->CreatureIdleState());
     if (_monsterMovementModule) _monsterMovementModule->Initialize();
     if (_monsterHealthModule) _monsterHealthModule->Initialize(type);
+    if (MonsterHealthBar* bar = _healthBar.Get()) bar->Hide();
 }
 
 bool Monster::TakeDamage(int damage) {
@@ -88,6 +93,8 @@ bool Monster::TakeDamage(int damage) {
     if (_monsterHealthModule->TakeDamage(damage)) {
         if (_monsterMovementModule) _monsterMovementModule->SetHitTrigger(true);
         if (DamageFlashModule* flash = _damageFlashModule.Get()) flash->ActivateEffects();
+        if (MonsterHealthBar* bar = _healthBar.Get())
+            bar->Show(_monsterHealthModule->CurrentHealth(), _monsterHealthModule->MaxHealth());
         if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(HitTrigger);
         return true;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // A monster of one material, pooled by its factory. It owns its modules, builds them in a
 // fixed order in RegisterReference and runs its movement each frame and each fixed step. A hit
-// plays an effect; one it survives flashes it and holds it still for a frame before slowing it;
-// the killing hit hands it back (OnReturnMonster) and plays its death effect.
+// plays an effect; one it survives flashes it, shows its health bar (when the template gives
+// it one) and holds it still for a frame before slowing it; the killing hit hands it back
+// (OnReturnMonster) and plays its death effect. Each life starts unhurt, its bar hidden.
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "Items/EMaterialType.h"
 
 class DamageFlashModule;
+class MonsterHealthBar;
 namespace Engine {
 class SpriteRenderer;
 }
@@ -61,6 +63,8 @@ public:
     MoveMentModles::MonsterMovementModule* MovementModule() const { return _monsterMovementModule.get(); }
     const MonsterStatsModule* StatsModule() const { return _monsterStatsModule.get(); }
     Engine::SpriteRenderer* SpriteRenderer() const;
+    // The bar over it, set on the template; may be missing.
+    MonsterHealthBar* HealthBar() const { return _healthBar.Get(); }
 
 protected:
     void SetAnimator(Engine::Animator* animator) override;
@@ -74,4 +78,5 @@ private:
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
     EMaterialType eMaterialType = EMaterialType::A;
     Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<MonsterHealthBar> _healthBar;
 };

@@ -3,11 +3,13 @@
 #include "Buildings/Trade/IPaymentZone.h"
 #include "Buildings/Trade/ITradeZone.h"
 #include "Creatures/Battle/Weapon.h"
+#include "Creatures/CarriedStack.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflect.h"
 #include "Engine/Core/Transform.h"
 #include "Items/IItemFactory.h"
+#include "Items/ItemFactory.h"
 #include "Managers/DataAssets/CreatureDataSO.h"
 #include "UI/InventoryPanels/CurrentInventoryCountView.h"
 
@@ -35,6 +37,7 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
         [this](bool inside) { HandleOnTriggerHuntingZone(inside); });
     _playerCollisionModule->OnTriggerPaymentZone().Subscribe(
         [this](IPaymentZone* zone, bool entered) { HandleOnTriggerPaymentZone(zone, entered); });
+    _playerInventoryModule->OnInventoryCountChanged().Subscribe([this] { _carriedStackStale = true; });
     if (AttackTrigger* trigger = _weapon ? _weapon->AttackTrigger() : nullptr)
         trigger->OnHitSuccessful().Subscribe([this] {
             if (_playerMovementModule) _playerMovementModule->HandleOnHit();
@@ -44,6 +47,7 @@ void Player::RegisterReference(const PlayerDataSO* playerDataSo, Engine::Joystic
 void Player::Initialize(Engine::Vector3 position, std::function<void()> /*action*/) {
     if (_playerMovementModule) _playerMovementModule->Initialize();
     if (_playerInventoryModule) _playerInventoryModule->Initialize();
+    _carriedStackStale = true;
     if (_playerBattleModule) _playerBattleModule->Initialize();
     if (_creatureStateMachine) _creatureStateMachine->ChangeState(_creatureStateMachine->CreatureIdleState());
     Transform()->SetPosition(position);
@@ -54,6 +58,7 @@ void Player::Reflect(Engine::FieldVisitor& v) {
     Creature::Reflect(v);
     Engine::Field(v, "_weapon", _weapon);
     Engine::Field(v, "_currentInventoryCountView", _currentInventoryCountView);
+    Engine::Field(v, "_carriedStack", _carriedStack);
 }
 
 void Player::SetAnimator(Engine::Animator* animator) { _animator = animator; }
@@ -70,6 +75,20 @@ void Player::Update() {
     if (_playerMovementModule) _playerMovementModule->Tick();
     if (_playerBattleModule) _playerBattleModule->Tick();
     if (_playerCollisionModule) _playerCollisionModule->Tick();
+    ShowCarriedStack();
+}
+
+void Player::ShowCarriedStack() {
+    ::CarriedStack* stack = _carriedStack.Get();
+    if (!stack) return;
+    stack->SetWalking(_playerMovementModule && _playerMovementModule->IsMoving());
+    if (!_carriedStackStale || !_playerInventoryModule) return;
+    _carriedStackStale = false;
+    const auto* items = dynamic_cast<const ::ItemFactory*>(_itemFactory.Get());
+    static const std::string none;
+    stack->Show(_playerInventoryModule->Inventory(),
+                PlayerStatsModule ? PlayerStatsModule->MaxProductInventorySize() : 0,
+                [items](const std::string& key) -> const std::string& { return items ? items->IconFor(key) : none; });
 }
 
 void Player::FixedUpdate() {

@@ -6,7 +6,8 @@
 // Its trigger contacts go to the collision module, whose zone events it answers: a trade
 // zone connects the inventory, a hunting zone switches the weapon through the battle module,
 // a payment zone registers the player as the one who serves. Each monster that survives a
-// strike of the weapon slows the player for a moment.
+// strike of the weapon slows the player for a moment. What the bag holds stands stacked on the
+// character (its CarriedStack, set on the template), laid out again whenever the bag changes.
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "Modules/DesignPatterns/Singletons/IInitializable.h"
 #include "Modules/DesignPatterns/Singletons/IRegisterReference.h"
 
+class CarriedStack;
 class PlayerDataSO;
 class IItemFactory;
 class Weapon;
@@ -76,6 +78,8 @@ public:
         return _currentInventoryCountView.Get();
     }
     IItemFactory* ItemFactory() const { return _itemFactory.Get(); }
+    // The goods stacked on the character; may be missing.
+    ::CarriedStack* CarriedStack() const { return _carriedStack.Get(); }
     const PlayerDataSO* PlayerDataSo() const { return _playerDataSo; }
 
 protected:
@@ -85,6 +89,7 @@ private:
     void HandleOnTriggerTradeZone(ITradeZone* zone, bool entered);
     void HandleOnTriggerHuntingZone(bool inside);
     void HandleOnTriggerPaymentZone(IPaymentZone* zone, bool entered);
+    void ShowCarriedStack();
 
     Engine::Ref<::Weapon> _weapon;
     Engine::Ref<UI::InventoryPanels::CurrentInventoryCountView> _currentInventoryCountView;
@@ -98,4 +103,6 @@ private:
     std::unique_ptr<MoveMentModles::PlayerMovementModule> _playerMovementModule;
     // On the sprite child.
     Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<::CarriedStack> _carriedStack;
+    bool _carriedStackStale = true;
 };

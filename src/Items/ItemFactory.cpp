@@ -63,7 +63,7 @@ void ItemFactory::CreateSpriteDictionary() {
         data->CurrentcySprites.try_emplace(Engine::EnumToString(row.CurrencyType), row.Sprite);
 }
 
-const std::string& ItemFactory::SpriteFor(std::string_view itemType) const {
+const std::string& ItemFactory::Sprite(std::string_view itemType, bool drawVariant) const {
     static const std::string none;
     const DataManager* data = DataManager::Instance();
     // Money is keyed by the bare currency name; only its member name counts, not a number.
@@ -92,7 +92,7 @@ const std::string& ItemFactory::SpriteFor(std::string_view itemType) const {
     if (list == data->ItemSprites.end() || list->second.empty()) return none;
     const std::vector<std::string>& sprites = list->second;
     // Entry 0 of a material list is not a variant; a list with only that entry still shows it.
-    if (*itemKind != EItemType::Material || sprites.size() < 2) return sprites[0];
+    if (!drawVariant || *itemKind != EItemType::Material || sprites.size() < 2) return sprites[0];
     return sprites[static_cast<size_t>(Engine::Random::Range(1, static_cast<int>(sprites.size())))];
 }
 

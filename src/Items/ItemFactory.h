@@ -38,9 +38,13 @@ public:
 
     // The sprite an item of this key shows on this stage; empty for none. Materials draw one
     // of their variants at random. The name lives in the data holder's sprite tables.
-    const std::string& SpriteFor(std::string_view itemType) const;
+    const std::string& SpriteFor(std::string_view itemType) const { return Sprite(itemType, true); }
+    // The same without the draw: the first entry of its list, every time (what a carried stack
+    // shows, redrawn often, without touching the run's random numbers).
+    const std::string& IconFor(std::string_view itemType) const { return Sprite(itemType, false); }
 
 private:
+    const std::string& Sprite(std::string_view itemType, bool drawVariant) const;
     void CreateItemPools();
     // What the item pool calls to make an item. The pool lives for the run and this factory
     // only as long as its stage, so the maker holds a handle to it, not `this`.

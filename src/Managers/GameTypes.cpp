@@ -24,7 +24,9 @@
 #include "Creatures/Battle/AttackTrigger.h"
 #include "Creatures/Battle/Weapon.h"
 #include "Creatures/Cashier.h"
+#include "Creatures/CarriedStack.h"
 #include "Creatures/DamageFlashModule.h"
+#include "Creatures/MonsterHealthBar.h"
 #include "Creatures/DeliveryMan.h"
 #include "Creatures/Guest.h"
 #include "Creatures/Monster.h"
@@ -119,12 +121,14 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.AddComponent<NPCPaymentZone>();
     // Creatures and items.
     types.AddComponent<Player>();
+    types.AddComponent<CarriedStack>();
     types.AddComponent<Cashier>();
     types.AddComponent<DeliveryMan>();
     types.AddComponent<Item>();
     // Monsters, the gates of their grounds, and the player's weapon.
     types.AddComponent<Monster>();
     types.AddComponent<DamageFlashModule>();
+    types.AddComponent<MonsterHealthBar>();
     types.AddComponent<HuntingAreaObstacleAnimator>();
     types.AddComponent<Weapon>();
     types.AddComponent<AttackTrigger>();

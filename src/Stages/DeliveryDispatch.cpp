@@ -26,6 +26,26 @@ bool HasCansToCollect(BuildingZone& building) {
     const auto* unlock = dynamic_cast<const IUnlockZoneProperty*>(&building);
     return unlock && unlock->ActiveStatus() == EActiveStatus::Active;
 }
+
+// Nothing more will come to whoever waits at this kitchen: no cans on its counter, none
+// cooking and no fruit waiting. A kitchen the stage does not have gives nothing either; a man
+// without an order waits for one.
+bool KitchenHasNothingMore(const IBuildingController& buildings, const std::optional<DeliveryDestination>& order) {
+    if (!order) return false;
+    const auto found = buildings.Buildings().find(order->Key);
+    const BuildingZone* building = found == buildings.Buildings().end() ? nullptr : found->second.Get();
+    const auto* kitchen = dynamic_cast<const IKitchen*>(building);
+    return !kitchen || (!kitchen->IsAnyItemOnInventory() && !kitchen->IsAnyProductComing());
+}
+
+// Whether a delivery man loading at his kitchen sets off for the stand: with a full bag, or
+// with what he has once the kitchen has nothing more for him or he has waited long enough for
+// the next can. Never while a can is still flying to him.
+bool IsDoneLoading(const IDeliveryMan& deliveryMan, const IBuildingController& buildings) {
+    if (deliveryMan.IsInventoryFull()) return true;
+    if (!deliveryMan.HaveAnyItem() || deliveryMan.IsReceivingItem()) return false;
+    return deliveryMan.HasLoadingWaitPassed() || KitchenHasNothingMore(buildings, deliveryMan.GetDestination());
+}
 }  // namespace
 
 const std::string& DeliveryDispatch::StandbyKey() {
@@ -88,7 +108,14 @@ void DeliveryDispatch::RedirectAndRelease(const IBuildingController& buildings) 
         IDeliveryMan* deliveryMan = entry.Get();
         if (!deliveryMan) continue;
         const CommandState state = deliveryMan->CommandState();
-        if (state == CommandState::MoveTo && deliveryMan->IsInventoryFull()) {
+        const bool empty = !deliveryMan->HaveAnyItem();
+        // Sent for cans that someone else took, to a kitchen that will make no more: he is free
+        // for the next kitchen with cans instead of standing there for good.
+        const bool sentForNothing = state == CommandState::MoveTo && empty && !deliveryMan->IsReceivingItem() &&
+                                    KitchenHasNothingMore(buildings, deliveryMan->GetDestination());
+        if ((state == CommandState::Deliver && empty) || sentForNothing) {
+            deliveryMan->SetCommandState(CommandState::NoOrder);
+        } else if (state == CommandState::MoveTo && IsDoneLoading(*deliveryMan, buildings)) {
             const std::optional<DeliveryDestination>& order = deliveryMan->GetDestination();
             const std::optional<std::string> standKey = order ? MatchingStandKey(order->Key) : std::nullopt;
             if (!standKey) continue;
@@ -107,8 +134,6 @@ void DeliveryDispatch::RedirectAndRelease(const IBuildingController& buildings) 
             }
             deliveryMan->SetDestinations(DeliveryDestination(*standKey, building->TradeZoneNpcTransform()));
             deliveryMan->SetCommandState(CommandState::Deliver);
-        } else if (state == CommandState::Deliver && !deliveryMan->HaveAnyItem()) {
-            deliveryMan->SetCommandState(CommandState::NoOrder);
         }
     }
 }

@@ -5,8 +5,11 @@
 //   2. free delivery men (Standby or NoOrder), in the order they came, take the targets in
 //      turn and set off (MoveTo); with no target at all they go to the waiting point
 //      (Standby); those left over when targets run out wait for a later pass;
-//   3. one whose bag is full at a kitchen is sent to the stand that sells that kitchen's cans
-//      (Deliver); one that has handed everything over is free again (NoOrder).
+//   3. one loading at a kitchen is sent to the stand that sells that kitchen's cans (Deliver)
+//      once his bag is full, or with what he has once the kitchen has nothing more to give
+//      (no cans on the counter, none cooking, no fruit waiting) or no can has come to him for
+//      his loading wait; one sent for cans that went elsewhere, to a kitchen that will make no
+//      more, is free again (NoOrder), and so is one that has handed everything over.
 // Kitchens of type KitchenA feed the StandA stand of their material, the others the StandB
 // stand of theirs. The pass keeps nothing between frames but the delivery men's own orders.
 #include <optional>

@@ -8,7 +8,7 @@
 // Monsters live in every zone, locked or not: the zone fills up at start, and after a kill
 // it brings one monster at once and then one every 1.5 seconds until it is full again. Each
 // kill shakes the camera and drops one fruit, which flies to a point in a ring around the
-// kill (see HuntingZoneMonsters.cpp).
+// kill, inside the ground (see HuntingZoneMonsters.cpp).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,8 +85,12 @@ public:
     bool IsSpawningMonsters() const { return _isSpawningMonsters; }
     // A point of the spawn box's bounds, edges included.
     Engine::Vector3 GetRandomSpawnPoint() const;
-    // A point in the drop ring around `position`.
+    // A point in the drop ring around `position`, kept inside the ground: a kill beside the
+    // fence would otherwise throw its fruit over it, out of the player's reach on the road.
     Engine::Vector3 GetRandomItemDropPoint(Engine::Vector3 position) const;
+    // How far inside the ground's area a drop lies at least: a fruit shows whole, clear of
+    // the rails.
+    static constexpr float DropInset = 0.3f;
 
     // Monsters never leave their ground: the fence and, once the gate opens, the barrier it
     // keeps for monsters alone hold them in. One found beyond the fence all the same (a bad

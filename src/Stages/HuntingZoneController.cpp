@@ -49,12 +49,14 @@ void HuntingZoneController::SetUpHuntingZone(Engine::GameObject* zoneObject) {
     HuntingZone* zone = zoneObject->GetComponent<HuntingZone>();
     if (!zone) return;
     // The zone's key is only known once it is registered; the drop callback reads it then.
-    zone->RegisterReference(_creatureController.Get(), itemFactory.Get(),
-                            [this, zoneRef = Engine::Ref<HuntingZone>(zone)](IItem* item) {
-                                if (!item) return;
-                                _droppedItems.push_back(DropItem{0.f, item, zoneRef ? zoneRef->HuntingZoneKey() : ""});
-                                VolatileDataManager::Instance().Counters.fruitDropped += item->Count();
-                            });
+    zone->RegisterReference(
+        _creatureController.Get(), itemFactory.Get(), [this, zoneRef = Engine::Ref<HuntingZone>(zone)](IItem* item) {
+            if (!item) return;
+            const Engine::Transform* at = item->Transform();
+            _droppedItems.push_back(
+                DropItem{0.f, item, zoneRef ? zoneRef->HuntingZoneKey() : "", at->Position(), at->LocalScale()});
+            VolatileDataManager::Instance().Counters.fruitDropped += item->Count();
+        });
     const std::string& key = zone->HuntingZoneKey();
     if (_huntingZones.contains(key)) {
         Engine::Log::Warning("HuntingZoneController: a second hunting zone with the key " + key + " is not listed");
@@ -78,11 +80,34 @@ void HuntingZoneController::HandleOnRegisterPlayer(IPlayer* player, bool registe
     _player = registered ? player : nullptr;
 }
 
+void HuntingZoneController::Pop(const DropItem& drop, float timer) {
+    Engine::Transform* t = drop.Item->Transform();
+    if (timer >= PopSeconds) {
+        t->SetPosition(drop.At);
+        t->SetLocalScale(drop.Scale);
+        return;
+    }
+    // One hop, highest halfway, the fruit swelling with it.
+    const float u = timer / PopSeconds, rise = 4.f * u * (1.f - u);
+    t->SetPosition(drop.At + Engine::Vector3{0.f, PopHeight * rise, 0.f});
+    t->SetLocalScale(drop.Scale * (1.f + PopSwell * rise));
+}
+
+void HuntingZoneController::OnDestroy() {
+    // A pop cut short leaves no pooled item raised or swollen.
+    for (const DropItem& drop : _droppedItems)
+        if (drop.Timer < PopSeconds) Pop(drop, PopSeconds);
+}
+
 void HuntingZoneController::ControlDroppedItem() {
     const float dt = Engine::Time::DeltaTime();
     for (size_t i = _droppedItems.size(); i-- > 0;) {
         DropItem& drop = _droppedItems[i];
+        const bool popping = drop.Timer < PopSeconds;
+        // Its flight snaps it onto its landing point after the landing is told: it is read here.
+        if (drop.Timer == 0.f) drop.At = drop.Item->Transform()->Position();
         drop.Timer += dt;
+        if (popping) Pop(drop, drop.Timer);
         if (drop.Timer < maintainedTime) continue;
         VolatileDataManager::Instance().Counters.fruitExpired += drop.Item->Count();
         if (IItemFactory* factory = itemFactory.Get()) factory->ReturnItem(drop.Item);
@@ -98,6 +123,8 @@ void HuntingZoneController::SendDroppedItem() {
     if (!bag || !at) return;
     const Engine::Vector3 feet = at->Position();
     for (size_t i = _droppedItems.size(); i-- > 0;) {
+        // A fruit still popping out of its kill is not picked up yet.
+        if (_droppedItems[i].Timer < PopSeconds) continue;
         IItem* item = _droppedItems[i].Item;
         const Engine::Vector3 where = item->Transform()->Position();
         if (Engine::Vector3::Distance(where, feet) > _playerItemPickupRange) continue;

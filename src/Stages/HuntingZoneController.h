@@ -1,6 +1,7 @@
 #pragma once
 // Builds the stage's hunting zones at their spawn points and keeps them by hunting-zone key.
-// It also keeps what killed monsters drop: each drop lies on the ground until the player comes
+// It also keeps what killed monsters drop: each drop pops out of its kill (it lands, hops once
+// and swells past its size before it settles), then lies on the ground until the player comes
 // within pick-up range (the newest drops are handed over first) or until it has lain a minute.
 #include <map>
 #include <string>
@@ -22,12 +23,20 @@ class HuntingZoneController : public Engine::Component, public IHuntingZoneContr
 public:
     // Seconds a dropped item lies on the ground before it is taken away.
     static constexpr float maintainedTime = 60.0f;
+    // The pop of a fresh drop: how long it lasts (the player gets the fruit once it is over),
+    // how high the fruit hops and how much it swells at the top of the hop.
+    static constexpr float PopSeconds = 0.35f;
+    static constexpr float PopHeight = 0.35f;
+    static constexpr float PopSwell = 0.35f;
 
-    // One item on the ground, how long it has lain there and the hunting zone it fell in.
+    // One item on the ground, how long it has lain there and the hunting zone it fell in; where
+    // it landed and the scale it came with, which its pop returns to.
     struct DropItem {
         float Timer = 0.f;
         IItem* Item = nullptr;
         std::string ZoneKey;
+        Engine::Vector3 At;
+        Engine::Vector3 Scale{1.f, 1.f, 1.f};
     };
 
     void RegisterReference(ICreatureController* creatureController, IItemFactory* itemController,
@@ -50,6 +59,7 @@ public:
     const std::vector<DropItem>& DroppedItems() const { return _droppedItems; }
 
     void Reflect(Engine::FieldVisitor& v) override;
+    void OnDestroy() override;
 
     HuntingZoneSpawnData _huntingZoneSpawnData;
 
@@ -58,6 +68,8 @@ private:
     // RegisterReference with the drop callback, the listing under the zone key and the zone's
     // status in the run state.
     void SetUpHuntingZone(Engine::GameObject* zone);
+    // Places a drop `timer` seconds into its pop; at the end, back where it landed.
+    static void Pop(const DropItem& drop, float timer);
 
     std::map<std::string, Engine::Ref<HuntingZone>> _huntingZones;
     std::vector<Engine::Ref<Engine::GameObject>> _spawnedHuntingZones;

@@ -10,11 +10,13 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Render/Camera.h"
 #include "Items/IItem.h"
 #include "Items/IItemFactory.h"
 #include "Managers/DataAssets/ZoneDataSO.h"
 #include "Managers/GameManager.h"
 #include "Stages/CameraController.h"
+
 #include "Stages/HuntingZone.h"
 #include "Stages/ICreatureController.h"
 
@@ -89,6 +91,10 @@ void HuntingZone::ReturnMonster(IMonster* monster) {
     if (!record.first_monster_kill) record.first_monster_kill = true;
     std::erase_if(_currentSpawnedMonsters,
                   [monster](const Engine::Ref<IMonster>& m) { return !m || m.Get() == monster; });
+    // The stage is set up before its main camera is live: the camera is found at the first kill.
+    if (!_cameraController)
+        if (Engine::Camera* main = Engine::Camera::Main())
+            _cameraController = main->GameObject()->GetComponent<CameraController>();
     if (CameraController* camera = _cameraController.Get()) camera->ShakeCameraEffect();
     if (monster) DropItems(monster->Transform()->Position());
 }
@@ -140,5 +146,12 @@ Engine::Vector3 HuntingZone::GetRandomItemDropPoint(Engine::Vector3 position) co
     const float minimum = _huntingZoneDataSo ? _huntingZoneDataSo->ItemDropMinimumRange : 0.f;
     const float maximum = _huntingZoneDataSo ? _huntingZoneDataSo->ItemDropMaximumRange : 0.f;
     const float r = Engine::Random::Range(minimum, maximum);
-    return {position.x + r * std::cos(angle), position.y + r * std::sin(angle), position.z};
+    const Engine::Vector3 ring{position.x + r * std::cos(angle), position.y + r * std::sin(angle), position.z};
+    const Engine::BoxCollider2D* area = _groundArea.Get();
+    if (!area) return ring;
+    // Clamped into the area drawn in by the inset (its middle, should the area be narrower).
+    const Engine::Bounds bounds = area->Bounds();
+    const auto keep = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f; };
+    return {keep(ring.x, bounds.Min().x + DropInset, bounds.Max().x - DropInset),
+            keep(ring.y, bounds.Min().y + DropInset, bounds.Max().y - DropInset), ring.z};
 }

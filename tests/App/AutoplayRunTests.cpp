@@ -134,7 +134,7 @@ TEST_F(AutoplayRun, QuittingAndStartingAgainPlaysOnAsOneRun) {
          {{"BuildingActiveStatuses", {{"KitchenA_A", "Active"}, {"StandA_A", "Active"}}},
           {"BuildingInputItems", {{"KitchenA_A", {{"Material_A", 6}}}}}},
          false, 3.0, 4.5},
-        {"the bot paying the apple ground's pad through the quit", nullptr, true, 6.0, 10.0},
+        {"the bot paying the apple ground's pad through the quit", nullptr, true, 6.0, 8.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,15 +276,15 @@ TEST_F(AutoplayRun, FromAFreshSaveItPlaysTheVillageAndTheBayToTheEnd) {
         EXPECT_GT(bot["taps"].value(control, 0), 0) << control;
 }
 
-// At 30 frames a second the bot, seed 1, buys every building standing on its pad, and each
-// grows where the player stands: the player is eased out each time, and every walk after
-// starts from free ground.
+// At 30 frames a second the bot, seed 5, buys buildings standing on their pads (the bay's
+// mango kitchen among them), and each grows where the player stands: the player is eased out
+// each time, and every walk after starts from free ground.
 TEST_F(AutoplayRun, APadBoughtUnderfootDoesNotTrapTheBot) {
-    const nlohmann::json dump = Autoplay(600, "underfoot", "--autoplay-unlocks 7 --dt 0.0333333");
+    const nlohmann::json dump = Autoplay(1200, "underfoot", "--autoplay-unlocks 15 --dt 0.0333333 --seed 5");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     ASSERT_TRUE(dump.contains("autoplay")) << result.output;
     EXPECT_TRUE(dump["autoplay"]["done"].get<bool>()) << dump["autoplay"]["unlocks"].dump();
-    EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 7u);
+    EXPECT_EQ(dump["autoplay"]["unlocks"].size(), 15u);
     EXPECT_EQ(dump["autoplay"]["escapes"].get<int>(), 0) << "the player was left inside a building";
     EXPECT_EQ(dump["autoplay"]["failedWalks"].get<int>(), 0);
 }

@@ -5,6 +5,7 @@
 // on a fresh save.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -388,6 +389,55 @@ TEST(AutoplaySoakCheck, ACreatureThatStandsWhereItHasSomewhereToGoIsCaught) {
         const bool away = static_cast<int>(t) % 50 == 0;
         d["monsters"] = json::array({{{"zone", "HuntingZone_A"}, {"position", {away ? 3.0 : 0.0, 5.0}}}});
         EXPECT_EQ(soak.Watch(d), std::nullopt) << t;
+    }
+}
+
+// A delivery man whose bag has held cans without a break for longer than the soak allows,
+// while the stand that sells them had room at every look, is an idle worker; one that unloads
+// between two looks, whose stand is full, or who carries nothing, is not.
+TEST(AutoplaySoakCheck, ADeliveryManWhoHoldsCansWhileTheirStandHasRoomIsCaught) {
+    struct Case {
+        const char* name;
+        int carried;                           // cans in his bag at every look
+        std::function<double(double t)> held;  // how long his bag has held something at t
+        std::function<int(double t)> stock;    // on the stand (of 24) at t
+        bool caught;
+    };
+    const auto since2 = [](double t) { return t - 2.0; };
+    const Case cases[] = {
+        {"one can held at an empty stand", 1, since2, [](double) { return 0; }, true},
+        {"a full bag while the stand is nearly full", 4, since2, [](double) { return 23; }, true},
+        {"cans at every look, unloaded between looks", 2, [](double t) { return std::fmod(t, 6.0); },
+         [](double) { return 3; }, false},
+        {"cans held while the stand is full", 4, since2, [](double) { return 24; }, false},
+        {"the stand full at a look every 15 s", 2, since2,
+         [](double t) { return static_cast<int>(t) % 15 == 0 ? 24 : 10; }, false},
+        {"nothing carried", 0, [](double) { return 0.0; }, [](double) { return 0; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoplaySoak soak({200, 0, 0});
+        std::optional<std::string> bad;
+        double caughtAt = 0.0;
+        for (double t = 5.0; t <= 120.0 && !bad; t += 5.0) {
+            json d = Balanced();
+            d["time"] = t;
+            json bag = json::object();
+            if (c.carried > 0) bag["ProductA_A"] = c.carried;
+            const json stand = {{"key", "StandA_A"}, {"stock", c.stock(t)}, {"capacity", 24}};
+            // A second man, empty, stands by all the while.
+            d["deliveryMen"] =
+                json::array({{{"position", {t, 0.0}}, {"bag", bag}, {"stand", stand}, {"heldFor", c.held(t)}},
+                             {{"position", {-t, 0.0}}, {"bag", json::object()}, {"stand", nullptr}, {"heldFor", 0}}});
+            bad = soak.Watch(d);
+            caughtAt = t;
+        }
+        EXPECT_EQ(bad.has_value(), c.caught) << bad.value_or("not caught");
+        if (bad) {
+            EXPECT_EQ(caughtAt, 25.0) << "held from 2 s, the stand with room from the first look";
+            EXPECT_NE(bad->find("delivery man 0"), std::string::npos) << *bad;
+            EXPECT_NE(bad->find("StandA_A"), std::string::npos) << *bad;
+        }
     }
 }
 

@@ -427,11 +427,11 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
         {"scripted-slow-frames", "--headless --seconds 5 --dt 0.1 --seed 77", false},
         // A window follows the wall clock: every frame's delta is its own.
         {"scripted-window", "--seconds 5", true},
-        // The bot plays again in the replay: eleven and a half game minutes of the tutorial,
+        // The bot plays again in the replay: twelve game minutes of the tutorial,
         // hunting, cooking, selling, buying, hiring and quests, then the trip to the bay (at
-        // 11.1 minutes for this seed), with the soak's checks on both stages; one that ends the
+        // 11.0 minutes for this seed), with the soak's checks on both stages; one that ends the
         // run itself on reaching its stop; one in a window.
-        {"autoplay-across-the-trip", "--headless --autoplay --soak --seconds 690 --seed 1", false},
+        {"autoplay-across-the-trip", "--headless --autoplay --soak --seconds 720 --seed 1", false},
         {"autoplay-to-its-stop", "--headless --autoplay --autoplay-unlocks 4 --seconds 900", false},
         {"autoplay-window", "--autoplay --seconds 4", true},
     };
@@ -464,7 +464,7 @@ TEST_F(RecordReplayRun, AReplayEndsInTheDumpTheRecordedRunWrote) {
             if (!c.window) {
                 EXPECT_GE(state["autoplay"]["unlocks"].size(), 1u) << "the bot bought something";
             }
-            if (c.how.find("--seconds 690") != std::string::npos) {
+            if (c.how.find("--seconds 720") != std::string::npos) {
                 EXPECT_EQ(state["stage"]["level"], 2) << "the bot went on to the bay";
             }
             if (c.how.find("--autoplay-unlocks 4") != std::string::npos) {

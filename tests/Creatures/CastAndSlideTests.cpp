@@ -93,6 +93,48 @@ TEST_F(CastAndSlideTest, DiagonalPastABoxCornerKeepsSliding) {
     }
 }
 
+// Pushed straight at the end of a fence rail, a body whose circle overlaps the end by a little
+// or by most of its radius glances off the corner and goes on past it, the way it was pushed;
+// square on the rail's face it stops as before. Up and down the screen alike.
+TEST_F(CastAndSlideTest, StraightAtARailsEndTheBodyGlancesOffTheCorner) {
+    struct Case {
+        const char* name;
+        Vector2 push;
+        float overlap;  // of the circle (0.25) over the rail's end, across the push
+        bool passes;
+    };
+    const Case cases[] = {
+        {"right, grazing the end", {1, 0}, 0.02f, true},     {"right, a third over", {1, 0}, 0.08f, true},
+        {"right, most of the way over", {1, 0}, 0.2f, true}, {"right, on the face", {1, 0}, 0.6f, false},
+        {"up, grazing the end", {0, 1}, 0.02f, true},        {"up, most of the way over", {0, 1}, 0.2f, true},
+        {"left, a third over", {-1, 0}, 0.08f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A rail 0.2 thick across the push, 1 unit ahead, ending at 0 across it and running on
+        // to -4 (its end faces the body's side of the push).
+        const Vector2 across{std::fabs(c.push.y), std::fabs(c.push.x)};
+        GameObject* rail = Wall(c.push * 1.0f - across * 2.0f, c.push.x != 0 ? Vector2{0.2f, 4} : Vector2{4, 0.2f});
+        const Vector2 start = across * (0.25f - c.overlap);
+        Player* player = MakePlayer({start.x, start.y, 0});
+        joystick->SetScriptedDirection({0, 0});
+        FixedSteps(1);  // the world takes in the new rail
+        joystick->SetScriptedDirection(c.push);
+        FixedSteps(40);
+        const float ahead = Vector2::Dot(Pos(player), c.push), aside = Vector2::Dot(Pos(player), across);
+        if (c.passes) {
+            EXPECT_GT(ahead, 1.5f) << "past the rail";
+            EXPECT_GE(aside, 0.25f - c.overlap - 1e-4f) << "turned away from the rail, never into it";
+            EXPECT_GE(aside, 0.25f - 1e-3f) << "clear of the end";
+        } else {
+            EXPECT_NEAR(ahead, 0.6f, 0.11f) << "stopped short of the face";
+            EXPECT_NEAR(aside, start.x * across.x + start.y * across.y, 1e-4f);
+        }
+        scenes.DestroyImmediate(rail);
+        scenes.DestroyImmediate(player->GameObject());
+    }
+}
+
 TEST_F(CastAndSlideTest, DiagonalIntoAHorizontalWallSlidesAlongIt) {
     Wall({0, 1.03f}, {40, 0.2f});  // face at 0.93
     Player* player = MakePlayer({0, 0, 0});

@@ -235,6 +235,42 @@ TEST_F(DeliveryManTest, ItsBagIsFullAtItsCapacityAndEmptyOnlyWithNothingInIt) {
     }
 }
 
+// The wait a loaded man keeps at his kitchen for the next can: it runs only while his bag
+// holds something, from the last can that came to him (one that is still flying counts as
+// come), and not at all while a can flies to him.
+TEST_F(DeliveryManTest, ItsLoadingWaitRunsFromTheLastCanThatCameAndOnlyWhileItHoldsSome) {
+    data.LoadingWaitSecond = 1.5f;
+    auto kitchen = MakeKitchen(10, EMaterialType::A);
+    kitchen->products->ReceiveItemNoThroughTransfer("ProductA_A", 1);
+    EveryFrame([&] { kitchen->products->Tick(); });
+    NPCTradeZone* zone = Zone("KitchenZone", {2, 0, 0}, false, true, kitchen->materials.get(), kitchen->products.get(),
+                              "KitchenA_A", "Material_A");
+    DeliveryMan* man = MakeMan({0, 0, 0});
+    man->SetDestinations(OrderTo(zone));
+
+    // Walking there with nothing: no wait, however long it takes.
+    while (!man->IsReceivingItem() && Engine::Time::Now() < 10.0) {
+        EXPECT_FALSE(man->HasLoadingWaitPassed());
+        Frames(1);
+    }
+    ASSERT_TRUE(man->IsReceivingItem()) << "the kitchen sends its can";
+    const double sent = Engine::Time::Now();
+    while (!man->HasLoadingWaitPassed() && Engine::Time::Now() < sent + 5.0) Frames(1);
+    EXPECT_EQ(CountOf(*man->InventoryModule(), "ProductA_A"), 1);
+    EXPECT_NEAR(Engine::Time::Now() - sent, 1.5, 0.05) << "counted from the can's sending";
+
+    // Another can starts the wait over.
+    kitchen->products->ReceiveItemNoThroughTransfer("ProductA_A", 1);
+    Frames(2);
+    EXPECT_FALSE(man->HasLoadingWaitPassed());
+    const double again = Engine::Time::Now();
+    while (!man->HasLoadingWaitPassed() && Engine::Time::Now() < again + 5.0) Frames(1);
+    EXPECT_EQ(CountOf(*man->InventoryModule(), "ProductA_A"), 2);
+    EXPECT_NEAR(Engine::Time::Now() - again, 1.5, 0.1);
+    // The zone goes before the kitchen's stores it points at.
+    scenes.DestroyImmediate(zone->GameObject());
+}
+
 TEST_F(DeliveryManTest, ItStartsFreeOnTheNearestWalkablePointWithinFive) {
     const struct {
         const char* name;

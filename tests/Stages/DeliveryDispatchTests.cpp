@@ -39,12 +39,14 @@ class FakeKitchen : public FakeBuilding, public IKitchen, public IUnlockZoneProp
 public:
     void RegisterReference(IItemFactory*) override {}
     bool IsAnyItemOnInventory() const override { return cans > 0; }
+    bool IsAnyProductComing() const override { return cooking; }
     EUnlockZoneType UnlockZoneType() const override { return EUnlockZoneType::Building; }
     EActiveStatus ActiveStatus() const override { return status; }
     int RequiredGoldForUnlock() const override { return 0; }
     int CurrentGoldForUnlock() const override { return 0; }
     void SetCurrentGoldForUnlock(int) override {}
     int cans = 0;
+    bool cooking = false;  // a can on its way to the counter
     EActiveStatus status = EActiveStatus::Active;
 };
 
@@ -78,11 +80,15 @@ public:
     const std::optional<DeliveryDestination>& GetDestination() const override { return order; }
     bool IsInventoryFull() const override { return carried >= capacity; }
     bool HaveAnyItem() const override { return carried > 0; }
+    bool IsReceivingItem() const override { return receiving; }
+    bool HasLoadingWaitPassed() const override { return carried > 0 && waited; }
 
     ::CommandState state = ::CommandState::NoOrder;
     std::optional<DeliveryDestination> order;
     int carried = 0;
     int capacity = 6;
+    bool receiving = false;  // a can flying to him
+    bool waited = false;     // no can has come for his loading wait
 };
 
 class DeliveryDispatchTest : public ::testing::Test {
@@ -236,6 +242,56 @@ TEST_F(DeliveryDispatchTest, AFullManAtAKitchenTakesItsCansToTheMatchingStandAnd
         Pass();
         EXPECT_EQ(man->state, CommandState::MoveTo) << "and sent back to the kitchen with cans";
         EXPECT_EQ(KeyOf(man), c.kitchen);
+    }
+}
+
+// A man loading at his kitchen without a full bag: he sets off with what he has once the
+// kitchen has nothing more to give him or he has waited long enough for the next can, never
+// while a can still flies to him; sent for cans that went elsewhere to a kitchen that will
+// make no more, he is free again.
+TEST_F(DeliveryDispatchTest, ALoadingManLeavesWithWhatHeHasOnceNoMoreComesToHim) {
+    struct Case {
+        const char* name;
+        int cans;
+        bool cooking;
+        int carried;
+        bool receiving, waited;
+        CommandState expected;
+    };
+    const Case cases[] = {
+        {"cans still on the counter", 3, false, 1, false, false, CommandState::MoveTo},
+        {"a can cooking", 0, true, 1, false, false, CommandState::MoveTo},
+        {"nothing on the counter and nothing cooking", 0, false, 1, false, false, CommandState::Deliver},
+        {"nothing more, but a can still flying to him", 0, false, 1, true, false, CommandState::MoveTo},
+        {"cans cooking, but he has waited long enough", 0, true, 2, false, true, CommandState::Deliver},
+        {"cans on the counter he is not given", 4, false, 2, false, true, CommandState::Deliver},
+        {"waited, but a can is on its way", 0, true, 2, true, true, CommandState::MoveTo},
+        {"a full bag, whatever the kitchen has", 3, true, 6, false, false, CommandState::Deliver},
+        {"an empty bag while a can cooks", 0, true, 0, false, false, CommandState::MoveTo},
+        {"an empty bag and a can flying to him", 0, false, 0, true, false, CommandState::MoveTo},
+        {"an empty bag at a kitchen that will make no more", 0, false, 0, false, false, CommandState::NoOrder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        FakeKitchen* kitchen = Kitchen("KitchenB_B", 1);
+        FakeStand* stand = Stand("StandB_B");
+        FakeDeliveryMan* man = Man();
+        Pass();
+        ASSERT_EQ(man->state, CommandState::MoveTo);
+        kitchen->cans = c.cans;
+        kitchen->cooking = c.cooking;
+        man->carried = c.carried;
+        man->receiving = c.receiving;
+        man->waited = c.waited;
+        Pass();
+        EXPECT_EQ(man->state, c.expected);
+        if (c.expected == CommandState::Deliver) {
+            EXPECT_EQ(TargetOf(man), stand->npcSpot.Get());
+        }
+        if (c.expected == CommandState::MoveTo) {
+            EXPECT_EQ(KeyOf(man), "KitchenB_B");
+        }
     }
 }
 

@@ -77,9 +77,18 @@ protected:
         creatures->RegisterReference(nullptr, &monsters, nullptr, nullptr);
     }
 
-    HuntingZone* MakeZone(EMaterialType material, int count) {
+    // `area`: the size of the ground inside its fence (its trigger on the hunting-zone layer);
+    // zero for a zone without one.
+    HuntingZone* MakeZone(EMaterialType material, int count, Vector2 area = {}) {
         GameObject* root = scenes.CreateGameObject("HuntingZone");
         root->Transform()->SetPosition({10, 5, 0});
+        if (area != Vector2::Zero()) {
+            GameObject* ground = scenes.CreateGameObject("Area", root->Transform());
+            ground->SetLayer(Layers::NameToLayer("HuntingZone"));
+            auto* box = ground->AddComponent<BoxCollider2D>();
+            box->SetSize(area);
+            box->SetIsTrigger(true);
+        }
         GameObject* spawn = scenes.CreateGameObject("monsterSpawnPoint", root->Transform());
         spawn->SetLayer(Layers::NameToLayer("SpawnZone"));
         auto* box = spawn->AddComponent<BoxCollider2D>();
@@ -240,6 +249,52 @@ TEST_F(HuntingZoneMonsterTest, DropPointsCoverTheWholeRingAndNothingElse) {
     EXPECT_LT(nearest, 0.85f);
     EXPECT_GT(farthest, 1.55f);
     for (int q : quadrants) EXPECT_GT(q, 400) << "in any direction";
+}
+
+// A kill beside the fence, in a corner or (a stray) beyond it throws its fruit no farther than
+// the ground's edge, less the inset; one in the middle keeps the whole ring.
+TEST_F(HuntingZoneMonsterTest, AFruitLandsInsideItsGroundWhereverTheKillWas) {
+    HuntingZone* zone = MakeZone(EMaterialType::A, 0, {6, 4});  // x 7..13, y 3..7
+    const float inset = HuntingZone::DropInset;
+    const float x0 = 7 + inset, x1 = 13 - inset, y0 = 3 + inset, y1 = 7 - inset;
+    struct Case {
+        const char* where;
+        Vector3 kill;
+        bool wholeRing;
+    };
+    const Case cases[] = {
+        {"in the middle", {10, 5, 0}, true},
+        {"against the east rail", {12.9f, 5, 0}, false},
+        {"against the west rail", {7.1f, 5, 0}, false},
+        {"against the south rail", {10, 3.1f, 0}, false},
+        {"against the north rail", {10, 6.9f, 0}, false},
+        {"in the north-east corner", {12.8f, 6.8f, 0}, false},
+        {"past the fence", {14.5f, 2, 0}, false},
+        {"far off in the village", {-20, -30, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        for (int i = 0; i < 300; ++i) {
+            const Vector3 p = zone->GetRandomItemDropPoint(c.kill);
+            ASSERT_TRUE(p.x >= x0 - 1e-4f && p.x <= x1 + 1e-4f && p.y >= y0 - 1e-4f && p.y <= y1 + 1e-4f)
+                << "a fruit at (" << p.x << ", " << p.y << ")";
+            if (c.wholeRing) {
+                const float r = Vector3::Distance(p, c.kill);
+                ASSERT_TRUE(r >= 0.8f - 1e-3f && r <= 1.6f + 1e-3f) << r;
+            }
+        }
+    }
+    // Through a real kill at the rail: the fruit flies there and lands inside.
+    zone->huntingZoneCustomSetting._monsterSpawnCount = 1;
+    zone->Initialize();
+    Monster* monster = MonsterOf(zone->CurrentSpawnedMonsters().front());
+    monster->Transform()->SetPosition({12.95f, 6.95f, 0});
+    Kill(monster);
+    RunFor(zone, 1.0);
+    ASSERT_EQ(dropped.size(), 1u);
+    const Vector3 p = dropped.front()->Transform()->Position();
+    EXPECT_TRUE(p.x >= x0 - 1e-3f && p.x <= x1 + 1e-3f && p.y >= y0 - 1e-3f && p.y <= y1 + 1e-3f)
+        << "landed at (" << p.x << ", " << p.y << ")";
 }
 
 TEST_F(HuntingZoneMonsterTest, AMaterialWithoutATemplateGetsNoMonsterAndSaysSoOnce) {

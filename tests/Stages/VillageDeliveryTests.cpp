@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "Buildings/Inventories/KitchenMaterialInventoryModule.h"
 #include "Buildings/Inventories/KitchenProductInventoryModule.h"
 #include "Buildings/Inventories/StandInventoryModule.h"
 #include "Buildings/Kitchen.h"
@@ -72,10 +73,38 @@ protected:
         const auto& men = village->Delivery().DeliveryMen();
         return i < men.size() ? dynamic_cast<DeliveryMan*>(men[i].Get()) : nullptr;
     }
+    // The apple kitchen and stand open, `cans` on the kitchen's counter and `fruit` waiting in
+    // it, a delivery man hired.
+    void StartAppleTrade(int cans, int fruit) {
+        StartWith(
+            [&](SaveRecord& r) {
+                r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
+                r.BuildingActiveStatuses["StandA_A"] = EActiveStatus::Active;
+                r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", cans}};
+                if (fruit > 0) r.BuildingInputItems["KitchenA_A"] = {{"Material_A", fruit}};
+            },
+            {{"unlock_deliver", 1}});
+        kitchen = Building<Kitchen>("KitchenA_A");
+        stand = Building<Stand>("StandA_A");
+        man = Man(0);
+        ASSERT_TRUE(kitchen && stand && man);
+        // Guests buy from the stand as it fills, so what lands on its shelf is counted.
+        delivered = 0;
+        shelf = stand->Inventory()->GetItemCount("ProductA_A");
+        stand->Inventory()->OnInventoryCountChanged().Subscribe([this] {
+            const int now = stand->Inventory()->GetItemCount("ProductA_A");
+            delivered += std::max(0, now - shelf);
+            shelf = now;
+        });
+    }
     StorageTest::TempFolder saves;
     std::unique_ptr<TestSupport::FirstStage> stage;
     VillageZoneController* village = nullptr;
     BuildingController* buildings = nullptr;
+    Kitchen* kitchen = nullptr;
+    Stand* stand = nullptr;
+    DeliveryMan* man = nullptr;
+    int delivered = 0, shelf = 0;
 };
 
 TEST_F(VillageDelivery, EveryUnlockBringsOneMoreDeliveryManAndTheUnlockIsStored) {
@@ -119,29 +148,10 @@ TEST_F(VillageDelivery, EveryUnlockBringsOneMoreDeliveryManAndTheUnlockIsStored)
 }
 
 TEST_F(VillageDelivery, ADeliveryManCarriesTheKitchensCansToTheStandThatSellsThem) {
-    StartWith(
-        [](SaveRecord& r) {
-            r.BuildingActiveStatuses["KitchenA_A"] = EActiveStatus::Active;
-            r.BuildingActiveStatuses["StandA_A"] = EActiveStatus::Active;
-            r.BuildingOutputItems["KitchenA_A"] = {{"ProductA_A", 9}};
-        },
-        {{"unlock_deliver", 1}});
-    auto* kitchen = Building<Kitchen>("KitchenA_A");
-    auto* stand = Building<Stand>("StandA_A");
-    ASSERT_TRUE(kitchen && stand);
-    DeliveryMan* man = Man(0);
-    ASSERT_NE(man, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartAppleTrade(9, 0));
     const int capacity = man->StatsModule()->MaxProductInventorySize();
     ASSERT_LT(2 * capacity, 9);
 
-    // Guests buy from the stand as it fills, so count what lands on its shelf.
-    int delivered = 0;
-    int shelf = stand->Inventory()->GetItemCount("ProductA_A");
-    stand->Inventory()->OnInventoryCountChanged().Subscribe([&] {
-        const int now = stand->Inventory()->GetItemCount("ProductA_A");
-        delivered += std::max(0, now - shelf);
-        shelf = now;
-    });
     std::vector<CommandState> states{man->CommandState()};
     const auto note = [&] {
         if (states.back() != man->CommandState()) states.push_back(man->CommandState());
@@ -154,16 +164,36 @@ TEST_F(VillageDelivery, ADeliveryManCarriesTheKitchensCansToTheStandThatSellsThe
               (std::vector<CommandState>{CommandState::MoveTo, CommandState::Deliver, CommandState::NoOrder,
                                          CommandState::MoveTo}));
 
-    // One can is left: not a full bag, so the man waits at the kitchen with it.
-    const InventoryModule::ItemBook partLoad{{"ProductA_A", 9 - 2 * capacity}};
-    ASSERT_TRUE(RunUntil([&] { return man->InventoryModule()->Inventory() == partLoad; }, 20.0));
-    RunFor(5.0);
-    EXPECT_EQ(delivered, 2 * capacity);
-    EXPECT_EQ(man->InventoryModule()->Inventory(), partLoad);
+    // One can is left and the kitchen will make no more (no fruit, nothing cooking): he takes
+    // it to the stand rather than wait for a full bag that never comes.
+    ASSERT_TRUE(RunUntil([&] { return delivered == 9; }, 20.0, note))
+        << "delivered " << delivered << ", he carries "
+        << ::testing::PrintToString(man->InventoryModule()->Inventory());
     EXPECT_EQ(kitchen->ProductInventory()->GetItemCount("ProductA_A"), 0);
-    EXPECT_EQ(man->CommandState(), CommandState::MoveTo);
-    EXPECT_LE(Engine::Vector2::Distance(man->Transform()->Position(), kitchen->TradeZoneNpcTransform()->Position()),
-              0.55f);
+    EXPECT_FALSE(man->HaveAnyItem());
+    RunFor(1.0);
+    EXPECT_EQ(man->CommandState(), CommandState::Standby) << "nothing left to carry";
+}
+
+// While his kitchen still cooks he waits for the next can; once its fruit is used up he sets
+// off with the three he has, short of his four.
+TEST_F(VillageDelivery, ADeliveryManWaitsWhileHisKitchenCooksThenCarriesWhatHeHas) {
+    ASSERT_NO_FATAL_FAILURE(StartAppleTrade(1, 2));
+    ASSERT_EQ(man->StatsModule()->MaxProductInventorySize(), 4);
+
+    int mostCarried = 0;
+    bool leftEarly = false;
+    const auto watch = [&] {
+        mostCarried = std::max(mostCarried, man->InventoryModule()->CurrentInventorySize());
+        if (man->CommandState() == CommandState::Deliver && kitchen->IsAnyProductComing()) leftEarly = true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return man->CommandState() == CommandState::Deliver; }, 30.0, watch));
+    EXPECT_FALSE(leftEarly) << "he set off while a can was still cooking";
+    EXPECT_EQ(man->InventoryModule()->CurrentInventorySize(), 3);
+    ASSERT_TRUE(RunUntil([&] { return !man->HaveAnyItem(); }, 20.0, watch));
+    RunFor(1.0);  // the last can lands on the shelf
+    EXPECT_EQ(mostCarried, 3);
+    EXPECT_EQ(delivered, 3) << "all three reached the stand";
 }
 
 }  // namespace

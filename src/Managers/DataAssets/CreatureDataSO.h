@@ -67,6 +67,14 @@ public:
 
 class DeliveryManDataSO : public InventoryCreatureDataSO {
 public:
+    // Seconds a delivery man with goods in his bag waits at a kitchen for the next can before
+    // he sets off with what he has.
+    float LoadingWaitSecond = 3.f;
+
+    void Reflect(Engine::FieldVisitor& v) override {
+        InventoryCreatureDataSO::Reflect(v);
+        Engine::Field(v, "LoadingWaitSecond", LoadingWaitSecond, Engine::AtLeast(0));
+    }
 };
 
 // The monster template of one material.
