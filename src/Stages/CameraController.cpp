@@ -14,7 +14,10 @@
 #include "Buildings/Unlock/UnlockZoneModule.h"
 #include "Buildings/Upgrade/UpgradeZone.h"
 #include "Engine/Core/SceneManager.h"
+#include "Creatures/Battle/PlayerBattleModule.h"
+#include "Creatures/Player.h"
 #include "Managers/CurrencyManager.h"
+#include "Managers/VolatileDataManager.h"
 #include "Stages/BuildingController.h"
 #include "Stages/SmoothDamp.h"
 #include "Stages/StageController.h"
@@ -82,11 +85,12 @@ void CameraController::FollowFramed(Engine::Vector2 player) {
     }
     const Engine::Rect keep = _frame.Surroundings(player, WorkedAt(player));
     // The upgrade panel covers the foot of the screen while it is up: the building is kept
-    // above it, and no pad is shown meanwhile.
+    // above it, and no pad is shown meanwhile. A player hunting wants the ground around them,
+    // not a pad across the village at the screen's edge.
     const bool upgrading = OnUpgradePad();
     CameraFraming frame = _frame;
     if (upgrading) frame.bottomInset = std::max(frame.bottomInset, frame.upgradePanelInset);
-    const PadOnOffer pad = upgrading ? PadOnOffer{} : NextPayablePad();
+    const PadOnOffer pad = upgrading || Hunting() ? PadOnOffer{} : NextPayablePad();
     if (pad.zone != _framedPad.Get()) {
         // A new pad on offer (or newly covered by the gold): framed if it fits from here.
         _framedPad = pad.zone;
@@ -165,6 +169,12 @@ std::optional<Engine::Rect> CameraController::WorkedAt(Engine::Vector2 player) {
 bool CameraController::OnUpgradePad() const {
     return std::any_of(_upgradePads.begin(), _upgradePads.end(),
                        [](const auto& pad) { return pad && pad->PlayerOnPad(); });
+}
+
+bool CameraController::Hunting() const {
+    const Player* player = VolatileDataManager::Instance().Player.Get();
+    const PlayerBattleModule* battle = player ? player->BattleModule() : nullptr;
+    return battle && battle->IsInHuntingZone();
 }
 
 CameraController::PadOnOffer CameraController::NextPayablePad() {

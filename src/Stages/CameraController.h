@@ -80,6 +80,8 @@ private:
     // Where the building the player works at is drawn; none away from every building.
     std::optional<Engine::Rect> WorkedAt(Engine::Vector2 player);
     bool OnUpgradePad() const;
+    // The player is in a hunting ground (its weapon out).
+    bool Hunting() const;
     Engine::Transform* CameraTransform() const;
     void ShakeStep(float deltaTime);
     void MoveToward(Engine::Vector3 goal, float smoothTime);

@@ -26,6 +26,9 @@
 #include "Engine/UI/TapByPath.h"
 #include "Managers/SaveRecord.h"
 #include "Stages/BuildingController.h"
+#include "Stages/CameraController.h"
+#include "Stages/HuntingZone.h"
+#include "Stages/HuntingZoneController.h"
 #include "Stages/StageController.h"
 #include "Support/FirstStage.h"
 #include "Support/SceneWalk.h"
@@ -199,6 +202,46 @@ TEST_P(ScreenFraming, AKitchensRoofPanelTheDeskAndABuildingOverItsUpgradePanelSt
         started.Settle();
         ExpectInView(*started.stage->scenes, sprite->WorldRect(), std::string(look.building) + "/" + look.part);
     }
+}
+
+// In a hunting ground the camera keeps the ground around the player, even with the next pad
+// paid for by the gold: framing that pad as well left the player at the screen's edge with the
+// monsters out of sight.
+TEST_P(ScreenFraming, AHuntingPlayerIsFramedOnTheGroundAroundThemNotOnThePadOnOffer) {
+    const std::vector<UnlockEntry> list = UnlockList(GetParam().scene);
+    SaveRecord record = TestSupport::StageStartRecord(GetParam().level);
+    record.Gold = 100000;
+    std::string ground;
+    size_t next = 0;
+    for (; next < list.size(); ++next) {
+        (list[next].hunting ? record.HuntingZoneActiveStatuses : record.BuildingActiveStatuses)[list[next].key] =
+            EActiveStatus::Active;
+        if (list[next].hunting) {
+            ground = list[next].key;
+            break;
+        }
+    }
+    ASSERT_FALSE(ground.empty());
+    record.ActiveStatusSettingIndex = static_cast<int>(next + 1);
+    StartedStage started(record, GetParam().scene);
+    ASSERT_TRUE(started.stage->Ready()) << ::testing::PrintToString(started.stage->errors);
+    auto* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto* controller = camera->GetComponent<CameraController>();
+    ASSERT_NE(controller, nullptr);
+    started.Settle();
+    ASSERT_NE(controller->FramedPad(), nullptr) << "out of the ground the pad on offer is framed";
+
+    const auto* grounds = Engine::FindObjectOfType<HuntingZoneController>();
+    ASSERT_NE(grounds, nullptr);
+    const auto centre = ZonePlaces::Find(*grounds->HuntingZones().at(ground)->GameObject(), ZonePlaces::Centre);
+    ASSERT_TRUE(centre);
+    started.stage->player->Transform()->SetPosition(*centre);
+    started.Settle();
+    EXPECT_EQ(controller->FramedPad(), nullptr);
+    const Engine::Vector2 onScreen = camera->WorldToScreenPoint(started.stage->player->Transform()->Position());
+    EXPECT_GT(onScreen.x, 0.3f * Engine::LogicalWidth);
+    EXPECT_LT(onScreen.x, 0.7f * Engine::LogicalWidth) << "the player near the middle, the ground about them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ScreenFraming, ::testing::Values(StageCase{"stage1", 1}, StageCase{"stage2", 2}),
